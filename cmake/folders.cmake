@@ -1,0 +1,35 @@
+# One library, vorn_<folder>, for each folder of src/layers.txt, made of whatever .cpp files the folder holds.
+
+set(layers_file ${PROJECT_SOURCE_DIR}/src/layers.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${layers_file})
+file(STRINGS ${layers_file} layers REGEX "^[a-z]")
+
+foreach(layer IN LISTS layers)
+  string(REGEX MATCHALL "[a-z_]+" below "${layer}")
+  list(POP_FRONT below folder)
+  list(TRANSFORM below PREPEND vorn_)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(sources)
+    add_library(vorn_${folder} STATIC ${sources})
+    target_include_directories(vorn_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(vorn_${folder} PUBLIC ${below} PkgConfig::FMT PRIVATE ${VORN_LIBRARIES_${folder}})
+    vorn_precompile(vorn_${folder})
+  else()
+    add_library(vorn_${folder} INTERFACE)
+    target_link_libraries(vorn_${folder} INTERFACE ${below})
+  endif()
+endforeach()
+
+add_custom_target(programs)
+
+# A program is the main.cpp of a folder and that folder's library.
+function(vorn_program name folder)
+  file(GLOB main CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/main.cpp)
+  if(main)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE vorn_${folder})
+    vorn_precompile(${name})
+    add_dependencies(programs ${name})
+  endif()
+endfunction()

@@ -1,0 +1,58 @@
+# tests/<folder>/ becomes the program <folder>_tests; each file of tests/fuzz/ and benchmarks/ is a program of its own.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+function(vorn_test_program name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE test_support)
+  vorn_precompile(${name})
+endfunction()
+
+file(GLOB sources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(test_support STATIC ${sources})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC vorn_core vorn_backend GTest::gmock
+                      ${VORN_LIBRARIES_platform} ${VORN_LIBRARIES_server})
+vorn_precompile(test_support)
+
+if(VORN_FLAVOUR STREQUAL "fuzz")
+  file(GLOB fuzzers CONFIGURE_DEPENDS tests/fuzz/*.cpp)
+  foreach(source IN LISTS fuzzers)
+    cmake_path(GET source STEM name)
+    vorn_test_program(${name} ${source})
+    target_link_libraries(${name} PRIVATE vorn_multiplayer vorn_server)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  endforeach()
+  return()
+endif()
+
+file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
+list(REMOVE_ITEM folders support fuzz)
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
+  if(NOT sources)
+    continue()
+  endif()
+  vorn_test_program(${folder}_tests ${sources})
+  target_link_libraries(${folder}_tests PRIVATE GTest::gtest_main)
+  if(TARGET vorn_${folder})
+    target_link_libraries(${folder}_tests PRIVATE vorn_${folder})
+  endif()
+  # From the UI upward, behaviour is tested on the real screens and templates.
+  if(NOT folder MATCHES "^(platform|core|backend|content|server)$")
+    target_link_libraries(${folder}_tests PRIVATE vorn_scenes)
+  endif()
+  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES LABELS ${folder})
+endforeach()
+
+if(VORN_FLAVOUR STREQUAL "release")
+  file(GLOB benchmarks CONFIGURE_DEPENDS benchmarks/*.cpp)
+  foreach(source IN LISTS benchmarks)
+    cmake_path(GET source STEM name)
+    vorn_test_program(${name} ${source})
+    target_link_libraries(${name} PRIVATE vorn_scenes vorn_server benchmark::benchmark)
+  endforeach()
+endif()

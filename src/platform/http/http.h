@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/storage/files.h"
+
+namespace vorn {
+
+enum class HttpMethod { Get, Post, Put, Delete };
+
+using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpFilePart {
+  std::string field;
+  Bytes content;
+  std::string fileName;     ///< Empty: the field's name and ".png" or ".dat", by the content.
+  std::string contentType;  ///< Empty: "image/png" or "application/octet-stream", by the content.
+};
+
+struct HttpResponse {
+  int status = 0;  ///< 0 when no reply came.
+  HttpFields headers;
+  Bytes body;
+  /// Empty exactly when the whole reply came with a status below 400. Never holds the address, so it can be logged.
+  std::string error;
+
+  bool Ok() const { return error.empty(); }
+  std::string_view Text() const { return AsText(body); }
+  /// Case-blind; empty when missing.
+  std::string_view Header(std::string_view name) const;
+};
+
+/// One exchange. It makes progress between frames, at any time scale, and never blocks; destroying it cancels it.
+/// Certificates are checked, and plain http is taken for loopback only, also after a redirect.
+///
+///     HttpRequest request(HttpMethod::Get, url);
+///     request.Send();
+///     co_await Until([&] { return request.IsDone(); });
+class HttpRequest {
+ public:
+  /// Takes http and https only, so an address from a reply can be passed as it came.
+  HttpRequest(HttpMethod method, std::string url);
+  /// Reads a "file://" address that the game made itself.
+  static HttpRequest LocalFile(std::string url);
+  HttpRequest(HttpRequest&&) noexcept;
+  HttpRequest& operator=(HttpRequest&&) noexcept;
+  ~HttpRequest();
+
+  /// Throws for a name or value with a line break.
+  HttpRequest& SetHeader(std::string name, std::string value);
+  /// Sends no content type unless one is set.
+  HttpRequest& SetBody(ByteSpan body);
+  HttpRequest& SetForm(const HttpFields& fields);
+  HttpRequest& SetMultipart(const HttpFields& fields, const std::vector<HttpFilePart>& files);
+  HttpRequest& SetFollowRedirects(bool follow);
+
+  /// Only the first call sends. The request is never done when this returns, even if it cannot succeed.
+  void Send();
+  bool IsDone() const;
+  /// Complete once IsDone().
+  const HttpResponse& Response() const;
+  HttpResponse& Response();
+
+ private:
+  struct Exchange;
+  std::unique_ptr<Exchange> exchange;
+};
+
+struct HttpOptions {
+  Path caFile;                ///< A private certificate authority to trust.
+  float timeoutSeconds = 30;  ///< Real seconds without progress.
+};
+
+void ConfigureHttp(const HttpOptions& options);
+
+}  // namespace vorn
