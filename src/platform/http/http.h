@@ -34,7 +34,8 @@ struct HttpResponse {
 };
 
 /// One exchange. It makes progress between frames, at any time scale, and never blocks; destroying it cancels it.
-/// Certificates are checked, and plain http is taken for loopback only, also after a redirect.
+/// Certificates are checked, and plain http is taken for loopback only, also after a redirect. The request's own
+/// headers do not follow a redirect to another server.
 ///
 ///     HttpRequest request(HttpMethod::Get, url);
 ///     request.Send();

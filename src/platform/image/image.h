@@ -23,6 +23,8 @@ class Image {
 
   /// PNG or JPG; nothing for other, broken or oversized bytes.
   static std::optional<Image> Decode(ByteSpan bytes);
+  /// Whether the bytes hold more than the signature that every PNG file starts with.
+  static bool LooksLikePng(ByteSpan bytes);
   Bytes EncodePng() const;
   Bytes EncodeJpg(int quality = 75) const;
 
