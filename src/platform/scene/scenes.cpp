@@ -30,6 +30,7 @@ int IndexOf(std::string_view name) {
 
 void Activate(int index) {
   World::Get().DestroyScene(World::Survivors::Kept);
+  World::Guard(nullptr, Scenes::OnUnloaded());
   current = index;
   Assemble(scenes[index].build);
   World::Guard(nullptr, Scenes::OnLoaded());
@@ -80,6 +81,11 @@ const std::string& Scenes::CurrentName() {
 }
 
 int Scenes::CurrentIndex() { return current; }
+
+Signal<>& Scenes::OnUnloaded() {
+  static Signal<> signal;
+  return signal;
+}
 
 Signal<>& Scenes::OnLoaded() {
   static Signal<> signal;

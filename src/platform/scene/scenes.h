@@ -39,6 +39,8 @@ struct Scenes {
   static int CurrentIndex();
   static int LoadedCount() { return CurrentIndex() >= 0 ? 1 : 0; }
 
+  /// When the old scene is gone, before the new one's function runs.
+  static Signal<>& OnUnloaded();
   /// After the new scene's create and enable hooks, before its start hooks.
   static Signal<>& OnLoaded();
 

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <span>
+
+#include "platform/animation/controller.h"
+#include "platform/scene/component.h"
+
+namespace vorn {
+
+/// Plays a controller on the objects below its own, on game time. Their poses when it first plays are the rest pose.
+/// A parameter that the controller lacks reads as 0, and setting it does nothing.
+class Animator : public Component {
+ public:
+  explicit Animator(AnimatorControllerPtr initial = {});
+
+  float speed = 1;
+  /// A clip passed one of its events.
+  Signal<const std::string&> onEvent;
+  /// Raised by SetTrigger, for whoever mirrors this animator elsewhere.
+  Signal<NameHash> onTrigger;
+
+  const AnimatorControllerPtr& Controller() const { return controller; }
+  /// Starts afresh, with the parameters at their initial values.
+  void SetController(AnimatorControllerPtr replacement);
+  /// Looks for the bones again, after objects were added below.
+  void Rebind();
+
+  void SetFloat(NameHash name, float value);
+  void SetInteger(NameHash name, int value) { SetFloat(name, static_cast<float>(value)); }
+  void SetBool(NameHash name, bool value) { SetFloat(name, value); }
+  void SetTrigger(NameHash name);
+  /// SetTrigger for one that came from elsewhere.
+  void SetTriggerSilently(NameHash name) { SetFloat(name, 1); }
+  void ResetTrigger(NameHash name) { SetFloat(name, 0); }
+  float GetFloat(NameHash name) const;
+  int GetInteger(NameHash name) const { return static_cast<int>(GetFloat(name)); }
+  bool GetBool(NameHash name) const { return GetFloat(name) != 0; }
+  /// In the order of the controller's parameters.
+  std::span<float> ParameterValues() { return values; }
+
+  /// Jumps to a state, or with `fadeSeconds` blends into it. False for an unknown one.
+  bool Play(NameHash stateName, float normalizedTime = 0, float fadeSeconds = 0);
+  /// During a cross-fade, the state that is being entered.
+  std::string_view StateName() const;
+  /// Clip lengths played in this state; it goes on past 1.
+  float NormalizedTime() const;
+  bool IsFading() const { return fadeElapsed < fadeLength; }
+
+  /// Runs the machine and poses the bones now. Each frame does this for every live animator.
+  void Advance(float seconds);
+
+ private:
+  struct Bone {
+    std::string name;
+    Ref<Object> object;
+    BonePose rest;
+    BonePose shown;
+    BonePose fadeFrom;
+    const AnimationClip::Track* track = nullptr;  ///< In the current state's clip.
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void CopyTo(Object& copy, const CopyMap& copies) const override;
+
+  int IndexOf(NameHash parameter) const;
+  const AnimationClip* Clip() const;
+  bool Applies(const AnimatorController::Transition& transition) const;
+  void TakeTransition();
+  void FindTracks();
+  void PoseBones();
+  void RaiseEvents(float from, float to);
+
+  AnimatorControllerPtr controller;
+  std::vector<NameHash> names;
+  std::vector<float> values;
+  std::vector<Bone> bones;
+  bool bound = false;
+  const AnimatorController::State* state = nullptr;
+  NameHash stateHash;
+  float stateTime = 0;
+  float fadeElapsed = 0;
+  float fadeLength = 0;
+};
+
+}  // namespace vorn

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/math/math.h"
+
+namespace vorn {
+
+// clang-format off
+enum class Key {
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Up, Down, Left, Right, Home, End, PageUp, PageDown,
+  Space, Enter, Escape, Tab, Backspace, Delete,
+  LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+  Count
+};
+// clang-format on
+
+enum class MouseButton { Left, Right, Middle };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;  ///< The same from Began to Ended, unlike a touch's place in the list.
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position;
+  Vec2 delta;  ///< Pixels since the last frame.
+};
+
+/// This frame's input. Positions are in pixels from the bottom left. A press and its release never share a frame.
+struct Input {
+  /// The left mouse button is a finger too.
+  static std::span<const Touch> Touches();
+  static const Touch* FindTouch(int fingerId);
+
+  /// The first finger is the left button too.
+  static Vec2 MousePosition();
+  static bool Held(MouseButton button);
+  static bool Pressed(MouseButton button);
+  static bool Released(MouseButton button);
+  /// Notches; positive away from the user.
+  static float Wheel();
+
+  /// Keys count as up while a text field has the focus, and so do the axes and buttons made of them.
+  static bool Held(Key key);
+  static bool Pressed(Key key);
+  static bool Released(Key key);
+
+  /// "Horizontal" and "Vertical" (WASD and the arrows, -1 to 1), "Mouse X", "Mouse Y" and "Mouse ScrollWheel".
+  static float Axis(std::string_view name);
+  /// "Jump" (Space), "Cancel" (Escape), "Submit" (Enter), "Fire1" and "Fire2" (the mouse buttons).
+  static bool ButtonHeld(std::string_view name);
+  static bool ButtonPressed(std::string_view name);
+};
+
+/// Where input comes in: from the window's events, a script or a test, all alike. It shows in Input from the next
+/// frame.
+struct InputFeed {
+  /// Moves the window's events into the feed, and turns its closing into Runtime::RequestQuit. Once a frame.
+  static void PumpWindowEvents();
+
+  static void FingerDown(int fingerId, Vec2 position);
+  static void FingerMove(int fingerId, Vec2 position);
+  static void FingerUp(int fingerId);
+  static void MouseMove(Vec2 position);
+  static void MousePress(MouseButton button, bool down);
+  static void Wheel(float notches);
+  static void KeyPress(Key key, bool down);
+  /// Finished text.
+  static void Text(std::string text);
+  /// What the input method is still composing; it replaces the last composition.
+  static void Composition(std::string text);
+
+  /// Case-blind: "a", "7", "Enter", "F5".
+  static std::optional<Key> KeyNamed(std::string_view name);
+};
+
+}  // namespace vorn

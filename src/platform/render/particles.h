@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/color.h"
+#include "platform/render/assets.h"
+#include "platform/scene/component.h"
+
+namespace vorn {
+
+struct Particle {
+  Vec3 position;
+  Vec3 velocity;
+  Color color = kWhite;
+  float size = 1;
+  float rotation = 0;
+  float spin = 0;  ///< Degrees a second.
+  float age = 0;
+  float lifetime = 1;
+};
+
+/// Emits, moves and draws small pictures that face the camera, on game time.
+class ParticleSystem : public Component {
+ public:
+  /// Each new particle takes a random value between the two.
+  struct Range {
+    float min = 0, max = 0;
+  };
+
+  bool playOnEnable = true;
+  bool loop = true;
+  float duration = 1;
+  float rate = 10;  ///< Particles a second.
+  int burst = 0;    ///< At the start of each loop.
+  int maxParticles = 1000;
+  bool worldSpace = true;  ///< Otherwise the particles move with the object.
+
+  Vec3 boxSize;  ///< They start anywhere in this box round the object.
+  Vec3 direction = kUp;
+  float spread = 25;  ///< Degrees from `direction`; 180 is every way.
+  Range lifetime{1, 1}, speed{1, 1}, size{0.1f, 0.1f}, spin;
+  std::vector<Color> colors{kWhite};  ///< One is picked for each particle.
+
+  Vec3 acceleration;
+  float drag = 0;
+  float endSizeFactor = 1;
+  bool fadeOut = true;
+  float stretch = 0;  ///< Seconds of its path that a particle is drawn along: rain.
+
+  TexturePtr texture;  ///< A soft dot if empty.
+  bool additive = false;
+
+  /// The live ones, free to read and change.
+  std::vector<Particle> particles;
+
+  void Play();
+  /// Ends the emission; the live particles go on.
+  void Stop();
+  void Emit(int count);
+  /// Emitting, or with particles left.
+  bool IsPlaying() const;
+};
+
+}  // namespace vorn
