@@ -18,6 +18,9 @@ struct BuildSettings {
   std::string passPhrase = "brosquel586";
   /// A private certificate authority to trust.
   std::string caFile;
+  /// The catalogue's ids of the two pets that can be adopted.
+  std::string dogProductId = "product-pet-dog";
+  std::string catProductId = "product-pet-cat";
 
   // The room service.
   std::string roomHost;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,7 +17,8 @@
 ///       JSON_FIELDS(name, ownerId, status)
 ///     };
 ///
-/// A field is a bool, number, enum (as its number), text, Json, record, or a vector or optional of those.
+/// A field is a bool, number, enum (as its number), text, Json, JsonText, record, or a vector, optional or text-keyed
+/// map of those.
 /// A missing key keeps the field's default, and so does null unless the field is an optional.
 #define JSON_FIELDS(...)                                      \
   static constexpr std::string_view kJsonKeys = #__VA_ARGS__; \
@@ -27,6 +29,13 @@ namespace vorn {
 
 template <class T>
 concept JsonRecord = requires { T::kJsonKeys; };
+
+/// A value that travels as a text of its own form, such as a date. FromText throws JsonError.
+template <class T>
+concept JsonText = requires(const T value, std::string text) {
+  text = value.ToText();
+  { T::FromText(text) } -> std::same_as<T>;
+};
 
 namespace detail {
 
@@ -58,6 +67,12 @@ Json ToJson(const T& value) {
     Json::Array items;
     for (const auto& item : value) items.push_back(ToJson(item));
     return items;
+  } else if constexpr (detail::kIs<T, std::map>) {
+    Json::Object members;
+    for (const auto& [key, member] : value) members.emplace_back(key, ToJson(member));
+    return members;
+  } else if constexpr (JsonText<T>) {
+    return value.ToText();
   } else if constexpr (std::is_enum_v<T>) {
     return static_cast<int64_t>(value);
   } else {
@@ -85,6 +100,11 @@ void ReadJson(const Json& json, T& value, JsonKeys keys = JsonKeys::Exact) {
   } else if constexpr (detail::kIs<T, std::vector>) {
     value.clear();
     for (const Json& item : json.AsArray()) ReadJson(item, value.emplace_back(), keys);
+  } else if constexpr (detail::kIs<T, std::map>) {
+    value.clear();
+    for (const auto& [key, member] : json.AsObject()) ReadJson(member, value[key], keys);
+  } else if constexpr (JsonText<T>) {
+    value = T::FromText(json.AsText());
   } else if constexpr (std::is_same_v<T, bool>) {
     value = json.AsBool();
   } else if constexpr (std::is_enum_v<T>) {
