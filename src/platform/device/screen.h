@@ -16,6 +16,7 @@ struct Screen {
   /// asked for. Throws std::runtime_error with one line that a player can act on.
   static void Open(bool headless);
   static void Close();
+  static bool IsOpen();
 
   static Vec2i Size();
   static void Resize(Vec2i size);

@@ -50,6 +50,15 @@ class Camera : public Component {
   void Render();
   /// Draws at once and reads the pixels back.
   Image RenderToImage(Vec2i size);
+
+  /// The projection for a viewport of this width over height.
+  Mat4 Projection(float aspect) const;
+  /// In the order they became live.
+  static std::span<Camera* const> AllLive();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace vorn

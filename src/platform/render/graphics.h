@@ -30,6 +30,10 @@ struct Graphics {
   /// Draws the whole frame now, widgets included, and reads it back.
   static Image CaptureScreen();
   static const DrawStats& LastFrame();
+  /// Joins Phase::Draw; Screen::Open sees to it.
+  static void Start();
+  /// Draws what Camera::Render has put off.
+  static void FinishPictures();
 
   /// After each camera's scene, with its depth buffer: for widgets in the world.
   static inline Signal<const OverlayPass&> onWorldOverlay;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -9,6 +10,10 @@
 #include "platform/render/assets.h"
 
 namespace vorn {
+
+namespace gpu {
+class Geometry;
+}
 
 /// Up to four bones that move a vertex. The weights add up to 1.
 struct BoneWeights {
@@ -57,14 +62,36 @@ class Mesh {
   ~Mesh();
 
   const MeshData& Data() const { return data; }
-  /// Every renderer of this mesh shows the new data. An index out of range throws std::invalid_argument.
+  /// Every renderer of this mesh shows the new data. An index, bone or sub-mesh out of range, or an array of the wrong
+  /// length, throws std::invalid_argument.
   void SetData(MeshData replacement);
   const Bounds& LocalBounds() const { return bounds; }
   /// Goes up with each SetData.
   uint32_t Version() const { return version; }
 
+  // For the platform's own drawing.
+  /// A sub-mesh and the vertices that it uses.
+  struct Part {
+    uint32_t firstIndex = 0, indexCount = 0;
+    uint32_t firstVertex = 0, vertexCount = 0;
+  };
+  /// At least one.
+  std::span<const Part> Parts() const { return parts; }
+  /// For each bind pose, round the vertices that its bone moves, in the bone's space.
+  std::span<const Bounds> BoneBounds() const { return boneBounds; }
+  /// Goes up when any mesh changes, so that nobody need watch each one.
+  static uint64_t Edits() { return edits; }
+  /// The mesh alone on the GPU. Needs the context.
+  gpu::Geometry& OnGpu();
+
  private:
+  void Take(MeshData replacement);
+
+  static inline uint64_t edits = 0;
   MeshData data;
+  std::vector<Part> parts;
+  std::vector<Bounds> boneBounds;
+  std::unique_ptr<gpu::Geometry> geometry;
   Bounds bounds;
   uint32_t version = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/image/image.h"
 #include "platform/math/shapes.h"
 #include "platform/render/assets.h"
+#include "platform/render/gpu_target.h"
 
 namespace vorn {
 
@@ -18,13 +19,32 @@ class Texture {
   static TexturePtr Make(Image image, TextureOptions options = {});
   /// A texture that a camera draws into.
   static TexturePtr MakeTarget(Vec2i size);
-  ~Texture();
 
   Vec2i Size() const;
   /// Replaces the pixels, and the size with them.
-  void SetImage(Image image);
+  void SetImage(Image replacement);
   /// The pixels; a target's are read back from the GPU.
   Image ReadPixels() const;
+  /// Replaces a part, whose bottom left is `corner`; only that part is sent to the GPU again. Throws
+  /// std::out_of_range if it does not fit.
+  void SetRegion(Vec2i corner, const Image& patch);
+
+  // For the platform's own drawing.
+  /// Makes this the texture of a sampler slot. Needs the context.
+  void Bind(int slot = 0);
+  /// Null unless a camera can draw into it. A target's colours are already multiplied by its alpha.
+  gpu::Target* AsTarget() const { return target.get(); }
+
+ private:
+  Texture() = default;
+  void Upload();
+
+  Image image;
+  TextureOptions options;
+  std::unique_ptr<gpu::Target> target;
+  gpu::Handle handle{gpu::Handle::Kind::Texture};
+  Vec2i uploadedSize;
+  std::optional<Rect> changed;
 };
 
 /// A region of a texture, for widgets and sprite renderers.
