@@ -1,0 +1,93 @@
+#include "voxel/region_mesher.h"
+
+#include <queue>
+
+namespace vorn {
+
+RegionMesher::Result RegionMesher::Cut(const SliceOutlines& slice, const SliceOutlines::Loop& outline) {
+  static constexpr int kRectangle[] = {0, 1, 2, 0, 2, 3};
+  if (outline.count == 4 && outline.nextHole == SliceOutlines::kNone) return {slice.PointsOf(outline), kRectangle};
+
+  CollectCorners(slice, outline);
+  JoinTouchingHoles();
+  NumberVertices();
+  return {points, CutOrRecall()};
+}
+
+void RegionMesher::CollectCorners(const SliceOutlines& slice, const SliceOutlines::Loop& outline) {
+  corners.clear();
+  ringStarts.clear();
+  cornerAt.resize(slice.LatticeSize(), kNone);
+  for (const SliceOutlines::Loop* loop = &outline;; loop = &slice.loops[loop->nextHole]) {
+    const int ring = static_cast<int>(ringStarts.size());
+    const int first = ringStarts.emplace_back(corners.size());
+    for (const Vec2i point : slice.PointsOf(*loop)) {
+      const int index = static_cast<int>(corners.size());
+      const int twin = std::exchange(cornerAt[slice.Off(point)], index);
+      corners.push_back({point, ring, index - 1, index + 1, twin});
+      if (twin != kNone) corners[twin].twin = index;
+    }
+    corners.back().next = first;
+    corners[first].previous = first + loop->count - 1;
+    if (loop->nextHole == SliceOutlines::kNone) break;
+  }
+  for (const Corner& corner : corners) cornerAt[slice.Off(corner.point)] = kNone;
+}
+
+/// Splices into the outline, earliest first, each hole that shares a point with it or with a hole spliced before.
+void RegionMesher::JoinTouchingHoles() {
+  std::priority_queue<int, std::vector<int>, std::greater<>> touching;
+  const auto absorb = [&](int ring) {
+    for (size_t i = ringStarts[ring]; i < corners.size() && corners[i].ring == ring; ++i) {
+      corners[i].ring = 0;
+      if (corners[i].twin != kNone) touching.push(corners[corners[i].twin].ring);
+    }
+  };
+
+  for (absorb(0); !touching.empty();) {
+    const int ring = touching.top();
+    touching.pop();
+    if (ring == 0 || ringStarts[ring] == kNone) continue;
+    int inHole = ringStarts[ring];
+    while (corners[inHole].twin == kNone || corners[corners[inHole].twin].ring != 0) ++inHole;
+    const int inOutline = corners[inHole].twin;
+
+    std::swap(corners[corners[inHole].previous].next, corners[corners[inOutline].previous].next);
+    std::swap(corners[inHole].previous, corners[inOutline].previous);
+    absorb(ring);
+    ringStarts[ring] = kNone;
+    if (ringStarts[0] == inOutline) ringStarts[0] = inHole;
+  }
+}
+
+void RegionMesher::NumberVertices() {
+  points.clear();
+  for (const int start : ringStarts) {
+    for (int i = start; i != kNone; i = corners[i].next == start ? kNone : corners[i].next) {
+      Corner& corner = corners[i];
+      if (corner.vertex != kNone) continue;
+      corner.vertex = static_cast<int>(points.size());
+      if (corner.twin != kNone) corners[corner.twin].vertex = corner.vertex;
+      points.push_back(corner.point);
+    }
+  }
+}
+
+std::span<const int> RegionMesher::CutOrRecall() {
+  // The rings' corners, taken from the first one, tell the shape wherever it lies.
+  shape.clear();
+  for (int i = 0; i < std::ssize(corners); ++i) {
+    const Vec2i offset = corners[i].point - corners[0].point;
+    shape.push_back(offset.x);
+    shape.push_back(offset.y * 2 + (corners[i].next != i + 1));
+  }
+  const auto [known, isNew] = knownShapes.try_emplace(shape);
+  if (isNew) {
+    borders.clear();
+    for (const Corner& corner : corners) borders.emplace_back(corner.vertex, corners[corner.next].vertex);
+    known->second = Triangulate(points, borders);
+  }
+  return known->second;
+}
+
+}  // namespace vorn

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/math/triangulate.h"
+#include "voxel/slice_outlines.h"
+
+namespace vorn {
+
+/// Cuts an outline and its holes into triangles. Shapes that it has met before, such as a row of window frames, are
+/// not cut again.
+class RegionMesher {
+ public:
+  /// Both last until the next call. A point that the rings pass twice is listed once.
+  struct Result {
+    std::span<const Vec2i> points;
+    std::span<const int> triangles;  ///< Counter-clockwise.
+  };
+
+  Result Cut(const SliceOutlines& slice, const SliceOutlines::Loop& outline);
+
+ private:
+  static constexpr int kNone = -1;
+
+  /// One pass of a ring through a point.
+  struct Corner {
+    Vec2i point;
+    int ring = 0;
+    int previous = 0;
+    int next = 0;
+    int twin = kNone;  ///< The other pass through the same point.
+    int vertex = kNone;
+  };
+
+  void CollectCorners(const SliceOutlines& slice, const SliceOutlines::Loop& outline);
+  void JoinTouchingHoles();
+  void NumberVertices();
+  std::span<const int> CutOrRecall();
+
+  std::vector<Corner> corners;
+  std::vector<int> ringStarts;  ///< The outline's first.
+  std::vector<int> cornerAt;    ///< By lattice point.
+  std::vector<Vec2i> points;
+  std::vector<Border> borders;
+  std::u16string shape;
+  std::unordered_map<std::u16string, std::vector<int>> knownShapes;
+};
+
+}  // namespace vorn
