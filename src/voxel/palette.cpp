@@ -72,6 +72,15 @@ const VoxelPalette& StandardPalette() {
   return palette;
 }
 
+Image PaletteImage(const VoxelPalette& palette, PixelFormat format) {
+  Image image(kPaletteWidth, 2, kBlack, format);
+  for (int colour = 1; colour < kPaletteWidth; ++colour) {
+    image.At(colour, 1) = palette[colour];
+    image.At(colour, 0) = palette[kPaletteWidth + colour];
+  }
+  return image;
+}
+
 uint8_t NearestVoxelColor(Color32 colour) {
   const VoxelPalette& palette = StandardPalette();
   const auto distance = [&](int index) {

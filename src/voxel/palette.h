@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/math/color.h"
+#include "platform/image/image.h"
 
 namespace vorn {
 
@@ -13,6 +13,7 @@ using VoxelPalette = std::array<Color32, 2 * kPaletteWidth>;
 /// The palette of the editor and of every building.
 const VoxelPalette& StandardPalette();
 
+// clang-format off
 /// The palette is made of ramps of five shades, from shade 0, the lightest, to shade 4.
 enum class Ramp : uint8_t {
   // Colours 1 to 80, which the editor offers. Each glows when passed through Glowing, as colours 81 to 160.
@@ -21,6 +22,7 @@ enum class Ramp : uint8_t {
   Grass = 32, Hedge, Paving, Road, Water, Beach, Concrete, Steel, Glass, Night,
   RoofTile, Terracotta, Cream, Mint, Lavender, Blossom, Skin, Gold, Copper,
 };
+// clang-format on
 inline constexpr int kRampShades = 5;
 inline constexpr int kPlainColours = 80;
 
@@ -31,9 +33,10 @@ constexpr uint8_t Glowing(uint8_t plainColour) { return plainColour + kPlainColo
 /// The closest colour that does not glow.
 uint8_t NearestVoxelColor(Color32 colour);
 
-/// The middle of a colour's column in a palette texture.
+/// 256 x 2 pixels: the colours in the upper row and their light in the lower.
+Image PaletteImage(const VoxelPalette& palette, PixelFormat format = PixelFormat::Rgba);
+/// The middle of a colour's column in that picture, and of its upper row.
 constexpr float PaletteU(uint8_t colour) { return (colour + 0.5f) / kPaletteWidth; }
-/// The middle of its upper row, which holds the colours; the lower row holds their light.
 inline constexpr float kPaletteColourV = 0.75f;
 
 }  // namespace vorn

@@ -21,7 +21,7 @@ void RegionMesher::CollectCorners(const SliceOutlines& slice, const SliceOutline
   for (const SliceOutlines::Loop* loop = &outline;; loop = &slice.loops[loop->nextHole]) {
     const int ring = static_cast<int>(ringStarts.size());
     const int first = ringStarts.emplace_back(corners.size());
-    for (const Vec2i point : slice.PointsOf(*loop)) {
+    for (const Vec2i& point : slice.PointsOf(*loop)) {
       const int index = static_cast<int>(corners.size());
       const int twin = std::exchange(cornerAt[slice.Off(point)], index);
       corners.push_back({point, ring, index - 1, index + 1, twin});

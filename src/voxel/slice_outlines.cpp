@@ -25,7 +25,7 @@ void SliceOutlines::Trace(std::span<const SliceFace> faces) {
   // starts that cell's run of colour, so it lies on the innermost outline round the hole, or on another of its holes.
   int runStart = 0;
   for (int i = 0; i < std::ssize(edges); ++i) {
-    const bool left = edges[i].side == kLeft;
+    const bool left = edges[i].side == kLeftSide;
     if (left) runStart = i;
     if (edges[i].loop != kNone) continue;
     const int beside = edges[runStart].loop;
@@ -46,10 +46,10 @@ void SliceOutlines::FindEdges(std::span<const SliceFace> faces) {
       leaving[Off(start)][side] = static_cast<int>(edges.size());
       edges.push_back({static_cast<uint16_t>(start.x), static_cast<uint16_t>(start.y), face.colour, side});
     };
-    test(kLeft, here[-1]);
-    test(kBottom, here[-pitch]);
-    test(kRight, here[1]);
-    test(kTop, here[pitch]);
+    test(kLeftSide, here[-1]);
+    test(kBottomSide, here[-pitch]);
+    test(kRightSide, here[1]);
+    test(kTopSide, here[pitch]);
   }
 }
 

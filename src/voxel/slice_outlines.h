@@ -44,12 +44,12 @@ class SliceOutlines {
   std::vector<Vec2i> points;
 
  private:
-  enum Side : uint8_t { kLeft, kBottom, kRight, kTop };
+  enum Side : uint8_t { kLeftSide, kBottomSide, kRightSide, kTopSide };
 
   struct Edge {
     uint16_t a = 0, b = 0;  ///< Where it starts.
     uint8_t c = 0;
-    Side side = kLeft;
+    Side side = kLeftSide;
     int loop = kNone;
   };
 

@@ -149,7 +149,7 @@ void VoxelBuilder::AddPolygon(std::span<const Vec2i> points, std::span<const int
 
 Bounds VoxelBuilder::GetVoxelBounds() const {
   Bounds bounds;
-  for (const Vec3 vertex : m_Vertex) bounds.Include(vertex);
+  for (const Vec3& vertex : m_Vertex) bounds.Include(vertex);
   return bounds.Empty() ? Bounds{Vec3(), Vec3()} : bounds;
 }
 

@@ -32,8 +32,8 @@ void VoxelStore::SetSize(int w, int h, int d) {
   const Bound grid(Vec3i(0), chunkCounts);
   m_Chunk.assign(grid.Volume(), Chunk::FilledChunk(0));
   m_KdNode = CreateKdNode(grid);
-  for (const Vec3 inward : {kUp, kRight, kForward}) m_Plane.push_back(Plane::Through({}, inward));
-  for (const Vec3 outward : {kUp, kRight, kForward}) m_Plane.push_back(Plane::Through(Size(), Vec3() - outward));
+  for (const Vec3& inward : {kUp, kRight, kForward}) m_Plane.push_back(Plane::Through({}, inward));
+  for (const Vec3& outward : {kUp, kRight, kForward}) m_Plane.push_back(Plane::Through(Size(), Vec3() - outward));
 }
 
 void VoxelStore::Clear() { std::ranges::fill(m_Chunk, Chunk::FilledChunk(0)); }

@@ -26,7 +26,7 @@ using Triangulation = CGAL::Constrained_Delaunay_triangulation_2<
 void InsertAll(Triangulation& triangulation, std::span<const Vec2i> points, std::span<const Border> borders) {
   std::vector<std::pair<Kernel::Point_2, int>> numbered;
   numbered.reserve(points.size());
-  for (const Vec2i point : points) numbered.emplace_back(Kernel::Point_2(point.x, point.y), numbered.size());
+  for (const Vec2i& point : points) numbered.emplace_back(Kernel::Point_2(point.x, point.y), numbered.size());
   triangulation.insert(numbered.begin(), numbered.end());
 
   std::vector<Triangulation::Vertex_handle> vertices(points.size());
