@@ -35,7 +35,8 @@ void LeafMesher::UpdateMesh8x8x8(const VoxelStore& layer, Vec3i chunk, int clipH
   if (here.fillcount == 0 || rowsBelowClip <= 0) return;
 
   std::array<const Chunk*, std::size(kFaces)> beside;
-  std::ranges::transform(kFaces, beside.begin(), [&](const Face& face) { return &layer.ChunkAt(chunk + Vec3i(face.normal)); });
+  std::ranges::transform(kFaces, beside.begin(),
+                         [&](const Face& face) { return &layer.ChunkAt(chunk + Vec3i(face.normal)); });
   const auto full = [](const Chunk* candidate) { return candidate->fillcount == Chunk::kVolume; };
   if (rowsBelowClip > kSide && full(&here) && std::ranges::all_of(beside, full)) return;
 

@@ -51,7 +51,8 @@ bool ReadSections(ByteSpan bytes, Data& data) {
   VornPropFile props;
   auto offset = VornLinkFileConverter::DerializeData(bytes, 0, links);
   if (offset) offset = VornLinkImageFileConverter::DerializeData(bytes, *offset, pictures);
-  if (offset && data.version >= Data::kPropVersion) offset = VornPropFileConverter::DerializeData(bytes, *offset, props);
+  if (offset && data.version >= Data::kPropVersion)
+    offset = VornPropFileConverter::DerializeData(bytes, *offset, props);
   data.links = std::move(links.linkDatas);
   data.pictures = std::move(pictures.linkImages);
   data.props = std::move(props.propDatas);

@@ -8,7 +8,8 @@
 #include "platform/storage/bytes.h"
 
 // What a voxel object carries besides its voxels: picture panels, their pictures and props. Each list is stored as a
-// section: a version byte, a count byte and the records. A rotation byte holds quarter turns, two bits each for x, y, z.
+// section: a version byte, a count byte and the records. A rotation byte holds quarter turns, two bits each for x, y,
+// z.
 namespace vorn {
 
 struct LinkObjectModelVersion {

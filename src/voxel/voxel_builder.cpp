@@ -77,8 +77,10 @@ ExposedFaces FindExposedFaces(ByteSpan bytes, Vec3i size) {
           const int step = far ? 1 : -1;
           const Word alongX = far ? *here >> 1 | here[1] << (kWordBits - 1) : *here << 1 | here[-1] >> (kWordBits - 1);
           forEachBeside(alongX, [&](uint16_t x) { faces[0][x][far].push_back({z, y, cells[x]}); });
-          forEachBeside(here[step * occupancy.pitchy], [&](uint16_t x) { faces[1][y][far].push_back({x, z, cells[x]}); });
-          forEachBeside(here[step * occupancy.pitchz], [&](uint16_t x) { faces[2][z][far].push_back({x, y, cells[x]}); });
+          forEachBeside(here[step * occupancy.pitchy],
+                        [&](uint16_t x) { faces[1][y][far].push_back({x, z, cells[x]}); });
+          forEachBeside(here[step * occupancy.pitchz],
+                        [&](uint16_t x) { faces[2][z][far].push_back({x, y, cells[x]}); });
         }
       }
     }

@@ -94,9 +94,8 @@ void VoxelStore::ForEachChunk(const Bound& box, const std::function<void(int, co
 }
 
 void VoxelStore::ReadColorBlock(std::span<uint8_t> result, const Bound& box) const {
-  ForEachChunk(box, [&](int slot, const Bound& local, Vec3i origin) {
-    m_Chunk[slot]->Read(local, result, box.Moved(-origin));
-  });
+  ForEachChunk(
+      box, [&](int slot, const Bound& local, Vec3i origin) { m_Chunk[slot]->Read(local, result, box.Moved(-origin)); });
 }
 
 void VoxelStore::Stamp(const Bound& box, const BlockView& source, Stamping stamping) {

@@ -35,8 +35,8 @@ struct Snapshot {
 };
 
 /// The voxels of one editable layer and every tool that changes them, with no scene; Voxel puts it on screen.
-/// Colours are 1 to 255 and 0 is empty; an axis is 0 x, 1 y or 2 z. Boxes may reach outside the layer and are cut to it.
-/// Unless it says otherwise, an edit lists the render leaves that it touched in `m_DirtyNode`.
+/// Colours are 1 to 255 and 0 is empty; an axis is 0 x, 1 y or 2 z. Boxes may reach outside the layer and are cut to
+/// it. Unless it says otherwise, an edit lists the render leaves that it touched in `m_DirtyNode`.
 class VoxelStore {
  public:
   /// The most chunks in one render leaf.

@@ -88,9 +88,10 @@ TEST(VoxelBuilder, MergesFlatRegions) {
 }
 
 TEST(VoxelBuilder, ListsVerticesInTracingOrder) {
-  const std::vector<Vec3> cube = {{0, 1, 0}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1},
-                                  {0, 0, 1}, {0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 1, 1}, {0, 1, 0}, {1, 1, 0}, {1, 1, 1},
-                                  {0, 1, 0}, {0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {1, 1, 0}, {1, 0, 0}, {1, 0, 1}, {1, 1, 1}};
+  const std::vector<Vec3> cube = {{0, 1, 0}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}, {0, 0, 1},
+                                  {1, 0, 1}, {1, 1, 1}, {0, 0, 1}, {0, 0, 0}, {1, 0, 0}, {1, 0, 1},
+                                  {0, 1, 1}, {0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {0, 1, 0}, {0, 0, 0},
+                                  {0, 0, 1}, {0, 1, 1}, {1, 1, 0}, {1, 0, 0}, {1, 0, 1}, {1, 1, 1}};
   EXPECT_EQ(Built({5}, {1, 1, 1}).m_Vertex, cube);
 
   // The empty middle touches the notch at (2, 2), which is passed twice and listed once.

@@ -49,12 +49,15 @@ class VoxelStoreTest : public SceneTest {
   size_t Quads(const KdNode& leaf, int clipHeight = LeafMesher::kNoClip) {
     return mesher.Build(layer, leaf, clipHeight).indices.size() / 6;
   }
-  Vec3i RandomCell(int min, int max) { return {random.Range(min, max), random.Range(min, max), random.Range(min, max)}; }
+  Vec3i RandomCell(int min, int max) {
+    return {random.Range(min, max), random.Range(min, max), random.Range(min, max)};
+  }
 
   /// Does the same to both, and tells whether the edit is one that marks its own leaves.
   bool RandomEdit(PlainLayer& plain) {
     const bool aligned = random.Chance(0.4f);
-    const Bound box = aligned ? Bound(RandomCell(-1, 5) * 8, RandomCell(1, 4) * 8) : Bound(RandomCell(-9, 44), RandomCell(1, 20));
+    const Bound box =
+        aligned ? Bound(RandomCell(-1, 5) * 8, RandomCell(1, 4) * 8) : Bound(RandomCell(-9, 44), RandomCell(1, 20));
     const uint8_t colour = random.Range(1, 4);
     const Area block = Area::From(box, [&](Vec3i) { return aligned || random.Chance(0.5f) ? colour : 0; });
     const Vec3i size = plain.box.Size();

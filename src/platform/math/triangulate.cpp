@@ -20,8 +20,9 @@ using Kernel = CGAL::Simple_cartesian<double>;
 using Structure = CGAL::Triangulation_data_structure_2<
     CGAL::Triangulation_vertex_base_with_info_2<int, Kernel>,
     CGAL::Triangulation_face_base_with_info_2<FaceInfo, Kernel, CGAL::Constrained_triangulation_face_base_2<Kernel>>>;
-using Triangulation = CGAL::Constrained_Delaunay_triangulation_2<
-    Kernel, Structure, CGAL::No_constraint_intersection_requiring_constructions_tag>;
+using Triangulation =
+    CGAL::Constrained_Delaunay_triangulation_2<Kernel, Structure,
+                                               CGAL::No_constraint_intersection_requiring_constructions_tag>;
 
 void InsertAll(Triangulation& triangulation, std::span<const Vec2i> points, std::span<const Border> borders) {
   std::vector<std::pair<Kernel::Point_2, int>> numbered;
