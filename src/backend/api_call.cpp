@@ -17,10 +17,12 @@ ApiCall ApiCall::AsAdmin() && { return {std::move(request), Credential::Administ
 
 ApiCall ApiCall::NoCache() && { return {std::move(request.SetHeader("Cache-Control", "no-cache")), credential}; }
 
-ApiCall ApiCall::Form(const HttpFields& fields) && { return {std::move(request.SetForm(fields)), credential}; }
+ApiCall ApiCall::Form(const ApiFields& fields) && {
+  return {std::move(request.SetForm({fields.begin(), fields.end()})), credential};
+}
 
-ApiCall ApiCall::Files(const std::vector<HttpFilePart>& files, const HttpFields& fields) && {
-  return {std::move(request.SetMultipart(fields, files)), credential};
+ApiCall ApiCall::Files(const std::vector<HttpFilePart>& files, const ApiFields& fields) && {
+  return {std::move(request.SetMultipart({fields.begin(), fields.end()}, files)), credential};
 }
 
 ApiCall ApiCall::JsonBody(std::string_view text) && {

@@ -14,6 +14,12 @@ std::string Address(std::string_view base, fmt::format_string<const Values&...> 
   return std::string(base) + fmt::format(fmt::runtime(path), EscapeAddressValue(fmt::to_string(values))...);
 }
 
+/// A form field whose value is a text, a number, or a bool as "true" or "false".
+struct ApiField : HttpFields::value_type {
+  ApiField(std::string name, const auto& value) : pair(std::move(name), fmt::format("{}", value)) {}
+};
+using ApiFields = std::vector<ApiField>;
+
 /// A request to the back end, not yet sent; ServerManager adds the credentials that it asks for.
 ///
 ///     ApiCall::Post(apiHostv2, "/user/my-pet/{}/name", petId).AsUser().Form({{"data", name}})
@@ -38,8 +44,8 @@ struct ApiCall {
   ApiCall AsUser() &&;
   ApiCall AsAdmin() &&;
   ApiCall NoCache() &&;
-  ApiCall Form(const HttpFields& fields) &&;
-  ApiCall Files(const std::vector<HttpFilePart>& files, const HttpFields& fields = {}) &&;
+  ApiCall Form(const ApiFields& fields) &&;
+  ApiCall Files(const std::vector<HttpFilePart>& files, const ApiFields& fields = {}) &&;
   ApiCall JsonBody(std::string_view text) &&;
   /// With no content type.
   ApiCall RawBody(std::string_view text) &&;

@@ -18,7 +18,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kContentType = "Content-Type";
 constexpr std::string_view kFileScheme = "file://";
-constexpr int kFirstErrorStatus = 400;
 constexpr int kMaxRedirects = 8;
 constexpr size_t kMaxReplyBytes = 256 << 20;
 /// Further requests to the same host wait their turn, and their time-out waits with them.
@@ -167,7 +166,7 @@ struct HttpRequest::Exchange {
     if (result == CURLE_WRITE_ERROR) return Finish("The reply is too large");
     if (result != CURLE_OK) return Finish(curl_easy_strerror(result));
     if (location && followRedirects) return Follow(location);
-    Finish(status < kFirstErrorStatus ? "" : fmt::format("HTTP status {}", status));
+    Finish(response.Refused() ? fmt::format("HTTP status {}", status) : "");
   }
 
   /// Redirects are followed here and not by the library, so that each address passes the checks of Begin.
@@ -254,10 +253,12 @@ HttpRequest::HttpRequest(HttpRequest&&) noexcept = default;
 HttpRequest& HttpRequest::operator=(HttpRequest&&) noexcept = default;
 HttpRequest::~HttpRequest() = default;
 
+bool HttpRequest::FitsHeader(std::string_view text) {
+  return std::ranges::none_of(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+}
+
 HttpRequest& HttpRequest::SetHeader(std::string name, std::string value) {
-  if ((name + value).find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
-    throw std::invalid_argument("A request header holds a line break");
-  }
+  if (!FitsHeader(name) || !FitsHeader(value)) throw std::invalid_argument("A request header holds a line break");
   if (EqualsIgnoringCase(name, kContentType)) {
     exchange->contentType = std::move(value);
   } else {

@@ -28,6 +28,8 @@ struct HttpResponse {
   std::string error;
 
   bool Ok() const { return error.empty(); }
+  /// The server answered, with an error status.
+  bool Refused() const { return status >= 400; }
   std::string_view Text() const { return AsText(body); }
   /// Case-blind; empty when missing.
   std::string_view Header(std::string_view name) const;
@@ -50,7 +52,9 @@ class HttpRequest {
   HttpRequest& operator=(HttpRequest&&) noexcept;
   ~HttpRequest();
 
-  /// Throws for a name or value with a line break.
+  /// False for a text with a line break or a zero byte.
+  static bool FitsHeader(std::string_view text);
+  /// Throws for a name or value that does not fit.
   HttpRequest& SetHeader(std::string name, std::string value);
   /// Sends no content type unless one is set.
   HttpRequest& SetBody(ByteSpan body);
