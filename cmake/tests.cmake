@@ -8,12 +8,16 @@ function(vorn_test_program name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE test_support)
   vorn_precompile(${name})
+  # Any test can start the real server (tests/support/local_server.h).
+  if(TARGET lumbrovanter-server)
+    add_dependencies(${name} lumbrovanter-server)
+  endif()
 endfunction()
 
 file(GLOB sources CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(test_support STATIC ${sources})
 target_include_directories(test_support PUBLIC tests)
-target_link_libraries(test_support PUBLIC vorn_core vorn_backend GTest::gmock
+target_link_libraries(test_support PUBLIC vorn_server GTest::gmock
                       ${VORN_LIBRARIES_platform} ${VORN_LIBRARIES_server})
 vorn_precompile(test_support)
 

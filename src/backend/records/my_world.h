@@ -13,6 +13,8 @@ enum class IndoorThemeType : int32_t { DTYPE = 3 };
 inline constexpr int kOutdoorThemeCount = 3;
 inline constexpr int kIndoorThemeCount = 1;
 inline constexpr int kMyWorldThemeCount = kOutdoorThemeCount + kIndoorThemeCount;
+/// Every theme lays out this many tiles, and the server keeps a placement record for each.
+inline constexpr int kMyWorldSlotsPerType = 6;
 
 /// Between a world's type and its text. Whatever is not exactly indoor is outdoor.
 struct MyWorldUtility {

@@ -94,7 +94,7 @@ struct HttpRequest::Exchange {
 
   void Enqueue() {
     state = State::Waiting;
-    Pump::Get().waiting.push_back(this);
+    if (!blocking) Pump::Get().waiting.push_back(this);
   }
 
   void Begin() {
@@ -122,6 +122,7 @@ struct HttpRequest::Exchange {
 
     state = State::Running;
     bytesMoved = -1;
+    if (blocking) return End(curl_easy_perform(easy.get()));
     curl_multi_add_handle(Pump::Get().multi, easy.get());
     ++Pump::Get().running;
   }
@@ -193,9 +194,10 @@ struct HttpRequest::Exchange {
   }
 
   void Detach() {
-    if (!easy) return;
-    curl_multi_remove_handle(Pump::Get().multi, easy.get());
-    --Pump::Get().running;
+    if (easy && !blocking) {
+      curl_multi_remove_handle(Pump::Get().multi, easy.get());
+      --Pump::Get().running;
+    }
     easy.reset();
   }
 
@@ -221,6 +223,8 @@ struct HttpRequest::Exchange {
   std::string contentType;
   Bytes body;
   bool localFile = false;
+  /// Runs on its caller's thread and stays away from the pump.
+  bool blocking = false;
   bool followRedirects = true;
 
   State state = State::Unsent;
@@ -309,6 +313,14 @@ HttpRequest& HttpRequest::SetFollowRedirects(bool follow) {
 
 void HttpRequest::Send() {
   if (exchange->state == Exchange::State::Unsent) exchange->Enqueue();
+}
+
+const HttpResponse& HttpRequest::SendAndWait() {
+  if (exchange->state != Exchange::State::Unsent) throw std::logic_error("The request has been sent already");
+  [[maybe_unused]] static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
+  exchange->blocking = true;
+  while (!IsDone()) exchange->Begin();  // Once more for each redirect.
+  return exchange->response;
 }
 
 bool HttpRequest::IsDone() const { return exchange->state == Exchange::State::Done; }

@@ -64,6 +64,8 @@ class HttpRequest {
 
   /// Only the first call sends. The request is never done when this returns, even if it cannot succeed.
   void Send();
+  /// In place of Send, for a program without frames. Unlike the rest of the game, it works on any thread.
+  const HttpResponse& SendAndWait();
   bool IsDone() const;
   /// Complete once IsDone().
   const HttpResponse& Response() const;

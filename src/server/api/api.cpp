@@ -1,0 +1,24 @@
+#include "server/api/api.h"
+
+#include "server/store/stored_files.h"
+
+namespace vorn {
+
+Handler ServeFile(std::string_view kind) {
+  return [kind](const Call& call) { return Response::Download(GetFile(call.db, call.ids[0], kind)); };
+}
+
+std::optional<UserProfilePicture> ProfilePictureOf(const Call& call, std::string_view userId) {
+  if (!HasFile(call.db, userId, file_kind::kProfilePicture)) return std::nullopt;
+  return UserProfilePicture{
+      ._id = std::string(userId), .host = call.request.origin, .path = fmt::format("/api/v2/profile-pic/{}", userId)};
+}
+
+std::optional<std::string> StoredTime(const std::optional<std::string>& text) {
+  if (!text || text->empty()) return std::nullopt;
+  const auto time = DateTime::Parse(*text);
+  Require(time.has_value(), Status::BadRequest, "A date is malformed");
+  return time->ToText();
+}
+
+}  // namespace vorn

@@ -1,0 +1,51 @@
+#include "server/seed/zone_seed.h"
+
+#include "server/refusal.h"
+#include "server/store/buildings.h"
+#include "server/store/stored_files.h"
+#include "server/store/users.h"
+
+namespace vorn {
+namespace {
+
+/// Seeded users are known by an identity of a provider that no login accepts.
+constexpr std::string_view kSeedProvider = "seed";
+
+OwnerChange ToChange(Database& db, const OwnerSeed& owner) {
+  auto userId = UserOfIdentity(db, kSeedProvider, owner.username);
+  if (!userId) {
+    userId = AddUser(db, {.email = PlaceholderEmail(), .username = FreeNickname(db, owner.username)});
+    AddIdentity(db, kSeedProvider, owner.username, *userId);
+  }
+  return {.ownerId = *userId, .price = owner.price, .startedAt = owner.since};
+}
+
+void SeedBuilding(Database& db, const VornZoneData& zone, const BuildingSeed& seed) {
+  Require(!seed.owners.empty(), Status::BadRequest, "A seeded building needs an owner");
+  const std::string id =
+      AddBuilding(db, seed.name, {seed.document, seed.mesh, seed.thumbnail}, ToChange(db, seed.owners.front()));
+  for (const OwnerSeed& buyer : std::span(seed.owners).subspan(1)) ChangeOwner(db, id, ToChange(db, buyer));
+
+  const int xIndex = seed.xTile / zone.xSectionLength;
+  const int yIndex = seed.yTile / zone.ySectionLength;
+  const std::string sectionId = SectionId(zone._id, xIndex, yIndex);
+  const Vec3 position = TileCentre(seed.xTile, seed.yTile) - SectionCentre(zone, xIndex, yIndex);
+  RentBlock(db, Block::At(db, sectionId, position), BuildingById(db, id).Text("ownerId"), 0);
+  PlaceBuilding(db, id, sectionId, {position, seed.rotation});
+  if (seed.askingPrice) OfferBuilding(db, id, *seed.askingPrice, "");
+}
+
+}  // namespace
+
+void SeedZone(Database& db, const ZoneSeed& seed) {
+  db.Transact([&] {
+    if (FindZone(db, seed.zone._id)) return;
+    AddZone(db, seed.zone);
+    for (const SectionContent& section : seed.sections) PutSection(db, seed.zone, section);
+    if (seed.spawn) PutSpawn(db, seed.zone._id, *seed.spawn);
+    if (!seed.poolCache.empty()) PutFile(db, seed.zone._id, file_kind::kPoolCache, seed.poolCache);
+    for (const BuildingSeed& building : seed.buildings) SeedBuilding(db, seed.zone, building);
+  });
+}
+
+}  // namespace vorn

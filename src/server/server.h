@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/storage/file_lock.h"
+#include "server/api/api.h"
+
+namespace vorn {
+
+struct ServerOptions {
+  Path dataFolder = DefaultDataFolder();
+  ListenOptions listen;
+  SocialLoginOptions socialLogin;
+};
+
+/// The back end of one data folder. It serves from its construction to its destruction.
+class Server {
+ public:
+  // What it keeps in the data folder.
+  static constexpr const char* kLockFile = "server.lock";
+  static constexpr const char* kDatabaseFile = "server.db";
+  static constexpr const char* kLogFile = "server.log";
+  /// Each game holds a shared lock on it while it runs.
+  static constexpr const char* kPlayersFile = "players.lock";
+  /// The `--config` for its players.
+  static constexpr const char* kClientFile = "client.toml";
+
+  /// Throws, with a sentence for the operator, when it cannot start.
+  explicit Server(const ServerOptions& options);
+
+  std::string Origin() const { return listener.Origin(); }
+
+ private:
+  void AddRoutes(SocialLoginOptions socialLogin);
+  void WriteClientFile(const ServerOptions& options);
+
+  FileLock folderLock;
+  Database db;
+  Router router;
+  /// Last, so that the requests have ended before what they use goes.
+  Listener listener;
+};
+
+}  // namespace vorn
