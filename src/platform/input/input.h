@@ -40,6 +40,8 @@ struct Input {
 
   /// The first finger is the left button too.
   static Vec2 MousePosition();
+  /// Whether MousePosition is that of a real mouse inside the window, and not where a finger last was.
+  static bool MouseHovers();
   static bool Held(MouseButton button);
   static bool Pressed(MouseButton button);
   static bool Released(MouseButton button);
@@ -50,6 +52,8 @@ struct Input {
   static bool Held(Key key);
   static bool Pressed(Key key);
   static bool Released(Key key);
+  /// Hides this press from whoever asks later, for a key that has done its work.
+  static void Consume(Key key);
 
   /// "Horizontal" and "Vertical" (WASD and the arrows, -1 to 1), "Mouse X", "Mouse Y" and "Mouse ScrollWheel".
   static float Axis(std::string_view name);
@@ -62,19 +66,27 @@ struct Input {
 /// frame.
 struct InputFeed {
   /// Moves the window's events into the feed, and turns its closing into Runtime::RequestQuit. Once a frame.
+  /// F11 switches full screen.
   static void PumpWindowEvents();
 
   static void FingerDown(int fingerId, Vec2 position);
   static void FingerMove(int fingerId, Vec2 position);
   static void FingerUp(int fingerId);
   static void MouseMove(Vec2 position);
+  static void MouseLeave();
   static void MousePress(MouseButton button, bool down);
   static void Wheel(float notches);
+  /// Pressing a key that is down repeats it, which only text entry hears.
   static void KeyPress(Key key, bool down);
   /// Finished text.
   static void Text(std::string text);
   /// What the input method is still composing; it replaces the last composition.
   static void Composition(std::string text);
+
+  /// Lets go of every key and cancels every touch, as when the window loses the focus.
+  static void ReleaseAll();
+  /// Whether all that was fed has shown in Input.
+  static bool Drained();
 
   /// Case-blind: "a", "7", "Enter", "F5".
   static std::optional<Key> KeyNamed(std::string_view name);
