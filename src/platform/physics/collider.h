@@ -9,7 +9,6 @@
 namespace vorn {
 
 class Collider;
-class RigidBody;
 struct ColliderProxy;
 
 /// A touch between two solid things.
@@ -54,7 +53,7 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  friend class RigidBody;
+  friend struct ColliderProxy;
 
   std::unique_ptr<ColliderProxy> proxy;
   Vec3 center;
@@ -105,8 +104,8 @@ class CapsuleCollider : public Collider {
   float height;
 };
 
-/// The triangles of a mesh as they were when it was set. Colliders of the same mesh share one search tree, which is
-/// built when something first comes near.
+/// The triangles of a mesh; set it again after changing its data. Colliders of the same mesh share one search tree,
+/// which is built when something first comes near.
 class MeshCollider : public Collider {
  public:
   explicit MeshCollider(MeshPtr source = {}) : mesh(std::move(source)) {}

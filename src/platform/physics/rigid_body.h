@@ -26,7 +26,7 @@ class RigidBody : public Component {
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
 
  private:
-  void OnEnable() override;
+  void OnCreate() override;
 };
 
 }  // namespace vorn

@@ -1,0 +1,187 @@
+#include "platform/animation/animator.h"
+
+#include "platform/scene/runtime.h"
+
+namespace vorn {
+namespace {
+
+using Parameter = AnimatorController::Parameter;
+using Test = AnimatorController::Condition::Test;
+
+struct LiveAnimators : Tracked {
+  static std::vector<Ref<Animator>>& Get() {
+    static LiveAnimators live;
+    return live.list;
+  }
+
+  LiveAnimators() {
+    Runtime::On(Phase::Animation).Connect(*this, [this] {
+      for (const auto snapshot = list; Animator* animator : snapshot) {
+        if (animator && animator->IsLive()) animator->Advance(Time::Delta());
+      }
+    });
+  }
+
+  std::vector<Ref<Animator>> list;
+};
+
+bool Holds(Test test, float value, float limit) {
+  switch (test) {
+    case Test::IsSet: return value != 0;
+    case Test::IsClear: return value == 0;
+    case Test::Greater: return value > limit;
+    case Test::Less: return value < limit;
+    case Test::Equals: return value == limit;
+    case Test::Differs: return value != limit;
+  }
+  return false;
+}
+
+}  // namespace
+
+Animator::Animator(AnimatorControllerPtr initial) { SetController(std::move(initial)); }
+
+void Animator::OnEnable() { LiveAnimators::Get().emplace_back(this); }
+
+void Animator::OnDisable() { std::erase(LiveAnimators::Get(), this); }
+
+void Animator::CopyTo(Object& copy, const CopyMap& copies) const {
+  auto& twin = copy.Add<Animator>(controller);
+  twin.speed = speed;
+  twin.SetEnabled(Enabled());
+  // The copy was made in mid-motion, and would take that for its rest pose.
+  for (const Bone& bone : bones) {
+    const auto found = copies.find(bone.object);
+    if (found != copies.end()) found->second->SetLocalPose(bone.rest.offset, bone.rest.rotation, bone.rest.scale);
+  }
+}
+
+void Animator::SetController(AnimatorControllerPtr replacement) {
+  controller = std::move(replacement);
+  names.clear();
+  values.clear();
+  state = nullptr;
+  Rebind();
+  if (!controller) return;
+  for (const Parameter& parameter : controller->parameters) {
+    names.emplace_back(parameter.name);
+    values.push_back(parameter.initial);
+  }
+  if (!controller->states.empty()) Play(controller->states.front().name);
+}
+
+void Animator::Rebind() {
+  for (const Bone& bone : std::exchange(bones, {})) {
+    if (bone.object) bone.object->SetLocalPose(bone.rest.offset, bone.rest.rotation, bone.rest.scale);
+  }
+  bound = false;
+}
+
+int Animator::IndexOf(NameHash parameter) const {
+  const auto found = std::ranges::find(names, parameter);
+  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+void Animator::SetFloat(NameHash name, float value) {
+  if (const int index = IndexOf(name); index >= 0) values[index] = value;
+}
+
+float Animator::GetFloat(NameHash name) const {
+  const int index = IndexOf(name);
+  return index < 0 ? 0 : values[index];
+}
+
+void Animator::SetTrigger(NameHash name) {
+  if (IndexOf(name) < 0) return;
+  SetTriggerSilently(name);
+  onTrigger(name);
+}
+
+bool Animator::Play(NameHash stateName, float normalizedTime, float fadeSeconds) {
+  if (!controller) return false;
+  const auto found = std::ranges::find(controller->states, stateName, [](const auto& it) { return NameHash(it.name); });
+  if (found == controller->states.end()) return false;
+  state = &*found;
+  stateHash = stateName;
+  stateTime = normalizedTime;
+  fadeElapsed = 0;
+  fadeLength = fadeSeconds;
+  // Fading from the pose on screen, not from a clip, keeps a fade that is itself interrupted free of jumps.
+  for (Bone& bone : bones) bone.fadeFrom = bone.shown;
+  FindTracks();
+  return true;
+}
+
+std::string_view Animator::StateName() const { return state ? state->name : std::string_view(); }
+
+float Animator::NormalizedTime() const { return stateTime; }
+
+const AnimationClip* Animator::Clip() const { return state ? state->clip.get() : nullptr; }
+
+bool Animator::Applies(const AnimatorController::Transition& transition) const {
+  if (transition.from ? *transition.from != stateHash : transition.to == stateHash) return false;
+  if (transition.exitTime && stateTime < *transition.exitTime) return false;
+  return std::ranges::all_of(transition.conditions, [&](const AnimatorController::Condition& condition) {
+    return Holds(condition.test, GetFloat(condition.parameter), condition.value);
+  });
+}
+
+void Animator::TakeTransition() {
+  const auto taken = std::ranges::find_if(controller->transitions, [&](const auto& it) { return Applies(it); });
+  if (taken == controller->transitions.end()) return;
+  for (const AnimatorController::Condition& condition : taken->conditions) {
+    const int index = IndexOf(condition.parameter);
+    if (index >= 0 && controller->parameters[index].kind == Parameter::Kind::Trigger) values[index] = 0;
+  }
+  Play(taken->to, 0, taken->fadeSeconds);
+}
+
+void Animator::FindTracks() {
+  for (Bone& bone : bones) bone.track = nullptr;
+  if (!bound || !Clip()) return;
+  for (const AnimationClip::Track& track : Clip()->tracks) {
+    auto bone = std::ranges::find(bones, track.bone, &Bone::name);
+    if (bone == bones.end()) {
+      Object* found = object.Search([&](Object& candidate) { return candidate.name == track.bone; }, Hidden::Include);
+      if (!found) continue;
+      bone = bones.insert(bone, {track.bone, found, {found->LocalPosition(), found->LocalRotation(), found->LocalScale()}});
+    }
+    bone->track = &track;
+  }
+}
+
+void Animator::Advance(float seconds) {
+  if (!state) return;
+  if (!std::exchange(bound, true)) FindTracks();
+  TakeTransition();
+
+  const float pace = speed * state->speed * (state->speedParameter ? GetFloat(*state->speedParameter) : 1);
+  const float before = stateTime;
+  if (const float played = seconds * pace / (Clip() ? Clip()->length : 1); std::isfinite(played)) stateTime += played;
+  fadeElapsed += seconds;
+  PoseBones();
+  RaiseEvents(before, stateTime);
+}
+
+void Animator::PoseBones() {
+  const float time = Clip() ? (Clip()->loop ? Repeat(stateTime, 1) : Clamp01(stateTime)) * Clip()->length : 0;
+  for (Bone& bone : bones) {
+    bone.shown = bone.track ? bone.track->Sample(time) : BonePose();
+    if (IsFading()) bone.shown = BonePose::Blend(bone.fadeFrom, bone.shown, SmoothStep(fadeElapsed / fadeLength));
+    if (!bone.object) continue;
+    bone.object->SetLocalPose(bone.rest.offset + bone.shown.offset, bone.rest.rotation * bone.shown.rotation,
+                              bone.rest.scale * bone.shown.scale);
+  }
+}
+
+void Animator::RaiseEvents(float from, float to) {
+  const AnimationClipPtr clip = state->clip;  // A handler may swap the controller.
+  if (!clip) return;
+  for (const AnimationClip::Event& event : clip->events) {
+    float at = event.time / clip->length;
+    if (clip->loop) at += std::ceil(from - at);
+    if (from <= at && at < to) onEvent(event.name);
+  }
+}
+
+}  // namespace vorn

@@ -1,0 +1,84 @@
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/runtime.h"
+
+namespace vorn {
+namespace {
+
+struct Pair {
+  Ref<Collider> a, b;
+
+  bool Live() const { return a && b && a->IsLive() && b->IsLive(); }
+  bool Has(const Collider* collider) const { return a == collider || b == collider; }
+  bool operator==(const Pair& other) const { return Has(other.a) && Has(other.b); }
+};
+
+std::vector<Ref<RigidBody>> bodies;
+std::vector<Pair> touching;
+std::vector<Pair> overlapping;
+
+bool Contains(const std::vector<Pair>& pairs, const Pair& pair) { return std::ranges::find(pairs, pair) != pairs.end(); }
+
+void TellBoth(const Pair& pair, Signal<Collider&> Contacts::*signal) {
+  for (const auto& [listener, other] : {pair, Pair{pair.b, pair.a}}) {
+    if (!listener || !other) return;
+    if (const Contacts* contacts = listener->object.As<Contacts>()) (contacts->*signal)(*other);
+  }
+}
+
+void StepBodies() {
+  std::erase_if(bodies, [](RigidBody* body) { return !body; });
+  const auto touches = PhysicsWorld::Get().Simulate(bodies);
+  const auto before = std::exchange(touching, {});
+  for (const auto& [listener, contact] : touches) touching.push_back({listener, contact.collider});
+  for (const auto& [listener, contact] : touches) {
+    if (!listener || !contact.collider || Contains(before, {listener, contact.collider})) continue;
+    if (const Contacts* contacts = listener->object.As<Contacts>()) contacts->onCollisionEnter(contact);
+  }
+}
+
+/// Only colliders that came or moved are asked what they overlap, so a still scene costs nothing.
+void StepTriggers() {
+  PhysicsWorld& world = PhysicsWorld::Get();
+  std::erase_if(overlapping, [](const Pair& pair) { return !pair.Live(); });
+  const std::vector<Pair> before = overlapping;
+  for (Collider* collider : world.TakeChanged()) {
+    std::erase_if(overlapping, [&](const Pair& pair) { return pair.Has(collider); });
+    const ColliderFilter filter{
+        .triggers = Triggers::Include, .except = &collider->object, .onlyTriggers = !collider->IsTrigger()};
+    for (const Overlap& overlap : world.Overlaps(*collider, filter)) {
+      if (collider->object.IsUnder(overlap.collider->object)) continue;
+      if (world.IsMover(*collider) || world.IsMover(*overlap.collider)) overlapping.push_back({collider, overlap.collider});
+    }
+  }
+
+  const std::vector<Pair> now = overlapping;
+  for (const Pair& pair : before) {
+    if (!Contains(now, pair)) TellBoth(pair, &Contacts::onTriggerExit);
+  }
+  for (const Pair& pair : now) {
+    if (pair.Live()) TellBoth(pair, Contains(before, pair) ? &Contacts::onTriggerStay : &Contacts::onTriggerEnter);
+  }
+}
+
+}  // namespace
+
+void StartPhysicsSteps() {
+  Runtime::On(Phase::Physics).Connect(Forever(), [] {
+    StepBodies();
+    StepTriggers();
+  });
+}
+
+void RigidBody::OnCreate() {
+  PhysicsWorld::Get();  // Starts the steps, even in a scene with no collider.
+  bodies.emplace_back(this);
+}
+
+void RigidBody::AddForce(Vec3 force, ForceMode mode) {
+  const bool weighs = mode == ForceMode::Force || mode == ForceMode::Impulse;
+  const bool lasts = mode == ForceMode::Force || mode == ForceMode::Acceleration;
+  if (!isKinematic) velocity += force / (weighs ? mass : 1) * (lasts ? Time::kFixedDelta : 1);
+}
+
+}  // namespace vorn

@@ -1,0 +1,430 @@
+#include "platform/physics/physics_world.h"
+
+// Sweeps of a hand-sized capsule against street-sized boxes need the precision.
+#define BT_USE_DOUBLE_PRECISION
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+
+#include "platform/physics/character_controller.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/mesh.h"
+
+namespace vorn {
+namespace {
+
+constexpr int kFixedGroup = 1;
+constexpr int kBodyGroup = 2;
+constexpr float kThinnest = 1e-4f;
+constexpr float kBoxMargin = 0.002f;
+constexpr float kFriction = 0.75f;
+
+btVector3 ToLibrary(Vec3 v) { return {v.x, v.y, v.z}; }
+btTransform ToLibrary(Vec3 position, Quat q) { return btTransform({q.x, q.y, q.z, q.w}, ToLibrary(position)); }
+Vec3 FromLibrary(const btVector3& v) { return glm::dvec3(v.x(), v.y(), v.z()); }
+Quat FromLibrary(const btQuaternion& q) { return Quat(glm::dquat(q.w(), q.x(), q.y(), q.z())); }
+
+std::unique_ptr<btCollisionShape> MakeBox(Vec3 halfSize) {
+  const Vec3 half = glm::max(glm::abs(halfSize), kThinnest);
+  auto box = std::make_unique<btBoxShape>(ToLibrary(half));
+  box->setMargin(std::min({kBoxMargin, half.x, half.y, half.z}));
+  return box;
+}
+
+std::unique_ptr<btConvexShape> MakeCapsule(float radius, float height) {
+  return std::make_unique<btCapsuleShape>(std::max(radius, kThinnest), std::max(height - 2 * radius, 0.0f));
+}
+
+/// The search tree of one mesh, shared by its colliders.
+struct MeshTree {
+  static std::shared_ptr<MeshTree> Of(const MeshPtr& mesh) {
+    static std::map<std::pair<Mesh*, uint32_t>, std::weak_ptr<MeshTree>> trees;
+    std::erase_if(trees, [](const auto& entry) { return entry.second.expired(); });
+    auto& known = trees[{mesh.get(), mesh->Version()}];
+    auto tree = known.lock();
+    if (!tree) known = tree = std::make_shared<MeshTree>(mesh);
+    return tree;
+  }
+
+  explicit MeshTree(MeshPtr source) : mesh(std::move(source)) {
+    const MeshData& data = mesh->Data();
+    const auto corner = [&](size_t i) { return ToLibrary(data.positions[data.indices[i]]); };
+    for (size_t i = 0; i + 2 < data.indices.size(); i += 3) triangles.addTriangle(corner(i), corner(i + 1), corner(i + 2));
+    shape = std::make_unique<btBvhTriangleMeshShape>(&triangles, true);
+  }
+
+  MeshPtr mesh;
+  btTriangleMesh triangles{true, false};
+  std::unique_ptr<btBvhTriangleMeshShape> shape;
+};
+
+}  // namespace
+
+/// A collider as the library sees it.
+struct ColliderProxy {
+  static ColliderProxy& Of(const btCollisionObject& body) { return *static_cast<ColliderProxy*>(body.getUserPointer()); }
+  static ColliderProxy& Of(const btBroadphaseProxy& entry) {
+    return Of(*static_cast<btCollisionObject*>(entry.m_clientObject));
+  }
+
+  explicit ColliderProxy(Collider& owner) : collider(owner) {
+    body.setUserPointer(this);
+    body.setFriction(kFriction);
+    body.setRestitution(1);  // The two sides' values are multiplied, so the rigid body's own decides.
+  }
+
+  void SetShape(std::unique_ptr<btCollisionShape> replacement) {
+    body.setCollisionShape(replacement.get());
+    shape = std::move(replacement);
+  }
+
+  void Reshape() {
+    const Vec3 size = glm::abs(scale);
+    pendingMesh = nullptr;
+    if (const auto* box = dynamic_cast<BoxCollider*>(&collider)) {
+      SetShape(MakeBox(box->Size() * size * 0.5f));
+    } else if (const auto* sphere = dynamic_cast<SphereCollider*>(&collider)) {
+      SetShape(std::make_unique<btSphereShape>(sphere->Radius() * std::max({size.x, size.y, size.z})));
+    } else if (const auto* capsule = dynamic_cast<CapsuleCollider*>(&collider)) {
+      SetShape(MakeCapsule(capsule->WorldRadius(), capsule->WorldHeight()));
+    } else {
+      SetShape(std::make_unique<btEmptyShape>());
+      if (size.x * size.y * size.z > 0) pendingMesh = dynamic_cast<MeshCollider&>(collider).GetMesh();
+    }
+  }
+
+  /// Builds a mesh's tree, which was put off until something came near.
+  void Realize() {
+    const MeshPtr mesh = std::exchange(pendingMesh, nullptr);
+    if (!mesh || mesh->Data().indices.size() < 3) return;
+    tree = MeshTree::Of(mesh);
+    SetShape(std::make_unique<btScaledBvhTriangleMeshShape>(tree->shape.get(), ToLibrary(scale)));
+  }
+
+  Bounds WorldBounds() const {
+    if (pendingMesh && !pendingMesh->LocalBounds().Empty()) {
+      const btTransform& pose = body.getWorldTransform();
+      return pendingMesh->LocalBounds().Transformed(
+          Compose(FromLibrary(pose.getOrigin()), FromLibrary(pose.getRotation()), scale));
+    }
+    btVector3 min, max;
+    shape->getAabb(body.getWorldTransform(), min, max);
+    return {FromLibrary(min), FromLibrary(max)};
+  }
+
+  bool Passes(const ColliderFilter& filter) {
+    if (collider.trigger ? filter.triggers == Triggers::Ignore : filter.onlyTriggers) return false;
+    if (!(filter.layers & Layers::Bit(collider.object.Layer()))) return false;
+    if (filter.except && collider.object.IsUnder(*filter.except)) return false;
+    Realize();
+    return true;
+  }
+
+  Collider& collider;
+  std::shared_ptr<MeshTree> tree;
+  std::unique_ptr<btCollisionShape> shape;
+  MeshPtr pendingMesh;
+  btRigidBody body{0, nullptr, nullptr};
+  Vec3 scale;
+  bool dynamic = false;
+  bool stale = false;
+  bool misshapen = true;
+  bool changed = false;
+  bool moved = false;
+};
+
+// Here, where the proxy's type is complete.
+Collider::Collider() { WatchObject(); }
+Collider::~Collider() = default;
+
+namespace {
+
+template <class Base>
+struct Filtered : Base {
+  explicit Filtered(const ColliderFilter& wanted) : filter(wanted) {}
+  bool needsCollision(btBroadphaseProxy* entry) const override { return ColliderProxy::Of(*entry).Passes(filter); }
+
+  const ColliderFilter& filter;
+};
+
+struct RayQuery : Filtered<btCollisionWorld::RayResultCallback> {
+  using Filtered::Filtered;
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
+    const btCollisionObject& body = *result.m_collisionObject;
+    const btVector3 normal = inWorldSpace ? result.m_hitNormalLocal : body.getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    const auto distance = static_cast<float>(result.m_hitFraction * length);
+    hits.push_back({{ColliderProxy::Of(body).collider, ray.At(distance), FromLibrary(normal)}, distance});
+    if (nearestOnly) m_closestHitFraction = result.m_hitFraction;
+    return m_closestHitFraction;
+  }
+
+  Ray ray;
+  float length = 0;
+  bool nearestOnly = false;
+  std::vector<RayHit> hits;
+};
+
+struct SweepQuery : Filtered<btCollisionWorld::ConvexResultCallback> {
+  using Filtered::Filtered;
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
+    const Vec3 normal = FromLibrary(result.m_hitNormalLocal);
+    if (glm::dot(normal, direction) < -kThinnest) {
+      m_closestHitFraction = result.m_hitFraction;
+      hit = {{ColliderProxy::Of(*result.m_hitCollisionObject).collider, FromLibrary(result.m_hitPointLocal), normal},
+             static_cast<float>(result.m_hitFraction * length)};
+    }
+    return m_closestHitFraction;
+  }
+
+  Vec3 direction;
+  float length = 0;
+  std::optional<RayHit> hit;
+};
+
+struct OverlapQuery : Filtered<btCollisionWorld::ContactResultCallback> {
+  using Filtered::Filtered;
+
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    if (point.getDistance() > 0) return 0;
+    const bool probeIsA = a->getCollisionObject() == &probe;
+    const Overlap overlap{{ColliderProxy::Of(*(probeIsA ? b : a)->getCollisionObject()).collider,
+                           FromLibrary(probeIsA ? point.m_positionWorldOnB : point.m_positionWorldOnA),
+                           FromLibrary(probeIsA ? point.m_normalWorldOnB : -point.m_normalWorldOnB)},
+                          static_cast<float>(-point.getDistance())};
+    // One collider's points arrive together.
+    if (found.empty() || found.back().collider != overlap.collider) found.push_back(overlap);
+    if (overlap.depth > found.back().depth) found.back() = overlap;
+    return 0;
+  }
+
+  btCollisionObject probe;
+  std::vector<Overlap> found;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Library {
+  Library() {
+    // Pairs matter only to rigid bodies, and only what moved needs new bounds.
+    broadphase.m_deferedcollide = true;
+    world.setForceUpdateAllAabbs(false);
+    dispatcher.setNearCallback([](btBroadphasePair& pair, btCollisionDispatcher& with, const btDispatcherInfo& info) {
+      ColliderProxy& a = ColliderProxy::Of(*pair.m_pProxy0);
+      ColliderProxy& b = ColliderProxy::Of(*pair.m_pProxy1);
+      if (a.Passes({}) && b.Passes({})) btCollisionDispatcher::defaultNearCallback(pair, with, info);
+    });
+  }
+
+  void Leave(ColliderProxy& proxy) {
+    if (!proxy.body.isInWorld()) return;
+    proxy.dynamic ? world.removeRigidBody(&proxy.body) : world.btCollisionWorld::removeCollisionObject(&proxy.body);
+  }
+
+  void Enter(ColliderProxy& proxy, bool dynamic) {
+    Leave(proxy);
+    proxy.dynamic = dynamic;
+    proxy.body.setMassProps(dynamic ? 1 : 0, {0, 0, 0});
+    proxy.body.forceActivationState(dynamic ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (dynamic) return world.addRigidBody(&proxy.body, kBodyGroup, kBodyGroup | kFixedGroup);
+    proxy.body.setLinearVelocity({0, 0, 0});
+    proxy.body.setAngularVelocity({0, 0, 0});
+    world.addCollisionObject(&proxy.body, kFixedGroup, kBodyGroup);
+  }
+
+  std::vector<Overlap> Overlaps(btCollisionShape& shape, const btTransform& pose, const ColliderFilter& filter) {
+    OverlapQuery query(filter);
+    query.probe.setCollisionShape(&shape);
+    query.probe.setWorldTransform(pose);
+    world.contactTest(&query.probe, query);
+    return std::move(query.found);
+  }
+
+  static void Drive(ColliderProxy& proxy, const RigidBody& settings) {
+    btRigidBody& body = proxy.body;
+    btVector3 inertia, center;
+    btScalar radius = 0;
+    proxy.shape->calculateLocalInertia(settings.mass, inertia);
+    proxy.shape->getBoundingSphere(center, radius);
+    body.setMassProps(settings.mass, inertia);
+    body.updateInertiaTensor();
+    body.setGravity(ToLibrary(settings.useGravity ? Physics::kGravity : Vec3()));
+    body.setRestitution(settings.bounciness);
+    body.setAngularFactor(settings.freezeRotation ? 0 : 1);
+    body.setLinearVelocity(ToLibrary(settings.velocity / (1 + settings.drag * Time::kFixedDelta)));
+    body.setAngularVelocity(ToLibrary(settings.angularVelocity / (1 + settings.angularDrag * Time::kFixedDelta)));
+    // A fast body is swept, so that it cannot jump through a wall.
+    body.setCcdMotionThreshold(radius / 2);
+    body.setCcdSweptSphereRadius(radius / 4);
+  }
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+PhysicsWorld::PhysicsWorld() : library(std::make_unique<Library>()) { StartPhysicsSteps(); }
+
+PhysicsWorld& PhysicsWorld::Get() {
+  static auto& world = *new PhysicsWorld;
+  return world;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  collider.proxy = std::make_unique<ColliderProxy>(collider);
+  Invalidate(collider, true);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  if (collider.proxy) library->Leave(*collider.proxy);
+  collider.proxy.reset();
+}
+
+void PhysicsWorld::Invalidate(Collider& collider, bool reshape) {
+  if (!collider.proxy) return;
+  collider.proxy->misshapen |= reshape;
+  if (!std::exchange(collider.proxy->stale, true)) stale.emplace_back(collider);
+}
+
+void PhysicsWorld::Sync() {
+  for (Collider* collider : stale) {
+    if (!collider || !collider->proxy || !std::exchange(collider->proxy->stale, false)) continue;
+    ColliderProxy& proxy = *collider->proxy;
+    const Object& object = collider->object;
+    const Vec3 center = object.ToWorld(collider->center);
+    const Vec3 scale = object.WorldScale();
+    if (!IsFinite(center) || !IsFinite(scale)) continue;
+    const bool upright = dynamic_cast<CharacterController*>(collider) != nullptr;
+    proxy.body.setCenterOfMassTransform(ToLibrary(center, upright ? Quat() : object.Rotation()));
+    proxy.moved |= proxy.body.isInWorld() || upright || object.As<RigidBody>();
+
+    if (std::exchange(proxy.misshapen, false) || glm::distance(scale, proxy.scale) > kThinnest) {
+      library->Leave(proxy);
+      proxy.scale = scale;
+      proxy.Reshape();
+      library->Enter(proxy, proxy.dynamic);
+    }
+    const Bounds bounds = proxy.WorldBounds();
+    library->broadphase.setAabb(proxy.body.getBroadphaseHandle(), ToLibrary(bounds.min), ToLibrary(bounds.max),
+                                &library->dispatcher);
+    if (!std::exchange(proxy.changed, true)) changed.emplace_back(collider);
+  }
+  stale.clear();
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::TakeChanged() {
+  Sync();
+  std::erase_if(changed, [](Collider* it) { return !it || !it->proxy || !std::exchange(it->proxy->changed, false); });
+  return std::exchange(changed, {});
+}
+
+bool PhysicsWorld::IsMover(const Collider& collider) { return collider.proxy && collider.proxy->moved; }
+
+Bounds PhysicsWorld::BoundsOf(Collider& collider) {
+  Sync();
+  return collider.proxy && collider.proxy->shape ? collider.proxy->WorldBounds() : Bounds();
+}
+
+std::vector<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, const ColliderFilter& filter,
+                                          bool nearestOnly) {
+  constexpr unsigned kSkipBackFaces = 1;
+  RayQuery query(filter);
+  query.ray = {ray.origin, Normalized(ray.direction)};
+  query.length = std::min(maxDistance, Physics::kFar);
+  query.nearestOnly = nearestOnly;
+  query.m_flags = kSkipBackFaces;
+  if (!(query.length > 0) || query.ray.direction == Vec3() || !IsFinite(ray.origin)) return {};
+  Sync();
+  const btVector3 origin = ToLibrary(ray.origin);
+  library->world.rayTest(origin, origin + ToLibrary(query.ray.direction) * query.length, query);
+  std::ranges::sort(query.hits, {}, &RayHit::distance);
+  return std::move(query.hits);
+}
+
+std::optional<RayHit> PhysicsWorld::Sweep(const Capsule& capsule, Vec3 direction, float distance,
+                                          const ColliderFilter& filter) {
+  Sync();
+  SweepQuery query(filter);
+  query.direction = direction;
+  query.length = distance;
+  const btTransform from = ToLibrary(capsule.center, {});
+  const btTransform to(from.getBasis(), from.getOrigin() + ToLibrary(direction) * distance);
+  library->world.convexSweepTest(MakeCapsule(capsule.radius, capsule.height).get(), from, to, query);
+  return query.hit;
+}
+
+std::vector<Overlap> PhysicsWorld::Overlaps(const Capsule& capsule, const ColliderFilter& filter) {
+  Sync();
+  return library->Overlaps(*MakeCapsule(capsule.radius, capsule.height), ToLibrary(capsule.center, {}), filter);
+}
+
+std::vector<Overlap> PhysicsWorld::Overlaps(Vec3 center, Vec3 halfSize, Quat rotation, const ColliderFilter& filter) {
+  Sync();
+  return library->Overlaps(*MakeBox(halfSize), ToLibrary(center, rotation), filter);
+}
+
+std::vector<Overlap> PhysicsWorld::Overlaps(Collider& collider, const ColliderFilter& filter) {
+  Sync();
+  if (!collider.proxy || !collider.proxy->shape) return {};
+  ColliderProxy& proxy = *collider.proxy;
+  // A cheap look at the neighbours' boxes first, so that a mesh with nothing near it never builds its tree.
+  struct Neighbours : btBroadphaseAabbCallback {
+    explicit Neighbours(const ColliderFilter& wanted) : filter(wanted) {}
+    bool process(const btBroadphaseProxy* entry) override { return any |= ColliderProxy::Of(*entry).Passes(filter); }
+    const ColliderFilter& filter;
+    bool any = false;
+  } neighbours(filter);
+  const Bounds bounds = proxy.WorldBounds();
+  library->broadphase.aabbTest(ToLibrary(bounds.min), ToLibrary(bounds.max), neighbours);
+  if (!neighbours.any) return {};
+  proxy.Realize();
+  return library->Overlaps(*proxy.shape, proxy.body.getWorldTransform(), filter);
+}
+
+std::vector<std::pair<Ref<Collider>, Contact>> PhysicsWorld::Simulate(std::span<const Ref<RigidBody>> bodies) {
+  Sync();
+  std::vector<std::pair<RigidBody*, ColliderProxy*>> driven;
+  for (RigidBody* body : bodies) {
+    const Collider* collider = body->object.As<Collider>();
+    ColliderProxy* proxy = collider ? collider->proxy.get() : nullptr;
+    const bool free = body->IsLive() && !body->isKinematic;
+    if (!proxy || !proxy->shape || !proxy->shape->isConvex()) {
+      if (free && body->useGravity) body->velocity += Physics::kGravity * Time::kFixedDelta;
+      if (free) body->object.Move(body->velocity * Time::kFixedDelta);
+      continue;
+    }
+    if (proxy->dynamic != free) library->Enter(*proxy, free);
+    if (!free) continue;
+    Library::Drive(*proxy, *body);
+    driven.emplace_back(body, proxy);
+  }
+  if (driven.empty()) return {};
+
+  library->world.stepSimulation(Time::kFixedDelta, 0);
+  for (const auto& [body, proxy] : driven) {
+    const btTransform& pose = proxy->body.getWorldTransform();
+    body->velocity = FromLibrary(proxy->body.getLinearVelocity());
+    body->angularVelocity = FromLibrary(proxy->body.getAngularVelocity());
+    body->object.SetRotation(FromLibrary(pose.getRotation()));
+    body->object.Move(FromLibrary(pose.getOrigin()) - body->object.ToWorld(proxy->collider.center));
+  }
+
+  std::vector<std::pair<Ref<Collider>, Contact>> touches;
+  for (int i = 0; i < library->dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *library->dispatcher.getManifoldByIndexInternal(i);
+    if (manifold.getNumContacts() == 0) continue;
+    Collider& a = ColliderProxy::Of(*manifold.getBody0()).collider;
+    Collider& b = ColliderProxy::Of(*manifold.getBody1()).collider;
+    const Vec3 point = FromLibrary(manifold.getContactPoint(0).m_positionWorldOnB);
+    const Vec3 normal = FromLibrary(manifold.getContactPoint(0).m_normalWorldOnB);
+    touches.push_back({a, {b, point, normal}});
+    touches.push_back({b, {a, point, -normal}});
+  }
+  return touches;
+}
+
+}  // namespace vorn

@@ -1,0 +1,60 @@
+#include "platform/animation/animator.h"
+
+#include "support/scene_test.h"
+
+namespace vorn {
+namespace {
+
+using Kind = AnimatorController::Parameter::Kind;
+using Check = AnimatorController::Condition::Test;
+
+AnimationClipPtr Lift(float from, float to, bool loop) {
+  return std::make_shared<AnimationClip>(AnimationClip{
+      .loop = loop, .tracks = {{"Arm", {{0, {kUp * from}}, {1, {kUp * to}}}}}, .events = {{0.5f, "Half"}}});
+}
+
+class AnimatorTest : public SceneTest {
+ protected:
+  Object& root = Object::Create("Figure");
+  Object& arm = root.AddChild("Arm", {0, 10, 0});
+  Animator& animator = root.Add<Animator>(std::make_shared<AnimatorController>(AnimatorController{
+      .parameters = {{"Speed"}, {"Wave", Kind::Trigger}},
+      .states = {{"Idle"}, {"Walk", Lift(0, 1, true), 1, "Speed"}, {"Wave", Lift(4, 4, false)}},
+      .transitions = {{.to = "Wave", .conditions = {{"Wave"}}, .fadeSeconds = 0.4f},
+                      {.from = "Wave", .to = "Idle", .exitTime = 1},
+                      {.from = "Idle", .to = "Walk", .conditions = {{"Speed", Check::Greater, 0.1f}}, .fadeSeconds = 0}}}));
+};
+
+TEST_F(AnimatorTest, ATriggerFadesInOnceAndTheClipReturnsToRest) {
+  animator.SetTrigger("Wave");
+  Pass(0.2f);
+  EXPECT_EQ(animator.StateName(), "Wave");
+  EXPECT_NEAR(arm.LocalPosition().y, 12, 0.01f);
+  Pass(2);
+  EXPECT_EQ(animator.StateName(), "Idle");
+  EXPECT_EQ(arm.LocalPosition().y, 10);
+}
+
+TEST_F(AnimatorTest, ALoopKeepsPaceWithItsParameterAndRaisesEachEvent) {
+  int events = 0;
+  animator.onEvent.Connect(*this, [&] { ++events; });
+  animator.SetFloat("Speed", 2);
+  Pass(2.1f);
+  EXPECT_EQ(events, 4);
+  EXPECT_NEAR(arm.LocalPosition().y, 10.2f, 0.01f);
+}
+
+TEST_F(AnimatorTest, ACopyMadeInMidMotionHasTheSameRestPose) {
+  animator.Play("Wave");
+  Step();
+  Object& copy = root.CopyModel();
+  EXPECT_EQ(copy.Child(0).LocalPosition().y, 10);
+  copy.Get<Animator>()->Play("Wave");
+  Step();
+  EXPECT_EQ(copy.Child(0).LocalPosition().y, 14);
+  animator.SetController({});
+  EXPECT_EQ(arm.LocalPosition().y, 10);
+}
+
+}  // namespace
+}  // namespace vorn
