@@ -16,7 +16,7 @@ struct LiveAnimators : Tracked {
 
   LiveAnimators() {
     Runtime::On(Phase::Animation).Connect(*this, [this] {
-      for (const auto snapshot = list; Animator* animator : snapshot) {
+      for (const auto snapshot = list; Animator * animator : snapshot) {
         if (animator && animator->IsLive()) animator->Advance(Time::Delta());
       }
     });
@@ -144,7 +144,8 @@ void Animator::FindTracks() {
     if (bone == bones.end()) {
       Object* found = object.Search([&](Object& candidate) { return candidate.name == track.bone; }, Hidden::Include);
       if (!found) continue;
-      bone = bones.insert(bone, {track.bone, found, {found->LocalPosition(), found->LocalRotation(), found->LocalScale()}});
+      bone = bones.insert(bone,
+                          {track.bone, found, {found->LocalPosition(), found->LocalRotation(), found->LocalScale()}});
     }
     bone->track = &track;
   }

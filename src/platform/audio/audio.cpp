@@ -84,7 +84,8 @@ void AudioSource::Begin(AudioClipPtr source, bool isOneShot, float volumeScale) 
 
   Channel& channel = channels[voice.channel];
   auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(source->samples.data()));
-  channel = {source, {0, bytes, static_cast<Uint32>(source->samples.size() * sizeof(int16_t)), MIX_MAX_VOLUME}, voice.serial};
+  channel = {
+      source, {0, bytes, static_cast<Uint32>(source->samples.size() * sizeof(int16_t)), MIX_MAX_VOLUME}, voice.serial};
   ApplyVolume();
   Mix_PlayChannel(voice.channel, &channel.chunk, loops ? -1 : 0);
 }

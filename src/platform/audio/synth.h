@@ -16,12 +16,12 @@ struct Instrument {
   Wave wave = Wave::Sine;
   float gain = 0.3f;
   float attack = 0.005f;
-  float decay = 0.2f;   ///< Time constant of the fall from the peak to `sustain`.
+  float decay = 0.2f;    ///< Time constant of the fall from the peak to `sustain`.
   float sustain = 0.4f;  ///< Share of the peak.
   float release = 0.08f;
-  float glide = 0;       ///< Semitones that the pitch starts away from the note: a kick drum, a chirp.
+  float glide = 0;  ///< Semitones that the pitch starts away from the note: a kick drum, a chirp.
   float glideTime = 0.05f;
-  float vibrato = 0;     ///< Semitones.
+  float vibrato = 0;  ///< Semitones.
 };
 
 /// Writes notes into a clip.
@@ -45,7 +45,8 @@ class Synth {
   void Note(const Instrument& instrument, float start, float length, float pitch, float gain = 1);
   /// Blank-separated steps: a note, a chord joined by "+", "-" to hold, "." to rest; "|" only helps the reader.
   /// Returns the time at which the phrase ends.
-  float Phrase(const Instrument& instrument, float start, float stepSeconds, std::string_view steps, float transpose = 0);
+  float Phrase(const Instrument& instrument, float start, float stepSeconds, std::string_view steps,
+               float transpose = 0);
   void Echo(float delaySeconds, float level);
 
   /// Turned down as a whole if it would pass `peak`, so nothing clips.

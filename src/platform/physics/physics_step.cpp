@@ -17,9 +17,11 @@ std::vector<Ref<RigidBody>> bodies;
 std::vector<Pair> touching;
 std::vector<Pair> overlapping;
 
-bool Contains(const std::vector<Pair>& pairs, const Pair& pair) { return std::ranges::find(pairs, pair) != pairs.end(); }
+bool Contains(const std::vector<Pair>& pairs, const Pair& pair) {
+  return std::ranges::find(pairs, pair) != pairs.end();
+}
 
-void TellBoth(const Pair& pair, Signal<Collider&> Contacts::*signal) {
+void TellBoth(const Pair& pair, Signal<Collider&> Contacts::* signal) {
   for (const auto& [listener, other] : {pair, Pair{pair.b, pair.a}}) {
     if (!listener || !other) return;
     if (const Contacts* contacts = listener->object.As<Contacts>()) (contacts->*signal)(*other);
@@ -48,7 +50,8 @@ void StepTriggers() {
         .triggers = Triggers::Include, .except = &collider->object, .onlyTriggers = !collider->IsTrigger()};
     for (const Overlap& overlap : world.Overlaps(*collider, filter)) {
       if (collider->object.IsUnder(overlap.collider->object)) continue;
-      if (world.IsMover(*collider) || world.IsMover(*overlap.collider)) overlapping.push_back({collider, overlap.collider});
+      if (world.IsMover(*collider) || world.IsMover(*overlap.collider))
+        overlapping.push_back({collider, overlap.collider});
     }
   }
 

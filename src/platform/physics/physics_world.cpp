@@ -49,7 +49,8 @@ struct MeshTree {
   explicit MeshTree(MeshPtr source) : mesh(std::move(source)) {
     const MeshData& data = mesh->Data();
     const auto corner = [&](size_t i) { return ToLibrary(data.positions[data.indices[i]]); };
-    for (size_t i = 0; i + 2 < data.indices.size(); i += 3) triangles.addTriangle(corner(i), corner(i + 1), corner(i + 2));
+    for (size_t i = 0; i + 2 < data.indices.size(); i += 3)
+      triangles.addTriangle(corner(i), corner(i + 1), corner(i + 2));
     shape = std::make_unique<btBvhTriangleMeshShape>(&triangles, true);
   }
 
@@ -62,7 +63,9 @@ struct MeshTree {
 
 /// A collider as the library sees it.
 struct ColliderProxy {
-  static ColliderProxy& Of(const btCollisionObject& body) { return *static_cast<ColliderProxy*>(body.getUserPointer()); }
+  static ColliderProxy& Of(const btCollisionObject& body) {
+    return *static_cast<ColliderProxy*>(body.getUserPointer());
+  }
   static ColliderProxy& Of(const btBroadphaseProxy& entry) {
     return Of(*static_cast<btCollisionObject*>(entry.m_clientObject));
   }
@@ -152,7 +155,8 @@ struct RayQuery : Filtered<btCollisionWorld::RayResultCallback> {
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
     const btCollisionObject& body = *result.m_collisionObject;
-    const btVector3 normal = inWorldSpace ? result.m_hitNormalLocal : body.getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    const btVector3 normal =
+        inWorldSpace ? result.m_hitNormalLocal : body.getWorldTransform().getBasis() * result.m_hitNormalLocal;
     const auto distance = static_cast<float>(result.m_hitFraction * length);
     hits.push_back({{ColliderProxy::Of(body).collider, ray.At(distance), FromLibrary(normal)}, distance});
     if (nearestOnly) m_closestHitFraction = result.m_hitFraction;

@@ -144,8 +144,9 @@ Bytes EncodeVideo(int frameCount, int framesPerSecond, const std::function<Image
   Check(avio_open_dyn_buf(&output->pb));
   Check(avformat_write_header(allocated, nullptr));
 
-  const auto scaler = Own<FreeScaler>(sws_getContext(encoder->width, encoder->height, AV_PIX_FMT_RGBA, encoder->width,
-                                                     encoder->height, encoder->pix_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr));
+  const auto scaler =
+      Own<FreeScaler>(sws_getContext(encoder->width, encoder->height, AV_PIX_FMT_RGBA, encoder->width, encoder->height,
+                                     encoder->pix_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr));
   const auto packet = Own<av_packet_free>(av_packet_alloc());
   const auto frame = Own<av_frame_free>(av_frame_alloc());
   frame->width = encoder->width;
@@ -155,7 +156,8 @@ Bytes EncodeVideo(int frameCount, int framesPerSecond, const std::function<Image
   for (int i = 0; i <= frameCount; ++i) {
     if (i < frameCount) {
       if (i > 0) image = draw(i);
-      if (image.Size() != Vec2i(frame->width, frame->height)) throw std::invalid_argument("Video frames differ in size");
+      if (image.Size() != Vec2i(frame->width, frame->height))
+        throw std::invalid_argument("Video frames differ in size");
       Check(av_frame_make_writable(frame.get()));
       const TopDown rows(image);
       sws_scale(scaler.get(), rows.planes, rows.strides, 0, frame->height, frame->data, frame->linesize);
@@ -206,8 +208,9 @@ struct VideoDecoder::Worker {
 
 VideoDecoder::VideoDecoder(Bytes file, bool loop) : worker(std::make_unique<Worker>()) {
   av_log_set_level(AV_LOG_QUIET);
-  worker->thread = std::jthread(
-      [self = worker.get(), file = std::move(file), loop](const std::stop_token& stop) { self->Run(stop, file, loop); });
+  worker->thread = std::jthread([self = worker.get(), file = std::move(file), loop](const std::stop_token& stop) {
+    self->Run(stop, file, loop);
+  });
 }
 
 VideoDecoder::~VideoDecoder() = default;

@@ -25,7 +25,8 @@ void VideoPlayer::Stop() {
 
 Routine VideoPlayer::Run() {
   constexpr float kLongestFrame = 0.1f;
-  HttpRequest request = url.empty() ? HttpRequest::LocalFile("file://" + file.string()) : HttpRequest(HttpMethod::Get, url);
+  HttpRequest request =
+      url.empty() ? HttpRequest::LocalFile("file://" + file.string()) : HttpRequest(HttpMethod::Get, url);
   request.Send();
   co_await Until([&] { return request.IsDone(); });
   if (!request.Response().Ok()) co_return Log::Error("Cannot fetch a video: {}", request.Response().error);

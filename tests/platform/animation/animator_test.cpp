@@ -20,9 +20,10 @@ class AnimatorTest : public SceneTest {
   Animator& animator = root.Add<Animator>(std::make_shared<AnimatorController>(AnimatorController{
       .parameters = {{"Speed"}, {"Wave", Kind::Trigger}},
       .states = {{"Idle"}, {"Walk", Lift(0, 1, true), 1, "Speed"}, {"Wave", Lift(4, 4, false)}},
-      .transitions = {{.to = "Wave", .conditions = {{"Wave"}}, .fadeSeconds = 0.4f},
-                      {.from = "Wave", .to = "Idle", .exitTime = 1},
-                      {.from = "Idle", .to = "Walk", .conditions = {{"Speed", Check::Greater, 0.1f}}, .fadeSeconds = 0}}}));
+      .transitions = {
+          {.to = "Wave", .conditions = {{"Wave"}}, .fadeSeconds = 0.4f},
+          {.from = "Wave", .to = "Idle", .exitTime = 1},
+          {.from = "Idle", .to = "Walk", .conditions = {{"Speed", Check::Greater, 0.1f}}, .fadeSeconds = 0}}}));
 };
 
 TEST_F(AnimatorTest, ATriggerFadesInOnceAndTheClipReturnsToRest) {

@@ -120,7 +120,8 @@ TEST_P(PhysicsTest, TriggersReportWhicheverSideMoves) {
   zone.object.SetPosition(kOrigin + Vec3(2, 0.6f, 0));
   std::string heard;
   zone.object.Add<Contacts>().onTriggerEnter.Connect(*this, [&](Collider& other) { heard += "+" + other.object.name; });
-  walker.object.Add<Contacts>().onTriggerExit.Connect(*this, [&](Collider& other) { heard += "-" + other.object.name; });
+  walker.object.Add<Contacts>().onTriggerExit.Connect(*this,
+                                                      [&](Collider& other) { heard += "-" + other.object.name; });
   Walk(kRight, 4);
   EXPECT_EQ(heard, "+Walker-Zone");
   zone.object.Move(kRight * 2.0f);
@@ -137,7 +138,8 @@ TEST_P(PhysicsTest, AThrownBodyLandsAndReportsIt) {
   body.freezeRotation = true;
   body.AddForce({2, 0, 0}, ForceMode::Impulse);
   int landings = 0;
-  ball.Add<Contacts>().onCollisionEnter.Connect(*this, [&](const Contact& contact) { landings += contact.normal.y > 0.9f; });
+  ball.Add<Contacts>().onCollisionEnter.Connect(*this,
+                                                [&](const Contact& contact) { landings += contact.normal.y > 0.9f; });
   Pass(3);
   EXPECT_GE(landings, 1);
   EXPECT_NEAR(ball.Position().y, 0.1f, 0.02f);
