@@ -1,11 +1,13 @@
 #include "voxel/slice_outlines.h"
 
+#include <bit>
 #include <limits>
 
 namespace vorn {
 namespace {
 
 constexpr int kNoEdge = std::numeric_limits<int>::max();
+constexpr uint8_t kBothDirections = 3;
 // By side: which way its edge runs, and at which corner of the cell it starts.
 constexpr Vec2i kRuns[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 constexpr Vec2i kStarts[] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
@@ -13,68 +15,58 @@ constexpr Vec2i kStarts[] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
 }  // namespace
 
 SliceOutlines::SliceOutlines(Vec2i size)
-    : pitch(size.x + 2), cells(pitch * (size.y + 2)), leaving(cells.size(), {kNoEdge, kNoEdge, kNoEdge, kNoEdge}) {}
+    : pitch(size.x + 1), cornerFlags(pitch * (size.y + 1)), leaving(cornerFlags.size(), {kNoEdge, kNoEdge, kNoEdge, kNoEdge}) {}
 
-void SliceOutlines::Trace(std::span<const SliceFace> faces) {
+void SliceOutlines::Trace(std::span<const BorderFace> faces) {
   loops.clear();
   points.clear();
-  for (const SliceFace& face : faces) cells[Off({face.a, face.b})] = face.colour;
   FindEdges(faces);
 
   // An outline is first met at a left side, and a hole at the top side of the cell below it. The latest left side then
   // starts that cell's run of colour, so it lies on the innermost outline round the hole, or on another of its holes.
   int runStart = 0;
   for (int i = 0; i < std::ssize(edges); ++i) {
-    const bool left = edges[i].side == kLeftSide;
+    const bool left = edges[i].side == BorderFace::kLeftSide;
     if (left) runStart = i;
     if (edges[i].loop != kNone) continue;
     const int beside = edges[runStart].loop;
     Follow(i, left ? kNone : loops[beside].parent == kNone ? beside : loops[beside].parent);
   }
 
-  for (const SliceFace& face : faces) cells[Off({face.a, face.b})] = 0;
+  for (const Edge& edge : edges) cornerFlags[Off({edge.a, edge.b})] = 0;
 }
 
-void SliceOutlines::FindEdges(std::span<const SliceFace> faces) {
+void SliceOutlines::FindEdges(std::span<const BorderFace> faces) {
   edges.clear();
-  for (const SliceFace& face : faces) {
-    const Vec2i cell(face.a, face.b);
-    const uint8_t* here = &cells[Off(cell)];
-    const auto test = [&](Side side, uint8_t neighbour) {
-      if (neighbour == face.colour) return;
-      const Vec2i start = cell + kStarts[side];
+  for (const BorderFace& face : faces) {
+    for (unsigned sides = face.sides; sides; sides &= sides - 1) {
+      const uint8_t side = std::countr_zero(sides);
+      const Vec2i start = Vec2i(face.a, face.b) + kStarts[side];
       leaving[Off(start)][side] = static_cast<int>(edges.size());
-      edges.push_back({static_cast<uint16_t>(start.x), static_cast<uint16_t>(start.y), face.colour, side});
-    };
-    test(kLeftSide, here[-1]);
-    test(kBottomSide, here[-pitch]);
-    test(kRightSide, here[1]);
-    test(kTopSide, here[pitch]);
+      for (const int end : {Off(start), Off(start + kRuns[side])}) cornerFlags[end] |= 1 << side % 2;
+      edges.emplace_back(start.x, start.y, face.colour, side);
+    }
   }
 }
 
 void SliceOutlines::Follow(int firstEdge, int parent) {
   const int index = static_cast<int>(loops.size());
   const uint8_t colour = edges[firstEdge].c;
-  const Vec2i start(edges[firstEdge].a, edges[firstEdge].b);
+  const int start = Off({edges[firstEdge].a, edges[firstEdge].b});
   const int firstPoint = static_cast<int>(points.size());
 
-  Vec2i at = start;
-  for (int next = firstEdge;;) {
+  for (int at = start, next = firstEdge;;) {
     // A point stays wherever edges of both directions meet, even another colour's: left out, it would leave a crack.
-    const uint8_t* around = &cells[Off(at)];
-    const bool edgeAlongA = around[0] != around[-pitch] || around[-1] != around[-pitch - 1];
-    const bool edgeAlongB = around[0] != around[-1] || around[-pitch] != around[-pitch - 1];
-    if (edgeAlongA && edgeAlongB) points.push_back(at);
-
-    Edge& edge = edges[next];
-    edge.loop = index;
-    leaving[Off(at)][edge.side] = kNoEdge;
-    at += kRuns[edge.side];
+    if (cornerFlags[at] == kBothDirections) points.emplace_back(edges[next].a, edges[next].b);
+    const int side = edges[next].side, step = Off(kRuns[side]);
+    do {
+      edges[std::exchange(leaving[at][side], kNoEdge)].loop = index;
+      at += step;
+    } while (at != start && cornerFlags[at] != kBothDirections);
     if (at == start) break;
 
     next = kNoEdge;
-    for (const int candidate : leaving[Off(at)]) {
+    for (const int candidate : leaving[at]) {
       if (candidate < next && edges[candidate].c == colour) next = candidate;
     }
   }

@@ -4,17 +4,11 @@
 #include <span>
 #include <vector>
 
-#include "platform/math/math.h"
+#include "voxel/border_faces.h"
 
 namespace vorn {
 
-/// An exposed voxel face, at column `a` and row `b` of its slice.
-struct SliceFace {
-  uint16_t a = 0, b = 0;
-  uint8_t colour = 0;
-};
-
-/// Finds the outlines and holes of the equally coloured regions of one slice, in time that follows the number of faces.
+/// Finds the outlines and holes of the equally coloured regions of one slice, in time that follows their length.
 class SliceOutlines {
  public:
   static constexpr int kNone = -1;
@@ -34,30 +28,28 @@ class SliceOutlines {
   explicit SliceOutlines(Vec2i size);
 
   /// The faces come row by row, and by column within a row.
-  void Trace(std::span<const SliceFace> faces);
+  void Trace(std::span<const BorderFace> faces);
   std::span<const Vec2i> PointsOf(const Loop& loop) const { return std::span(points).subspan(loop.first, loop.count); }
   /// Numbers the points of the lattice, below LatticeSize.
-  int Off(Vec2i point) const { return point.x + 1 + (point.y + 1) * pitch; }
-  size_t LatticeSize() const { return cells.size(); }
+  int Off(Vec2i point) const { return point.x + point.y * pitch; }
+  size_t LatticeSize() const { return leaving.size(); }
 
   std::vector<Loop> loops;
   std::vector<Vec2i> points;
 
  private:
-  enum Side : uint8_t { kLeftSide, kBottomSide, kRightSide, kTopSide };
-
   struct Edge {
     uint16_t a = 0, b = 0;  ///< Where it starts.
     uint8_t c = 0;
-    Side side = kLeftSide;
+    uint8_t side = 0;
     int loop = kNone;
   };
 
-  void FindEdges(std::span<const SliceFace> faces);
+  void FindEdges(std::span<const BorderFace> faces);
   void Follow(int firstEdge, int parent);
 
   int pitch;
-  std::vector<uint8_t> cells;  ///< With an empty rim, so that every cell has four neighbours.
+  std::vector<uint8_t> cornerFlags;  ///< By point: bit 0 where an edge along b ends, bit 1 for one along a.
   std::vector<Edge> edges;
   /// By point and side: the edge that starts there, until a loop has taken it.
   std::vector<std::array<int, 4>> leaving;

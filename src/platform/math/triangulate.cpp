@@ -24,11 +24,23 @@ using Triangulation =
     CGAL::Constrained_Delaunay_triangulation_2<Kernel, Structure,
                                                CGAL::No_constraint_intersection_requiring_constructions_tag>;
 
+/// Sorting points by place pays only from here on; fewer go in as they come, each next to the last.
+constexpr size_t kSortedFrom = 200;
+
 void InsertAll(Triangulation& triangulation, std::span<const Vec2i> points, std::span<const Border> borders) {
   std::vector<std::pair<Kernel::Point_2, int>> numbered;
   numbered.reserve(points.size());
   for (const Vec2i& point : points) numbered.emplace_back(Kernel::Point_2(point.x, point.y), numbered.size());
-  triangulation.insert(numbered.begin(), numbered.end());
+  if (points.size() >= kSortedFrom) {
+    triangulation.insert(numbered.begin(), numbered.end());
+  } else {
+    Triangulation::Face_handle near;
+    for (const auto& [point, number] : numbered) {
+      const auto vertex = triangulation.insert(point, near);
+      vertex->info() = number;
+      near = vertex->face();
+    }
+  }
 
   std::vector<Triangulation::Vertex_handle> vertices(points.size());
   for (const auto vertex : triangulation.finite_vertex_handles()) vertices[vertex->info()] = vertex;

@@ -1,0 +1,131 @@
+#include "voxel/border_faces.h"
+
+#include <bit>
+
+namespace vorn {
+namespace {
+
+using Word = uint64_t;
+constexpr int kWordBits = 64;
+
+Word LoadEight(const uint8_t* cells) {
+  static_assert(std::endian::native == std::endian::little);
+  Word eight;
+  std::memcpy(&eight, cells, sizeof eight);
+  return eight;
+}
+
+/// A bit for each of eight bytes that is not zero.
+Word NonZeroBits(Word bytes) {
+  constexpr Word kLowSeven = 0x7F7F7F7F7F7F7F7F;
+  constexpr Word kGatherTopBits = 0x0002040810204081;
+  return ((((bytes & kLowSeven) + kLowSeven) | bytes) & ~kLowSeven) * kGatherTopBits >> 56;
+}
+
+/// 64 cells along x, a bit each.
+struct CellBits {
+  Word occupied = 0;
+  /// By axis: the cell is occupied, and the one before it has the same colour.
+  std::array<Word, 3> likePrevious{};
+};
+
+/// The grid as bits, with an empty rim.
+class BitGrid {
+ public:
+  BitGrid(ByteSpan bytes, Vec3i size)
+      : words((size.x + kWordBits - 1) / kWordBits),
+        pitchz(words + 1),
+        pitchy(pitchz * (size.z + 1)),
+        bits(pitchy * (size.y + 3)) {
+    const Bytes nothing(size.x);
+    for (int y = 0; y < size.y; ++y) {
+      for (int z = 0; z < size.z; ++z) {
+        const uint8_t* cells = &bytes[DenseIndex({0, y, z}, size)];
+        ReadRow(Row(y, z), cells, y ? cells - size.x * size.z : nothing.data(), z ? cells - size.x : nothing.data(), size.x);
+      }
+    }
+  }
+
+  CellBits* Row(int y, int z) { return &bits[(y + 1) * pitchy + (z + 1) * pitchz]; }
+
+  /// For each cell of `here`, the bit that `select` takes from the cell one `step` away.
+  [[gnu::always_inline]] Word Beside(const CellBits* here, Vec3i step, auto select) const {
+    here += step.y * pitchy + step.z * pitchz;
+    if (step.x < 0) return select(*here) << 1 | select(here[-1]) >> (kWordBits - 1);
+    if (step.x > 0) return select(*here) >> 1 | select(here[1]) << (kWordBits - 1);
+    return select(*here);
+  }
+
+  const int words;
+
+ private:
+  static void ReadRow(CellBits* row, const uint8_t* cells, const uint8_t* below, const uint8_t* behind, int length) {
+    const auto add = [&](int x, auto load) {
+      const Word eight = load(cells + x);
+      if (eight == 0) return;
+      const Word previous[] = {eight << 8 | (x ? cells[x - 1] : 0), load(below + x), load(behind + x)};
+      const Word occupied = NonZeroBits(eight);
+      CellBits& target = row[x / kWordBits];
+      target.occupied |= occupied << x % kWordBits;
+      for (int axis = 0; axis < 3; ++axis) {
+        target.likePrevious[axis] |= (occupied & ~NonZeroBits(eight ^ previous[axis])) << x % kWordBits;
+      }
+    };
+    int x = 0;
+    for (; x + 8 <= length; x += 8) add(x, LoadEight);
+    for (; x < length; ++x) add(x, [](const uint8_t* cell) { return Word{*cell}; });
+  }
+
+  const int pitchz, pitchy;
+  std::vector<CellBits> bits;
+};
+
+/// Lists the border faces of one facing among the 64 cells from `first` on. A template, so that every step is a constant.
+template <SliceAxes kAxes, bool kFar>
+void Collect(const BitGrid& grid, const CellBits* here, Vec3i first, const uint8_t* cells, BorderFaces& faces) {
+  const auto occupied = [](const CellBits& cell) { return cell.occupied; };
+  Vec3i outward(0);
+  outward[kAxes.axis] = kFar ? 1 : -1;
+  const Word exposed = here->occupied & ~grid.Beside(here, outward, occupied);
+  if (!exposed) return;
+
+  // A region goes on across a side when the cell there has the same colour and is exposed too.
+  const auto endsAt = [&](int axis, int direction) __attribute__((always_inline)) {
+    Vec3i step(0);
+    step[axis] = direction;
+    const auto likePrevious = [axis](const CellBits& cell) { return cell.likePrevious[axis]; };
+    const Word alike = direction < 0 ? likePrevious(*here) : grid.Beside(here, step, likePrevious);
+    return exposed & (~alike | grid.Beside(here, step + outward, occupied));
+  };
+  const Word left = endsAt(kAxes.a, -1), bottom = endsAt(kAxes.b, -1), right = endsAt(kAxes.a, 1), top = endsAt(kAxes.b, 1);
+
+  for (Word open = left | bottom | right | top; open; open &= open - 1) {
+    const int bit = std::countr_zero(open);
+    const Vec3i cell = first + Vec3i(bit, 0, 0);
+    const Word sides = (left >> bit & 1) | (bottom >> bit & 1) << 1 | (right >> bit & 1) << 2 | (top >> bit & 1) << 3;
+    faces[kAxes.axis][cell[kAxes.axis]][kFar].emplace_back(cell[kAxes.a], cell[kAxes.b], cells[bit], sides);
+  }
+}
+
+template <SliceAxes... kAxes>
+void CollectEachFacing(auto&&... args) {
+  ((Collect<kAxes, false>(args...), Collect<kAxes, true>(args...)), ...);
+}
+
+}  // namespace
+
+BorderFaces FindBorderFaces(ByteSpan bytes, Vec3i size) {
+  BorderFaces faces;
+  for (int axis = 0; axis < 3; ++axis) faces[axis].resize(size[axis]);
+  BitGrid grid(bytes, size);
+  // One walk in storage order meets the faces of every slice row by row, whichever axis it lies across.
+  Bound(0, 0, 0, grid.words, size.y, size.z).ForEach([&](Vec3i word) {
+    const CellBits* here = grid.Row(word.y, word.z) + word.x;
+    if (!here->occupied) return;
+    const Vec3i first(word.x * kWordBits, word.y, word.z);
+    CollectEachFacing<kSliceOrder[0], kSliceOrder[1], kSliceOrder[2]>(grid, here, first, &bytes[DenseIndex(first, size)], faces);
+  });
+  return faces;
+}
+
+}  // namespace vorn
