@@ -41,7 +41,8 @@ class BitGrid {
     for (int y = 0; y < size.y; ++y) {
       for (int z = 0; z < size.z; ++z) {
         const uint8_t* cells = &bytes[DenseIndex({0, y, z}, size)];
-        ReadRow(Row(y, z), cells, y ? cells - size.x * size.z : nothing.data(), z ? cells - size.x : nothing.data(), size.x);
+        ReadRow(Row(y, z), cells, y ? cells - size.x * size.z : nothing.data(), z ? cells - size.x : nothing.data(),
+                size.x);
       }
     }
   }
@@ -80,7 +81,8 @@ class BitGrid {
   std::vector<CellBits> bits;
 };
 
-/// Lists the border faces of one facing among the 64 cells from `first` on. A template, so that every step is a constant.
+/// Lists the border faces of one facing among the 64 cells from `first` on. A template, so that every step is a
+/// constant.
 template <SliceAxes kAxes, bool kFar>
 void Collect(const BitGrid& grid, const CellBits* here, Vec3i first, const uint8_t* cells, BorderFaces& faces) {
   const auto occupied = [](const CellBits& cell) { return cell.occupied; };
@@ -97,7 +99,8 @@ void Collect(const BitGrid& grid, const CellBits* here, Vec3i first, const uint8
     const Word alike = direction < 0 ? likePrevious(*here) : grid.Beside(here, step, likePrevious);
     return exposed & (~alike | grid.Beside(here, step + outward, occupied));
   };
-  const Word left = endsAt(kAxes.a, -1), bottom = endsAt(kAxes.b, -1), right = endsAt(kAxes.a, 1), top = endsAt(kAxes.b, 1);
+  const Word left = endsAt(kAxes.a, -1), bottom = endsAt(kAxes.b, -1), right = endsAt(kAxes.a, 1),
+             top = endsAt(kAxes.b, 1);
 
   for (Word open = left | bottom | right | top; open; open &= open - 1) {
     const int bit = std::countr_zero(open);
@@ -123,7 +126,8 @@ BorderFaces FindBorderFaces(ByteSpan bytes, Vec3i size) {
     const CellBits* here = grid.Row(word.y, word.z) + word.x;
     if (!here->occupied) return;
     const Vec3i first(word.x * kWordBits, word.y, word.z);
-    CollectEachFacing<kSliceOrder[0], kSliceOrder[1], kSliceOrder[2]>(grid, here, first, &bytes[DenseIndex(first, size)], faces);
+    CollectEachFacing<kSliceOrder[0], kSliceOrder[1], kSliceOrder[2]>(grid, here, first,
+                                                                      &bytes[DenseIndex(first, size)], faces);
   });
   return faces;
 }

@@ -76,7 +76,8 @@ TEST(PoolCache, KeepsItsStoredLayoutAndStopsAtDamage) {
   const Bytes file = {1, 1, 2, 0, 0, 0, 0xC3, 0xA9, 4, 0, 0, 0, 2, 0, 9, 2, 1, 0, 0};
   EXPECT_EQ(cache.SerializeData(), file);
 
-  const Bytes endings[] = {{}, {0, 2, 2, 1, 1, 0, 0, 0}, {7, 2, 1, 1, 0, 0, 0}, {2, 2, 1, 1}, {1, 1, 255, 255, 255, 255, 1, 0, 0, 0}};
+  const Bytes endings[] = {
+      {}, {0, 2, 2, 1, 1, 0, 0, 0}, {7, 2, 1, 1, 0, 0, 0}, {2, 2, 1, 1}, {1, 1, 255, 255, 255, 255, 1, 0, 0, 0}};
   for (Bytes bytes : endings) {
     bytes.insert(bytes.begin(), file.begin(), file.end());
     VornObjectPoolCacheData read;
