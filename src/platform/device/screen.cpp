@@ -5,6 +5,7 @@
 
 #include "platform/device/window.h"
 #include "platform/log/log.h"
+#include "platform/render/gpu.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/runtime.h"
 
@@ -49,6 +50,7 @@ void CreateWindow(bool shown) {
     DestroyWindow();
     throw std::runtime_error(fmt::format("{} ({})", what, reason));
   };
+  const gpu::DriverCall call;
   CloseWithRuntime();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, shown ? "0" : "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -99,6 +101,7 @@ void Screen::Open(bool headless) {
   if (!headless) CreateWindow(true);
   state.open = true;
   state.shown = !headless;
+  Graphics::Start();
 }
 
 void Screen::Close() {
@@ -155,6 +158,9 @@ int Window::ContextNumber() { return state.contextNumber; }
 
 bool Window::IsSoftware() { return state.software; }
 
-void Window::Present() { SDL_GL_SwapWindow(state.window); }
+void Window::Present() {
+  const gpu::DriverCall call;
+  SDL_GL_SwapWindow(state.window);
+}
 
 }  // namespace vorn

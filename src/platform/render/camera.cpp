@@ -4,22 +4,13 @@
 #include "platform/render/texture.h"
 
 namespace vorn {
-namespace {
-
-std::vector<Camera*> liveCameras;
-
-}  // namespace
 
 Ref<Camera> Camera::Main() {
-  const auto found = std::ranges::find_if(liveCameras, [](Camera* camera) { return camera->object.tag == kMainTag; });
-  return found == liveCameras.end() ? nullptr : *found;
+  for (Camera* camera : AllLive()) {
+    if (camera->object.tag == kMainTag) return camera;
+  }
+  return nullptr;
 }
-
-std::span<Camera* const> Camera::AllLive() { return liveCameras; }
-
-void Camera::OnEnable() { liveCameras.push_back(this); }
-
-void Camera::OnDisable() { std::erase(liveCameras, this); }
 
 Rect Camera::PixelRect() const {
   const Vec2 size = target ? target->Size() : Screen::Size();

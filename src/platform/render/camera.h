@@ -5,12 +5,12 @@
 #include "platform/image/image.h"
 #include "platform/math/shapes.h"
 #include "platform/render/assets.h"
-#include "platform/scene/component.h"
+#include "platform/render/listed.h"
 
 namespace vorn {
 
 /// Looks along its object's +z. Every live camera draws each frame, in order of `depth`.
-class Camera : public Component {
+class Camera : public Listed<Camera> {
  public:
   enum class Background { Sky, Color, Keep };
   static constexpr const char* kMainTag = "MainCamera";
@@ -46,19 +46,14 @@ class Camera : public Component {
   Vec3 WorldToScreenPoint(Vec3 point) const;
   Vec3 ScreenToWorldPoint(Vec3 pixelAndDistance) const;
 
-  /// Draws into `target` at once, also when the camera is disabled. A headless run puts the pixels off if it can.
+  /// Draws into `target` at once, also when the camera is disabled. While no Screen is open, that is put
+  /// off until pixels are asked for.
   void Render();
   /// Draws at once and reads the pixels back.
   Image RenderToImage(Vec2i size);
 
   /// The projection for a viewport of this width over height.
   Mat4 Projection(float aspect) const;
-  /// In the order they became live.
-  static std::span<Camera* const> AllLive();
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace vorn

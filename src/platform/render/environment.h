@@ -18,9 +18,10 @@ struct Environment {
   static Environment& Current();
 
   Sky sky;
-  Color ambientAbove = Color::Hex(0xA9BFDD);
-  Color ambientBelow = Color::Hex(0xA39580);
+  Color ambientAbove = Color::Hex(0xBAC8EA);
+  Color ambientBelow = Color::Hex(0xC8B9B4);
 
+  /// A camera whose far clip is nearer than `fogEnd` draws the fog in to match.
   bool fog = true;
   Color fogColor = Color::Hex(0xE4F4FF);
   float fogStart = 45;

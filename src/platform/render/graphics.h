@@ -12,7 +12,7 @@ class Camera;
 struct DrawStats {
   int drawCalls = 0;
   int triangles = 0;
-  /// Real seconds spent inside the GL driver.
+  /// Real seconds spent inside the GL driver since the frame before.
   double driverSeconds = 0;
 };
 

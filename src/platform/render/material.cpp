@@ -11,6 +11,20 @@ const MaterialPtr& Material::Default() {
   return material;
 }
 
+MaterialPtr Material::Flat(const TexturePtr& texture, Blend blend) {
+  static std::vector<std::weak_ptr<Material>> made;
+  std::erase_if(made, [](const auto& material) { return material.expired(); });
+  for (const auto& candidate : made) {
+    if (MaterialPtr material = candidate.lock(); material->mainTexture == texture && material->blend == blend) {
+      return material;
+    }
+  }
+  MaterialPtr material =
+      Make({.name = "Flat", .shading = Shading::Unlit, .blend = blend, .mainTexture = texture, .twoSided = true});
+  made.push_back(material);
+  return material;
+}
+
 Color& Material::ColorProperty(std::string_view property) {
   if (property == "_Color") return color;
   if (property == "_EmissionColor") return emission;

@@ -22,6 +22,8 @@ struct Material {
   /// Lit and opaque, in the mesh's own colours. Things that share a material are drawn together, so most should use
   /// this.
   static const MaterialPtr& Default();
+  /// Unlit, two-sided and shared by all who ask for the same: for sprites and particles.
+  static MaterialPtr Flat(const TexturePtr& texture, Blend blend);
 
   std::string name;
   Shading shading = Shading::Lit;

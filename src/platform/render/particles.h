@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "platform/math/color.h"
+#include "platform/math/random.h"
+#include "platform/math/shapes.h"
 #include "platform/render/assets.h"
-#include "platform/scene/component.h"
+#include "platform/render/listed.h"
 
 namespace vorn {
+
+struct MergedTriangles;
 
 struct Particle {
   Vec3 position;
@@ -20,7 +24,7 @@ struct Particle {
 };
 
 /// Emits, moves and draws small pictures that face the camera, on game time.
-class ParticleSystem : public Component {
+class ParticleSystem : public Listed<ParticleSystem> {
  public:
   /// Each new particle takes a random value between the two.
   struct Range {
@@ -58,7 +62,30 @@ class ParticleSystem : public Component {
   void Stop();
   void Emit(int count);
   /// Emitting, or with particles left.
-  bool IsPlaying() const;
+  bool IsPlaying() const { return emitting || !particles.empty(); }
+
+  // For the platform's own drawing.
+  Bounds WorldBounds() const;
+  const MaterialPtr& GetMaterial();
+  /// A quad for each particle, as seen by a camera with this rotation.
+  void AddQuads(MergedTriangles& triangles, Quat cameraRotation) const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnLateFrame() override;
+  void EmitFor(float seconds);
+
+  bool emitting = false;
+  bool burstDue = false;
+  float loopSeconds = 0;
+  float owed = 0;  ///< The part of a particle that `rate` has earned so far.
+  MaterialPtr material;
+  /// Its own, so that effects do not change the game's random numbers.
+  RandomSource random{NextSeed()};
+  static uint64_t NextSeed();
 };
 
 }  // namespace vorn

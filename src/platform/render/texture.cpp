@@ -44,6 +44,7 @@ void Texture::SetRegion(Vec2i corner, const Image& patch) {
 
 Image Texture::ReadPixels() const {
   if (!target) return image;
+  Graphics::FinishPictures();
   return target->Read();
 }
 

@@ -54,18 +54,16 @@ Vertex* MergedTriangles::AddSurface(const MeshData& mesh, const Mesh::Part& part
   return added;
 }
 
-IndexRange MergedTriangles::AddIndices(const MeshData& mesh, const Mesh::Part& part, bool mirrored) {
-  const IndexRange range{static_cast<uint32_t>(indices.size()), part.indexCount};
+void MergedTriangles::AddIndices(const MeshData& mesh, const Mesh::Part& part, bool mirrored) {
   const uint32_t shift = static_cast<uint32_t>(vertices.size()) - part.vertexCount - part.firstVertex;
   const auto source = std::span(mesh.indices).subspan(part.firstIndex, part.indexCount);
   indices.insert(indices.end(), source.begin(), source.end());
-  const auto added = std::span(indices).subspan(range.first);
+  const auto added = std::span(indices).last(part.indexCount);
   for (uint32_t& index : added) index += shift;
   for (size_t i = 0; mirrored && i < added.size(); i += 3) std::swap(added[i], added[i + 1]);
-  return range;
 }
 
-IndexRange MergedTriangles::Add(const MeshData& mesh, const Mesh::Part& part, const Mat4& transform) {
+void MergedTriangles::Add(const MeshData& mesh, const Mesh::Part& part, const Mat4& transform) {
   Vertex* added = AddSurface(mesh, part);
   const Mover mover(transform);
   const Vec3* positions = mesh.positions.data() + part.firstVertex;
@@ -78,10 +76,10 @@ IndexRange MergedTriangles::Add(const MeshData& mesh, const Mesh::Part& part, co
       added[i].normal = same ? added[i - 1].normal : PackNormal(mover.normals * normals[i]);
     }
   }
-  return AddIndices(mesh, part, Mirrors(transform));
+  AddIndices(mesh, part, Mirrors(transform));
 }
 
-IndexRange MergedTriangles::AddSkinned(const MeshData& mesh, const Mesh::Part& part, std::span<const Mat4> bones) {
+void MergedTriangles::AddSkinned(const MeshData& mesh, const Mesh::Part& part, std::span<const Mat4> bones) {
   Vertex* added = AddSurface(mesh, part);
   const std::vector<Mover> movers(bones.begin(), bones.end());
   const Vec3* positions = mesh.positions.data() + part.firstVertex;
@@ -109,7 +107,7 @@ IndexRange MergedTriangles::AddSkinned(const MeshData& mesh, const Mesh::Part& p
     }
     added[i].normal = PackNormal(normal);
   }
-  return AddIndices(mesh, part, Mirrors(bones.front()));
+  AddIndices(mesh, part, Mirrors(bones.front()));
 }
 
 void MergedTriangles::AddQuad(Vec3 center, Vec3 right, Vec3 up, Color32 color) {

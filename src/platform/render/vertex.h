@@ -40,16 +40,17 @@ struct MergedTriangles {
 
   /// Keeps the memory.
   void Clear();
-  IndexRange Add(const MeshData& mesh, const Mesh::Part& part, const Mat4& transform);
+  uint32_t IndexCount() const { return static_cast<uint32_t>(indices.size()); }
+  void Add(const MeshData& mesh, const Mesh::Part& part, const Mat4& transform);
   /// `bones` has a transform for each bind pose, with that pose already in it.
-  IndexRange AddSkinned(const MeshData& mesh, const Mesh::Part& part, std::span<const Mat4> bones);
+  void AddSkinned(const MeshData& mesh, const Mesh::Part& part, std::span<const Mat4> bones);
   /// Showing the whole of a texture; `right` and `up` are half its sides.
   void AddQuad(Vec3 center, Vec3 right, Vec3 up, Color32 color);
 
  private:
   /// Everything but the positions and normals.
   Vertex* AddSurface(const MeshData& mesh, const Mesh::Part& part);
-  IndexRange AddIndices(const MeshData& mesh, const Mesh::Part& part, bool mirrored);
+  void AddIndices(const MeshData& mesh, const Mesh::Part& part, bool mirrored);
 };
 
 /// Turns normals as `transform` turns surfaces, but for their length.

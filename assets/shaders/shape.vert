@@ -1,0 +1,14 @@
+// A mesh's bare shape: for shadow maps, and spread out in eight directions for outlines.
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uToClip;
+uniform vec2 uSpread;
+
+void main() {
+  gl_Position = uToClip * vec4(aPosition, 1.0);
+#ifndef DEPTH_ONLY
+  float angle = float(gl_InstanceID) * radians(45.0);
+  gl_Position.xy += vec2(cos(angle), sin(angle)) * uSpread * gl_Position.w;
+  // A little nearer, so that the ground does not swallow the line where the shape stands on it.
+  gl_Position.z -= 0.004;
+#endif
+}

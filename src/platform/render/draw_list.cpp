@@ -1,0 +1,198 @@
+#include "platform/render/draw_list.h"
+
+#include "platform/math/sort.h"
+#include "platform/render/material.h"
+#include "platform/render/particles.h"
+
+namespace vorn {
+namespace {
+
+bool IsOpaque(const Material& material) { return material.blend == Blend::Opaque && material.depthTest; }
+
+bool Shows(const View& view, int layer) { return view.layers & Layers::Bit(layer); }
+
+bool ReachesAMap(const Lighting& lighting, const Bounds& bounds) {
+  return std::ranges::any_of(lighting.shadowMaps, [&](const auto& map) { return map.frustum.Intersects(bounds); });
+}
+
+float NearestDistance(Vec3 eye, const Bounds& bounds) {
+  return glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+}
+
+/// Blended things are ordered by this, so that a sheet of water comes before whatever floats above it.
+float FarthestDistance(Vec3 eye, const Bounds& bounds) {
+  return glm::length(glm::max(glm::abs(bounds.min - eye), glm::abs(bounds.max - eye)));
+}
+
+/// Makes the last draw longer if it can. Passes that look only at shapes leave the material out.
+void Append(std::vector<Draw>& draws, const Draw& draw) {
+  if (draw.range.count == 0) return;
+  Draw* last = draws.empty() ? nullptr : &draws.back();
+  if (last && last->material == draw.material && last->geometry == draw.geometry && last->placement == draw.placement &&
+      last->range.End() == draw.range.first) {
+    last->range.count += draw.range.count;
+    last->bounds.Include(draw.bounds);
+  } else {
+    draws.push_back(draw);
+  }
+}
+
+Draw ShapeOf(Draw draw) {
+  draw.material = nullptr;
+  return draw;
+}
+
+}  // namespace
+
+void DrawList::Gather(const View& view, const Lighting& lighting, bool upload) {
+  uploading = upload;
+  opaquePieces.clear();
+  blendedPieces.clear();
+  stream.Clear();
+  Scenery::Get().Update();
+  GatherBatches(view, lighting);
+  GatherLoose(view, lighting);
+  GatherParticles(view);
+  ListOpaque(view, lighting);
+  ListBlended(view);
+  GatherOutlines(view);
+  if (upload && !stream.indices.empty()) streamGeometry.Upload(stream.vertices, stream.indices);
+}
+
+void DrawList::Take(const Piece& piece) {
+  if (IsOpaque(*piece.draw.material)) {
+    if (piece.seen || piece.casts) opaquePieces.push_back(piece);
+  } else if (piece.seen) {
+    blendedPieces.push_back(piece);
+  }
+}
+
+void DrawList::GatherBatches(const View& view, const Lighting& lighting) {
+  for (auto& [key, batch] : Scenery::Get().Batches()) {
+    const bool seen = view.frustum.Intersects(batch.bounds);
+    const bool casts = ReachesAMap(lighting, batch.bounds);
+    if (!seen && !casts) continue;
+    batch.Prepare(uploading);
+    for (const Batch::Run& run : batch.runs) {
+      if (!Shows(view, run.layer)) continue;
+      Take({.draw = {key.material, &batch.geometry, run.range, nullptr, batch.bounds},
+            .seen = seen,
+            .casts = casts && run.castsShadows,
+            .number = batch.number});
+    }
+  }
+}
+
+void DrawList::GatherLoose(const View& view, const Lighting& lighting) {
+  for (const Renderer* renderer : Scenery::Get().Loose()) {
+    if (!Shows(view, renderer->object.Layer())) continue;
+    const Bounds bounds = renderer->WorldBounds();
+    const bool seen = view.frustum.Intersects(bounds);
+    const bool casts = renderer->CastsShadows() && ReachesAMap(lighting, bounds);
+    for (size_t subMesh = 0; subMesh < renderer->DrawnMesh()->Parts().size(); ++subMesh) {
+      Take({.draw = {.material = &renderer->MaterialOf(subMesh), .bounds = bounds},
+            .renderer = renderer,
+            .subMesh = subMesh,
+            .seen = seen,
+            .casts = casts});
+    }
+  }
+}
+
+void DrawList::GatherParticles(const View& view) {
+  for (ParticleSystem* system : ParticleSystem::AllLive()) {
+    if (!Shows(view, system->object.Layer())) continue;
+    if (const Bounds bounds = system->WorldBounds(); view.frustum.Intersects(bounds)) {
+      Take({.draw = {.material = system->GetMaterial().get(), .bounds = bounds}, .particles = system});
+    }
+  }
+}
+
+void DrawList::Realize(Piece& piece, const View& view) {
+  const Renderer* renderer = piece.renderer;
+  if (!renderer && !piece.particles) return;
+  Draw& draw = piece.draw;
+  if (renderer && !renderer->Deforms() && IsLarge(*renderer->DrawnMesh())) {
+    const Mesh::Part& part = renderer->DrawnMesh()->Parts()[piece.subMesh];
+    draw.geometry = uploading ? &renderer->DrawnMesh()->OnGpu() : nullptr;
+    draw.range = {part.firstIndex, part.indexCount};
+    draw.placement = &renderer->object.WorldMatrix();
+    return;
+  }
+  const uint32_t first = stream.IndexCount();
+  renderer ? renderer->AddTo(stream, piece.subMesh) : piece.particles->AddQuads(stream, view.rotation);
+  draw.geometry = &streamGeometry;
+  draw.range = {first, stream.IndexCount() - first};
+}
+
+void DrawList::ListOpaque(const View& view, const Lighting& lighting) {
+  // Of a material's loose pieces, those that are seen come in one row, and so do those that cast.
+  StableSortBy(opaquePieces, [](const Piece& piece) {
+    if (!piece.renderer) return std::tuple(piece.number, static_cast<const Material*>(nullptr), false, 0);
+    return std::tuple(piece.number, piece.draw.material, IsLarge(*piece.renderer->DrawnMesh()),
+                      piece.casts + !piece.seen);
+  });
+  opaque.clear();
+  casters.assign(lighting.shadowMaps.size(), {});
+  for (Piece& piece : opaquePieces) {
+    Realize(piece, view);
+    if (piece.seen) Append(opaque, piece.draw);
+    for (size_t i = 0; piece.casts && i < casters.size(); ++i) {
+      // The stream goes into every map whole: leaving pieces out would split its one call into many.
+      if (piece.draw.geometry == &streamGeometry || lighting.shadowMaps[i].frustum.Intersects(piece.draw.bounds)) {
+        Append(casters[i], ShapeOf(piece.draw));
+      }
+    }
+  }
+  StableSortBy(opaque, [&](const Draw& draw) {
+    return std::pair(draw.material->drawOrder, NearestDistance(view.eye, draw.bounds));
+  });
+}
+
+void DrawList::ListBlended(const View& view) {
+  for (Piece& piece : blendedPieces) piece.distance = FarthestDistance(view.eye, piece.draw.bounds);
+  StableSortBy(blendedPieces, [](const Piece& piece) {
+    return std::tuple(piece.draw.material->drawOrder, -piece.distance, piece.number);
+  });
+  blended.clear();
+  for (Piece& piece : blendedPieces) {
+    Realize(piece, view);
+    Append(blended, piece.draw);
+  }
+}
+
+void DrawList::GatherOutlines(const View& view) {
+  outlines.clear();
+  for (const Outline* outline : Outline::AllLive()) {
+    for (const Renderer* renderer : outline->object.GetAllInChildren<MeshRenderer>()) {
+      if (!renderer->IsLive() || !renderer->DrawnMesh() || !Shows(view, renderer->object.Layer())) continue;
+      if (!view.frustum.Intersects(renderer->WorldBounds())) continue;
+      if (outlines.empty() || outlines.back().color != outline->color || outlines.back().width != outline->width) {
+        outlines.push_back({outline->color, outline->width});
+      }
+      for (size_t subMesh = 0; subMesh < renderer->DrawnMesh()->Parts().size(); ++subMesh) {
+        Piece piece{.renderer = renderer, .subMesh = subMesh};
+        Realize(piece, view);
+        Append(outlines.back().draws, piece.draw);
+      }
+    }
+  }
+}
+
+void DrawList::Count(DrawStats& stats) const {
+  const auto count = [&](const std::vector<Draw>& draws, int copies) {
+    for (const Draw& draw : draws) {
+      ++stats.drawCalls;
+      stats.triangles += static_cast<int>(draw.range.count / 3) * copies;
+    }
+  };
+  count(opaque, 1);
+  count(blended, 1);
+  for (const std::vector<Draw>& draws : casters) count(draws, 1);
+  for (const Outlined& outlined : outlines) {
+    count(outlined.draws, 1);
+    count(outlined.draws, kOutlineCopies);
+  }
+}
+
+}  // namespace vorn

@@ -1,0 +1,143 @@
+#include "platform/render/scenery.h"
+
+#include "platform/math/sort.h"
+#include "platform/render/material.h"
+
+namespace vorn {
+namespace {
+
+/// Smaller squares cull more closely and are quicker to merge again; larger ones take fewer draw calls.
+constexpr float kSquareSize = 22.5f;
+constexpr int kFramesToSettle = 240;
+
+int Square(float coordinate) {
+  constexpr float kFarthest = 1e6f;
+  return std::abs(coordinate) < kFarthest ? static_cast<int>(std::floor(coordinate / kSquareSize)) : 0;
+}
+
+bool CanMerge(const Renderer& renderer) {
+  // Sprites overlap one another, so each needs its own place in the order of depth.
+  return !renderer.Deforms() && !IsLarge(*renderer.DrawnMesh()) && !dynamic_cast<const SpriteRenderer*>(&renderer);
+}
+
+}  // namespace
+
+void Batch::Prepare(bool upload) {
+  if (!runsStale && !(upload && (geometryStale || !geometry.IsUploaded()))) return;
+  // Casters first: they stand on the ground and hide some of it.
+  StableSortBy(members, [](const Member& member) {
+    return std::pair(!member.renderer->CastsShadows(), member.renderer->object.Layer());
+  });
+  static MergedTriangles triangles;
+  triangles.Clear();
+  runs.clear();
+  bounds = {};
+  for (const auto& [renderer, subMesh] : members) {
+    const Run run{renderer->object.Layer(), renderer->CastsShadows(), {triangles.IndexCount()}};
+    if (runs.empty() || runs.back().layer != run.layer || runs.back().castsShadows != run.castsShadows) {
+      runs.push_back(run);
+    }
+    renderer->AddTo(triangles, subMesh);
+    runs.back().range.count = triangles.IndexCount() - runs.back().range.first;
+    bounds.Include(renderer->WorldBounds());
+  }
+  if (upload) geometry.Upload(triangles.vertices, triangles.indices);
+  runsStale = false;
+  geometryStale = !upload;
+}
+
+void Scenery::List::Add(Renderer& renderer) {
+  int& index = renderer.placement.*place;
+  if (index >= 0) return;
+  index = static_cast<int>(renderers.size());
+  renderers.push_back(&renderer);
+}
+
+void Scenery::List::Remove(Renderer& renderer) {
+  int& index = renderer.placement.*place;
+  if (index < 0) return;
+  renderers[index] = renderers.back();
+  renderers[index]->placement.*place = index;
+  renderers.pop_back();
+  index = -1;
+}
+
+Scenery& Scenery::Get() {
+  static auto& scenery = *new Scenery;
+  return scenery;
+}
+
+void Scenery::Add(Renderer& renderer) {
+  listed.Add(renderer);
+  changed.Add(renderer);
+}
+
+void Scenery::Remove(Renderer& renderer) {
+  for (List* list : {&listed, &changed, &loose}) list->Remove(renderer);
+  LeaveBatches(renderer);
+}
+
+void Scenery::NoteChange(Renderer& renderer) {
+  Renderer::Placement& placement = renderer.placement;
+  if (placement.listedAt < 0) return;
+  if (placement.looseAt >= 0 || !placement.batches.empty()) {
+    placement.restlessUntil = Time::FrameCount() + kFramesToSettle;
+  }
+  changed.Add(renderer);
+}
+
+void Scenery::Update() {
+  if (std::exchange(meshEdits, Mesh::Edits()) != Mesh::Edits()) {
+    for (Renderer* renderer : listed.renderers) {
+      const Mesh* mesh = renderer->DrawnMesh();
+      if (mesh && mesh->Version() != renderer->placement.meshVersion) NoteChange(*renderer);
+    }
+  }
+  for (Renderer* renderer : loose.renderers) {
+    int64_t& restlessUntil = renderer->placement.restlessUntil;
+    if (restlessUntil == 0 || restlessUntil > Time::FrameCount()) continue;
+    restlessUntil = 0;
+    changed.Add(*renderer);
+  }
+  for (Renderer* renderer : changed.renderers) {
+    renderer->placement.changedAt = -1;
+    Place(*renderer);
+  }
+  changed.renderers.clear();
+}
+
+void Scenery::Place(Renderer& renderer) {
+  LeaveBatches(renderer);
+  // Reading the pose also asks the object to tell of its next move.
+  const Bounds bounds = renderer.WorldBounds();
+  const Mesh* mesh = renderer.DrawnMesh();
+  if (mesh) renderer.placement.meshVersion = mesh->Version();
+  if (!mesh || mesh->Data().indices.empty()) return loose.Remove(renderer);
+  if (renderer.placement.restlessUntil > Time::FrameCount() || !CanMerge(renderer)) return loose.Add(renderer);
+
+  loose.Remove(renderer);
+  for (size_t subMesh = 0; subMesh < mesh->Parts().size(); ++subMesh) {
+    const Batch::Key key{Square(bounds.Center().x), Square(bounds.Center().z), &renderer.MaterialOf(subMesh)};
+    Batch& batch = batches[key];
+    if (batch.members.empty()) {
+      batch.key = key;
+      batch.number = ++batchesMade;
+    }
+    batch.members.push_back({&renderer, subMesh});
+    batch.bounds.Include(bounds);
+    batch.runsStale = true;
+    std::vector<Batch*>& joined = renderer.placement.batches;
+    if (std::ranges::find(joined, &batch) == joined.end()) joined.push_back(&batch);
+  }
+}
+
+void Scenery::LeaveBatches(Renderer& renderer) {
+  for (Batch* batch : renderer.placement.batches) {
+    std::erase_if(batch->members, [&](const Batch::Member& member) { return member.renderer == &renderer; });
+    batch->runsStale = true;
+    if (batch->members.empty()) batches.erase(Batch::Key(batch->key));
+  }
+  renderer.placement.batches.clear();
+}
+
+}  // namespace vorn

@@ -1,0 +1,206 @@
+#include "platform/render/surface_painter.h"
+
+#include "platform/render/material.h"
+#include "platform/render/sky.h"
+#include "platform/render/texture.h"
+
+namespace vorn {
+namespace {
+
+enum Feature : unsigned {
+  kPlaced = 1 << 0,
+  kUnlit = 1 << 1,
+  kWater = 1 << 2,
+  kMainTexture = 1 << 3,
+  kEmissionTexture = 1 << 4,
+  kBlended = 1 << 5,
+  kAdditive = 1 << 6,
+  kFog = 1 << 7,
+  kSunShadows = 1 << 8,
+  kSoftShadows = 1 << 9,
+  kLamps = 1 << 10,
+  kLampShadows = 1 << 11,
+};
+constexpr const char* kFeatureNames[] = {"PLACED",           "UNLIT",        "WATER",    "MAIN_TEXTURE",
+                                         "EMISSION_TEXTURE", "BLENDED",      "ADDITIVE", "FOG",
+                                         "SUN_SHADOWS",      "SOFT_SHADOWS", "LAMPS",    "LAMP_SHADOWS"};
+
+enum Slot { kMainSlot, kEmissionSlot, kNoiseSlot, kSunMapSlot, kLampMapSlot };
+
+/// The lamps that reach one draw, as the shader takes them.
+struct NearLamps {
+  static constexpr int kMax = 4;
+
+  NearLamps(const Lighting& lighting, const Bounds& bounds) {
+    for (const Lighting::Lamp& lamp : lighting.lamps) {
+      if (glm::distance(lamp.position, glm::clamp(lamp.position, bounds.min, bounds.max)) >= lamp.range) continue;
+      if (&lamp == &lighting.lamps.front()) shadows = lamp.shadows;
+      places[count] = {lamp.position, 1 / (lamp.range * lamp.range)};
+      lights[count] = {lamp.light, 0};
+      if (++count == kMax) break;
+    }
+  }
+
+  int count = 0;
+  Shadows shadows = Shadows::None;
+  std::array<Vec4, kMax> places, lights;
+};
+
+unsigned FeaturesOf(const Draw& draw, const View& view, const Lighting& lighting, const NearLamps& lamps) {
+  const Material& material = *draw.material;
+  const bool lit = material.shading != Shading::Unlit;
+  const Vec3 forward = view.Forward();
+  const float farthest =
+      glm::dot(draw.bounds.Center() - view.eye, forward) + glm::dot(draw.bounds.Size() / 2.0f, glm::abs(forward));
+  const bool sunShadows = lit && lighting.sunShadows != Shadows::None;
+  const std::pair<bool, Feature> wanted[] = {
+      {draw.placement, kPlaced},
+      {!lit, kUnlit},
+      {material.shading == Shading::Water, kWater},
+      {material.mainTexture != nullptr, kMainTexture},
+      {material.emissionTexture && Vec3(material.emission.ToVec4()) != Vec3(), kEmissionTexture},
+      {material.blend != Blend::Opaque, kBlended},
+      {material.blend == Blend::Additive, kAdditive},
+      {material.fogged && view.environment.fog && farthest > view.environment.fogStart, kFog},
+      {sunShadows, kSunShadows},
+      {sunShadows && lighting.sunShadows == Shadows::Soft, kSoftShadows},
+      {lit && lamps.count > 0, kLamps},
+      {lit && lamps.shadows != Shadows::None, kLampShadows},
+  };
+  unsigned features = 0;
+  for (const auto& [on, feature] : wanted) features |= on ? feature : 0u;
+  return features;
+}
+
+gpu::State StateOf(const Draw& draw) {
+  constexpr gpu::Blending kBlendings[] = {gpu::Blending::Off, gpu::Blending::Alpha, gpu::Blending::Additive};
+  const Material& material = *draw.material;
+  return {.blending = kBlendings[static_cast<int>(material.blend)],
+          .depthTest = material.depthTest,
+          .depthWrite = material.blend == Blend::Opaque,
+          .cullBack = !material.twoSided && !(draw.placement && Mirrors(*draw.placement))};
+}
+
+void SetMaterial(gpu::Program& program, unsigned features, const Material& material) {
+  program.Set("uColor", material.color.ToVec4());
+  program.Set("uEmission", Vec3(material.emission.ToVec4()));
+  program.Set("uUvTransform", Vec4(material.uvScale, material.uvOffset));
+  if (features & kMainTexture) material.mainTexture->Bind(kMainSlot);
+  if (features & kEmissionTexture) material.emissionTexture->Bind(kEmissionSlot);
+}
+
+void PaintShapes(gpu::Program& program, const Mat4& worldToClip, std::span<const Draw> draws, int copies = 1) {
+  for (const Draw& draw : draws) {
+    program.Set("uToClip", draw.placement ? worldToClip * *draw.placement : worldToClip);
+    draw.Submit(copies);
+  }
+}
+
+}  // namespace
+
+void SurfacePainter::PaintShadowMaps(const Lighting& lighting, const DrawList& list) {
+  const auto paint = [&](size_t map) {
+    gpu::Apply({.depthTest = true, .depthWrite = true, .cullBack = true});
+    depthProgram.Use();
+    PaintShapes(depthProgram, lighting.shadowMaps[map].worldToClip, list.casters[map]);
+  };
+  if (lighting.sunShadows != Shadows::None) {
+    constexpr float kSize = Lighting::kSunMapSize;
+    sunMaps.Configure(gpu::Target::Kind::Shadow, {2 * kSize, kSize});
+    sunMaps.Bind();
+    gpu::Clear({});
+    for (const int map : {0, 1}) {
+      gpu::SetViewport({map * kSize, 0, kSize, kSize});
+      paint(map);
+    }
+  }
+  if (lighting.LampCastsShadows()) {
+    lampMap.Configure(gpu::Target::Kind::Shadow, Vec2i(Lighting::kLampMapSize));
+    lampMap.Bind();
+    gpu::Clear({});
+    paint(lighting.shadowMaps.size() - 1);
+  }
+}
+
+void SurfacePainter::Paint(const View& view, const Lighting& lighting, std::span<const Draw> draws) {
+  std::optional<unsigned> current;
+  for (const Draw& draw : draws) {
+    const NearLamps lamps(lighting, draw.bounds);
+    const unsigned features = FeaturesOf(draw, view, lighting, lamps);
+    gpu::Program& program = Variant(features);
+    if (std::exchange(current, features) != features) {
+      program.Use();
+      SetView(program, features, view, lighting);
+    }
+    SetMaterial(program, features, *draw.material);
+    if (draw.placement) {
+      program.Set("uPlacement", *draw.placement);
+      program.Set("uNormalPlacement", Mat4(NormalMatrix(*draw.placement)));
+    }
+    if (features & kLamps) {
+      program.Set("uLampCount", lamps.count);
+      program.Set("uLampPlaces", lamps.places);
+      program.Set("uLampLights", lamps.lights);
+    }
+    gpu::Apply(StateOf(draw));
+    draw.Submit();
+  }
+}
+
+void SurfacePainter::PaintOutlines(const View& view, const DrawList& list) {
+  for (const gpu::Stencil stencil : {gpu::Stencil::Mark, gpu::Stencil::Unmarked}) {
+    const bool marking = stencil == gpu::Stencil::Mark;
+    for (const DrawList::Outlined& outlined : list.outlines) {
+      gpu::Apply({.blending = gpu::Blending::Alpha, .depthTest = true, .depthWrite = !marking, .stencil = stencil});
+      outlineProgram.Use();
+      outlineProgram.Set("uColor", outlined.color.ToVec4());
+      outlineProgram.Set("uSpread", marking ? Vec2() : 2 * outlined.width / view.pixels.Size());
+      PaintShapes(outlineProgram, view.worldToClip, outlined.draws, marking ? 1 : DrawList::kOutlineCopies);
+    }
+  }
+}
+
+gpu::Program& SurfacePainter::Variant(unsigned features) {
+  if (const auto found = variants.find(features); found != variants.end()) return found->second;
+  std::vector<std::string> defines;
+  for (size_t bit = 0; bit < std::size(kFeatureNames); ++bit) {
+    if (features >> bit & 1) defines.emplace_back(kFeatureNames[bit]);
+  }
+  return variants.try_emplace(features, "surface", std::move(defines)).first->second;
+}
+
+void SurfacePainter::SetView(gpu::Program& program, unsigned features, const View& view, const Lighting& lighting) {
+  const Environment& environment = view.environment;
+  SetAir(program, view, lighting);
+  program.Set("uWorldToClip", view.worldToClip);
+  program.Set("uEye", view.eye);
+  program.Set("uAmbientAbove", lighting.ambientAbove);
+  program.Set("uAmbientBelow", lighting.ambientBelow);
+  program.Set("uGlow", environment.glow);
+  const Vec4 pastFogStart{view.Forward(), -glm::dot(view.Forward(), view.eye) - environment.fogStart};
+  program.Set("uFogPlane", pastFogStart / std::max(environment.fogEnd - environment.fogStart, 1e-3f));
+  program.Set("uMainTexture", kMainSlot);
+  program.Set("uEmissionTexture", kEmissionSlot);
+  if (features & kWater) {
+    program.Set("uNoise", kNoiseSlot);
+    NoiseTexture().Bind(kNoiseSlot);
+  }
+  if (features & kSunShadows) {
+    const auto& maps = lighting.shadowMaps;
+    program.Set("uNearMap", maps[0].worldToClip);
+    program.Set("uFarMap", maps[1].worldToClip);
+    program.Set("uSunTexels", Vec3(maps[0].texelSize, maps[1].texelSize, 1.0f / Lighting::kSunMapSize));
+    program.Set("uSunDepths", kSunMapSlot);
+    sunMaps.BindAsTexture(kSunMapSlot);
+  }
+  if (features & kLampShadows) {
+    const bool soft = lighting.lamps.front().shadows == Shadows::Soft;
+    program.Set("uLampMap", lighting.shadowMaps.back().worldToClip);
+    program.Set("uLampTexel",
+                Vec2(lighting.shadowMaps.back().texelSize, (soft ? 1.2f : 0.3f) / Lighting::kLampMapSize));
+    program.Set("uLampDepths", kLampMapSlot);
+    lampMap.BindAsTexture(kLampMapSlot);
+  }
+}
+
+}  // namespace vorn

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/render/draw_list.h"
+#include "platform/render/gpu_target.h"
+
+namespace vorn {
+
+/// Sends a view's draws to the GPU. Each kind of surface has a shader compiled for just what it needs, because on a
+/// software renderer a branch that is not taken costs as much as one that is.
+class SurfacePainter {
+ public:
+  /// Leaves one of its own targets bound.
+  void PaintShadowMaps(const Lighting& lighting, const DrawList& list);
+  void Paint(const View& view, const Lighting& lighting, std::span<const Draw> draws);
+  void PaintOutlines(const View& view, const DrawList& list);
+
+ private:
+  gpu::Program& Variant(unsigned features);
+  void SetView(gpu::Program& program, unsigned features, const View& view, const Lighting& lighting);
+
+  std::map<unsigned, gpu::Program> variants;
+  gpu::Program depthProgram{"shape", {"DEPTH_ONLY"}};
+  gpu::Program outlineProgram{"shape"};
+  /// The sun's two maps lie side by side.
+  gpu::Target sunMaps, lampMap;
+};
+
+}  // namespace vorn
