@@ -33,7 +33,16 @@ Routine ServerManager::Exchange(ApiCall call, ReplyHandler handle) {
   handle(call.request.Response());
 }
 
-void ServerManager::Send(ApiCall call, ReplyHandler handle) { Start(Exchange(std::move(call), std::move(handle))); }
+void ServerManager::Send(ApiCall call, ReplyHandler handle) { Run(Exchange(std::move(call), std::move(handle))); }
+
+void ServerManager::Run(Routine request) {
+  std::erase_if(requests, [](const RoutineHandle& earlier) { return !earlier.Running(); });
+  requests.push_back(Start(std::move(request)));
+}
+
+int ServerManager::PendingRequests() const {
+  return static_cast<int>(std::ranges::count_if(requests, &RoutineHandle::Running));
+}
 
 void ServerManager::GetServerVersion(Reply<VersionInfo> versionInfo) {
   Send(ApiCall::Get(streamingAssetsPath, "/projectVersion.json"),

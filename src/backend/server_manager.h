@@ -76,6 +76,9 @@ class ServerManager : public Manager<ServerManager> {
   /// English becomes Korean, and anything else English.
   void ChangeLanguage();
 
+  /// How many requests have not ended yet, leaving out the routines that callers run themselves.
+  int PendingRequests() const;
+
   void GetServerVersion(Reply<VersionInfo> versionInfo);
   /// Null for a failed request, and for bytes that are no picture.
   void DownloadSpriteFromUrl(Text url, Callback<SpritePtr> sprite);
@@ -276,11 +279,13 @@ class ServerManager : public Manager<ServerManager> {
   /// The one way that a request goes out and its outcome comes back.
   Routine Exchange(ApiCall call, ReplyHandler handle);
   void Send(ApiCall call, ReplyHandler handle);
+  void Run(Routine request);
 
   /// Takes the pair from a successful reply; false, with nothing changed, when it cannot be read.
   bool TakeTokens(const HttpResponse& response);
   void CompleteLogin(std::function<void(bool)> report);
 
+  std::vector<RoutineHandle> requests;
   RoutineHandle refreshTimer;
 };
 

@@ -53,15 +53,15 @@ void ServerManager::GetSectionIdxBySectionId(Text sectionId, Reply<VornSectionDa
 }
 
 void ServerManager::DownloadBlockDataFileInSection(Text url, Maybe<Bytes> file) {
-  Start(DownloadBlockDataFileInSectionRoutine(url, std::move(file)));
+  Run(DownloadBlockDataFileInSectionRoutine(url, std::move(file)));
 }
 
 void ServerManager::DownloadStaticDataFileInSection(Text url, Maybe<Bytes> file) {
-  Start(DownloadStaticDataFileInSectionRoutine(url, std::move(file)));
+  Run(DownloadStaticDataFileInSectionRoutine(url, std::move(file)));
 }
 
 void ServerManager::DownloadBlocksInfoInSection(Text sectionId, Maybe<VornBlockInfoArray> blocks) {
-  Start(DownloadBlocksInfoInSectionRoutine(sectionId, std::move(blocks)));
+  Run(DownloadBlocksInfoInSectionRoutine(sectionId, std::move(blocks)));
 }
 
 Routine ServerManager::DownloadBlockDataFileInSectionRoutine(Text url, Maybe<Bytes> file) {
