@@ -103,6 +103,8 @@ class ServerManager : public Manager<ServerManager> {
   void GetMyPageInfo(Reply<MyPageInfo> userInfo);
   void GetUserCoin(Reply<VornCoin> coin);
   void GetUserCash(Reply<VornCash> cash);
+  /// Only leaves a line in the log; UpdateNickname changes the name.
+  void SetUsername(Text userName);
   void UpdateNickname(Text nickname, Done success);
   void UpdatePhone(Text phone, Done success);
   void UpdatePassword(Text password, Text newPassword, Done success);

@@ -1,5 +1,6 @@
 #include "backend/client_test.h"
 #include "backend/item_utility.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/local_settings.h"
 
@@ -112,6 +113,8 @@ TEST_F(SignIn, ATokenFromElsewhereLoadsItsUser) {
   server.SetAuthToken(kToken);
   Settle();
   EXPECT_THAT(probe.calls, ElementsAre("loaded ann"));
+  server.SetUsername("bob");
+  EXPECT_EQ(server.loginedUserInfo.username, "ann");
   EXPECT_EQ(listener.TakeRequests().at(0).Header("Authorization"), kToken);
 }
 
@@ -194,6 +197,26 @@ TEST_F(Client, QuestFilesAreReadFromTheirFolderAndNowhereElse) {
   server.ReviseLoginUserQuestListConditon(info, probe);
   Settle();
   EXPECT_THAT(probe.calls, ElementsAre(DumpJson(info), "false"));
+}
+
+TEST_F(Client, OnlyAPictureBecomesASprite) {
+  const Callback<SpritePtr> note(*this, [&](const SpritePtr& sprite) {
+    probe.calls.push_back(sprite ? fmt::format("{} wide", sprite->texture->Size().x) : "no sprite");
+  });
+  const auto fetchBothWays = [&](const std::optional<std::string>& content) {
+    const Path file = dataFolder / (content ? "my picture" : "missing");
+    if (content) EXPECT_TRUE(WriteFile(file, AsBytes(*content)));
+    listener.Answer({.status = content ? 200 : 404, .body = content.value_or("")});
+    server.DownloadSpriteFromUrl(listener.Address(), note);
+    Settle();
+    server.DownloadSpriteFromInternal(file.string(), note, probe);
+    Settle();
+    return std::exchange(probe.calls, {});
+  };
+  const std::string png(AsText(Image(5, 3).EncodePng()));
+  EXPECT_THAT(fetchBothWays(png), ElementsAre("5 wide", "5 wide", png));
+  EXPECT_THAT(fetchBothWays("<html>"), ElementsAre("no sprite", "no sprite", "null"));
+  EXPECT_THAT(fetchBothWays(std::nullopt), ElementsAre("no sprite", "no sprite", "null"));
 }
 
 TEST_F(Client, AProductCodeKeepsItsFirstThumbnail) {

@@ -63,6 +63,8 @@ void ServerManager::GetUserCash(Reply<VornCash> cash) {
   Send(ApiCall::Get(apiHostv2, "/page/my-account/vorn-cash/balance").AsUser(), reply::Record(cash));
 }
 
+void ServerManager::SetUsername(Text) { Log::Info("SetUsername"); }
+
 void ServerManager::UpdateNickname(Text nickname, Done success) {
   Send(ApiCall::Post(apiHostv2, "/page/user/{}/username", loginedUserInfo.id).AsUser().Form({{"username", nickname}}),
        Accepted(success));
