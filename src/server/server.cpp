@@ -25,24 +25,10 @@ Server::Server(const ServerOptions& options)
   // The port is taken already, so a player who reads the file while we are seeding waits and is not turned away.
   WriteClientFile(options);
   Seed(db);
-  AddRoutes(options.socialLogin);
-  listener.Serve(router);
-}
-
-void Server::AddRoutes(SocialLoginOptions socialLogin) {
+  SocialLoginOptions socialLogin = options.socialLogin;
   socialLogin.enabled = listener.IsLoopback();
-  AddSignInRoutes(router);
-  AddSocialLoginRoutes(router, socialLogin);
-  AddAccountRoutes(router);
-  AddBuildingRoutes(router);
-  AddLandRoutes(router);
-  AddDealRoutes(router);
-  AddAttendanceRoutes(router);
-  AddShopRoutes(router);
-  AddPersonalWorldRoutes(router);
-  AddPetRoutes(router);
-  AddMapRoutes(router);
-  AddSiteRoutes(router);
+  AddAllRoutes(router, socialLogin);
+  listener.Serve(router);
 }
 
 void Server::WriteClientFile(const ServerOptions& options) {

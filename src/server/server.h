@@ -29,7 +29,6 @@ class Server {
   std::string Origin() const { return listener.Origin(); }
 
  private:
-  void AddRoutes(SocialLoginOptions socialLogin);
   void WriteClientFile(const ServerOptions& options);
 
   FileLock folderLock;

@@ -4,6 +4,21 @@
 
 namespace vorn {
 
+void AddAllRoutes(Router& router, const SocialLoginOptions& socialLogin) {
+  AddSignInRoutes(router);
+  AddSocialLoginRoutes(router, socialLogin);
+  AddAccountRoutes(router);
+  AddBuildingRoutes(router);
+  AddLandRoutes(router);
+  AddDealRoutes(router);
+  AddAttendanceRoutes(router);
+  AddShopRoutes(router);
+  AddPersonalWorldRoutes(router);
+  AddPetRoutes(router);
+  AddMapRoutes(router);
+  AddSiteRoutes(router);
+}
+
 Handler ServeFile(std::string_view kind) {
   return [kind](const Call& call) { return Response::Download(GetFile(call.db, call.ids[0], kind)); };
 }

@@ -16,6 +16,8 @@ struct SocialLoginOptions {
   std::string discordRedirectUri;
 };
 
+void AddAllRoutes(Router& router, const SocialLoginOptions& socialLogin);
+
 // One family of endpoints each, in the file of the same name.
 void AddSignInRoutes(Router& router);
 void AddSocialLoginRoutes(Router& router, const SocialLoginOptions& options);

@@ -56,6 +56,8 @@ class Router : public Service {
   Route& Post(std::string pattern, Handler handler) { return Add("POST", std::move(pattern), std::move(handler)); }
   Route& Delete(std::string pattern, Handler handler) { return Add("DELETE", std::move(pattern), std::move(handler)); }
 
+  const std::deque<Route>& Routes() const { return routes; }
+
   size_t Admit(const Request& request) override;
   Response Answer(const Request& request) override;
 
