@@ -59,6 +59,7 @@ TEST_F(PersonalWorlds, VisitorsSeeChangesButNoEmail) {
   ann.Post("user/my-world/status", {{"status", "private"}});
   EXPECT_EQ(bob.Get(path).status, 404);
   EXPECT_EQ(ann.Get(path).status, 200);
+  EXPECT_EQ(ann.Get("user/my-world/properties").status, 404) << "a world's id, not the properties of a user my-world";
 }
 
 TEST_F(PersonalWorlds, TheListPagesThroughPublicWorlds) {

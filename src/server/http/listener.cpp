@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -14,7 +15,11 @@
 namespace vorn {
 namespace {
 
-constexpr unsigned kMaxConnections = 900;
+/// A game keeps a few dozen open.
+constexpr unsigned kMaxConnections = 8192;
+/// Enough that hashing a password or waiting for a provider holds up few connections. Many more only queue unfairly
+/// for the database, and the slowest replies get slower.
+constexpr unsigned kThreads = 6;
 constexpr unsigned kIdleSeconds = 60;
 constexpr size_t kMaxFormParts = 32;
 constexpr size_t kFormBufferBytes = 64 << 10;
@@ -102,6 +107,13 @@ std::string ReadPem(const Path& file) {
   const auto content = ReadFile(file);
   if (!content || content->empty()) throw std::runtime_error(fmt::format("Cannot read {}", file.string()));
   return std::string(AsText(*content));
+}
+
+void AllowManyOpenFiles() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
 }
 
 std::string MachineName() {
@@ -224,9 +236,11 @@ Listener::~Listener() = default;
 
 void Listener::Serve(Service& service) {
   daemon->service = &service;
-  unsigned flags = MHD_USE_THREAD_PER_CONNECTION | MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_ITC;
+  AllowManyOpenFiles();
+  unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC;
   std::vector<MHD_OptionItem> options = {
       {MHD_OPTION_LISTEN_SOCKET, daemon->socket, nullptr},
+      {MHD_OPTION_THREAD_POOL_SIZE, kThreads, nullptr},
       {MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, nullptr},
       {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, nullptr},
       {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&Daemon::OnTarget), nullptr},

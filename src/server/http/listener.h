@@ -24,7 +24,7 @@ struct Service {
   virtual Response Answer(const Request& request) = 0;
 };
 
-/// An HTTP server with a thread for each connection, so that a slow request holds up no other.
+/// An HTTP server on threads of its own.
 class Listener {
  public:
   /// Takes the port. Throws, with a sentence for the operator, when it cannot.

@@ -2,8 +2,6 @@
 
 #include <sodium.h>
 
-#include <semaphore>
-
 #include "core/cypher_generator.h"
 #include "server/refusal.h"
 #include "server/store/users.h"
@@ -20,25 +18,17 @@ constexpr size_t kSecretKeyLength = 31;
 
 constexpr unsigned kHashPasses = 2;
 constexpr size_t kHashMemoryBytes = 19 << 20;
-constexpr int kHashesAtOnce = 4;
 
-/// Keeps a crowd of logins from taking all the memory.
-struct HashingTurn {
-  HashingTurn() {
-    if (sodium_init() < 0) throw std::runtime_error("Cannot start the password hasher");
-    free.acquire();
-  }
-  ~HashingTurn() { free.release(); }
-
-  static inline std::counting_semaphore<> free{kHashesAtOnce};
-};
+void StartHasher() {
+  if (sodium_init() < 0) throw std::runtime_error("Cannot start the password hasher");
+}
 
 Digest HashOf(std::string_view token) { return Sha256(AsBytes(token)); }
 
 }  // namespace
 
 std::string HashPassword(std::string_view password) {
-  const HashingTurn turn;
+  StartHasher();
   char hash[crypto_pwhash_argon2id_STRBYTES];
   if (crypto_pwhash_argon2id_str(hash, password.data(), password.size(), kHashPasses, kHashMemoryBytes) != 0) {
     throw std::bad_alloc();
@@ -47,7 +37,7 @@ std::string HashPassword(std::string_view password) {
 }
 
 bool IsPassword(std::string_view password, const std::string& hash) {
-  const HashingTurn turn;
+  StartHasher();
   return !hash.empty() && crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
