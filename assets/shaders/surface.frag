@@ -77,6 +77,20 @@ vec3 Rippled(vec3 color) {
 }
 #endif
 
+#ifdef EDITING
+uniform vec4 uOverrideColor;
+
+// A selected quad is washed with amber and framed in it. Its opposite distances add up to 1; a white quad's to 2.
+vec3 Marked(vec3 color) {
+  const vec3 amber = vec3(1.0, 0.69, 0.125);
+  float selected = step(vEdgeDistances.r + vEdgeDistances.b, 1.5);
+  vec2 nearest = min(vEdgeDistances.rg, vEdgeDistances.ba);
+  vec2 onEdge = clamp((0.07 - nearest) / (fwidth(vEdgeDistances.rg) + 1e-4) + 0.5, 0.0, 1.0);
+  color = mix(color, amber, selected * mix(0.25, 1.0, max(onEdge.x, onEdge.y)));
+  return mix(color, uOverrideColor.rgb, uOverrideColor.a);
+}
+#endif
+
 void main() {
   vec4 color = vec4(vColor, 1.0);
 #ifdef MAIN_TEXTURE
@@ -102,6 +116,9 @@ void main() {
 #endif
 #ifdef EMISSION_TEXTURE
   color.rgb += uEmission * texture(uEmissionTexture, vUv).rgb;
+#endif
+#ifdef EDITING
+  color.rgb = Marked(color.rgb);
 #endif
 
 #if defined(FOG) && defined(ADDITIVE)

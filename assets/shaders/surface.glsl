@@ -13,6 +13,9 @@ uniform vec3 uEye;
 uniform vec3 uEmission;
 
 VARYING vec3 vColor;
+#ifdef EDITING
+VARYING vec4 vEdgeDistances;
+#endif
 #ifdef BLENDED
 VARYING float vAlpha;
 #endif

@@ -35,9 +35,16 @@ void main() {
 #endif
   gl_Position = uWorldToClip * vec4(world, 1.0);
 
+#ifdef EDITING
+  vEdgeDistances = aColor;
+  vec4 tint = uColor;
+#else
+  vec4 tint = aColor * uColor;
+#endif
+
   // What glows shows the glow's colour in place of its own.
   vec3 glow = aGlow.rgb * uGlow;
-  vColor = aColor.rgb * uColor.rgb * max(1.0 - max(glow.r, max(glow.g, glow.b)), 0.0);
+  vColor = tint.rgb * max(1.0 - max(glow.r, max(glow.g, glow.b)), 0.0);
 #ifndef EMISSION_TEXTURE
   glow += uEmission;
 #endif
@@ -66,7 +73,7 @@ void main() {
   vColor += glow;
 #endif
 #ifdef BLENDED
-  vAlpha = aColor.a * uColor.a;
+  vAlpha = tint.a;
 #endif
 #if defined(MAIN_TEXTURE) || defined(EMISSION_TEXTURE)
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/random.h"
+#include "support/temp_folder.h"
 
 namespace vorn {
 namespace {
@@ -111,6 +112,20 @@ TEST(VoxelBuilder, CanBeUsedAgain) {
   EXPECT_EQ(builder.GetVoxelBounds().Center(), Vec3());
   EXPECT_EQ(builder.ExportBin(StandardPalette()).size(), 1545u);
   EXPECT_THROW(builder.Build(Bytes(7), 2, 2, 2), std::length_error);
+}
+
+TEST(VoxelBuilder, ExportsForModellingTools) {
+  const TempFolder folder;
+  ASSERT_TRUE(Built({200}, {1, 1, 1}).ExportObj(folder / "cube.obj", {1, 0, 0}, 2));
+  const std::string text(AsText(*ReadFile(folder / "cube.obj")));
+  EXPECT_TRUE(text.starts_with("g Calvoret\nv -2 2 0\n"));
+  EXPECT_NE(text.find("vt 0.7832031 0\n\nusemtl material\nusemap mateirla\nf 1/1/1 2/2/2 3/3/3\n"), text.npos);
+
+  const VoxelPalette& palette = StandardPalette();
+  ASSERT_TRUE(VoxelBuilder::ExportPalettePNG(folder / "palette.png", std::span(palette).subspan<1>()));
+  const Image picture = Image::Decode(*ReadFile(folder / "palette.png")).value();
+  EXPECT_EQ(picture.At(255, 1), palette[255]);
+  EXPECT_EQ(picture.At(81, 0), palette[256 + 81]);
 }
 
 }  // namespace

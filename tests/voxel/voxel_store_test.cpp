@@ -207,6 +207,9 @@ TEST_F(VoxelStoreTest, ClipsShrinksMirrorsAndTurnsTheSelection) {
   EXPECT_EQ(layer.m_Select->bound, Bound(9, 0, 11, 5, 1, 3));
   EXPECT_FALSE(layer.TranslateSelect({10, 0, 0}));
   EXPECT_TRUE(layer.TranslateSelect({1, 0, 0}));
+
+  EXPECT_EQ(VoxelStore::SetPositive(-3), 3);
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"SetPositive!"});
 }
 
 TEST_F(VoxelStoreTest, ExtrudesTheOpenPartOfASurface) {

@@ -60,13 +60,13 @@ Image::Image(int width, int height, Color32 fill, PixelFormat format)
 
 bool Image::LooksLikePng(ByteSpan bytes) { return GoesOnAfter(bytes, kPngSignature); }
 
-std::optional<Image> Image::Decode(ByteSpan bytes) {
+std::optional<Image> Image::Decode(ByteSpan bytes, int maxPixels) {
   // The library reads more formats than these two, and each is more code for a stranger's bytes to reach.
   if (bytes.size() > INT_MAX || !(LooksLikePng(bytes) || GoesOnAfter(bytes, kJpgSignature))) return std::nullopt;
   const int length = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;
   if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) return std::nullopt;
-  if (int64_t{width} * height > kMaxDecodedPixels) return std::nullopt;
+  if (int64_t{width} * height > maxPixels) return std::nullopt;
 
   const std::unique_ptr<uint8_t[], decltype(&stbi_image_free)> rows(
       stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, kRgba), stbi_image_free);

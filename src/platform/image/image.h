@@ -15,14 +15,14 @@ enum class PixelFormat { Rgba, Rgb };
 /// A picture in memory. Row 0 is the bottom one.
 class Image {
  public:
-  /// Decode refuses more pixels than this before it allocates them.
+  /// Unless told another limit, Decode refuses more pixels than this before it allocates them.
   static constexpr int kMaxDecodedPixels = 4096 * 4096;
 
   Image() = default;
   Image(int width, int height, Color32 fill = {0, 0, 0, 0}, PixelFormat format = PixelFormat::Rgba);
 
   /// PNG or JPG; nothing for other, broken or oversized bytes.
-  static std::optional<Image> Decode(ByteSpan bytes);
+  static std::optional<Image> Decode(ByteSpan bytes, int maxPixels = kMaxDecodedPixels);
   /// Whether the bytes hold more than the signature that every PNG file starts with.
   static bool LooksLikePng(ByteSpan bytes);
   Bytes EncodePng() const;

@@ -36,6 +36,11 @@ struct Material {
   /// Added after lighting, times `emissionTexture` if there is one.
   Color emission = kBlack;
   TexturePtr emissionTexture;
+  /// For meshes that are being edited. Vertex colours then do not tint: each channel is the distance from one edge of
+  /// a quad, which is drawn as selected unless its corners are white.
+  bool editing = false;
+  /// With `editing`, laid over the lit result as strongly as its alpha says.
+  Color overrideColor = kClear;
   /// Lower is drawn first, among the opaque and among the blended.
   int drawOrder = 0;
   bool twoSided = false;

@@ -20,10 +20,11 @@ enum Feature : unsigned {
   kSoftShadows = 1 << 9,
   kLamps = 1 << 10,
   kLampShadows = 1 << 11,
+  kEditing = 1 << 12,
 };
-constexpr const char* kFeatureNames[] = {"PLACED",           "UNLIT",        "WATER",    "MAIN_TEXTURE",
-                                         "EMISSION_TEXTURE", "BLENDED",      "ADDITIVE", "FOG",
-                                         "SUN_SHADOWS",      "SOFT_SHADOWS", "LAMPS",    "LAMP_SHADOWS"};
+constexpr const char* kFeatureNames[] = {"PLACED",  "UNLIT",        "WATER",  "MAIN_TEXTURE", "EMISSION_TEXTURE",
+                                         "BLENDED", "ADDITIVE",     "FOG",    "SUN_SHADOWS",  "SOFT_SHADOWS",
+                                         "LAMPS",   "LAMP_SHADOWS", "EDITING"};
 
 enum Slot { kMainSlot, kEmissionSlot, kNoiseSlot, kSunMapSlot, kLampMapSlot };
 
@@ -66,6 +67,7 @@ unsigned FeaturesOf(const Draw& draw, const View& view, const Lighting& lighting
       {sunShadows && lighting.sunShadows == Shadows::Soft, kSoftShadows},
       {lit && lamps.count > 0, kLamps},
       {lit && lamps.shadows != Shadows::None, kLampShadows},
+      {material.editing, kEditing},
   };
   unsigned features = 0;
   for (const auto& [on, feature] : wanted) features |= on ? feature : 0u;
@@ -85,6 +87,7 @@ void SetMaterial(gpu::Program& program, unsigned features, const Material& mater
   program.Set("uColor", material.color.ToVec4());
   program.Set("uEmission", Vec3(material.emission.ToVec4()));
   program.Set("uUvTransform", Vec4(material.uvScale, material.uvOffset));
+  if (features & kEditing) program.Set("uOverrideColor", material.overrideColor.ToVec4());
   if (features & kMainTexture) material.mainTexture->Bind(kMainSlot);
   if (features & kEmissionTexture) material.emissionTexture->Bind(kEmissionSlot);
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "voxel/optimized_data.h"
+
+namespace vorn {
+
+/// A corner cafe with glowing windows, for the viewer. Its front looks along -z.
+OptimizedVoxelData CafeModel();
+
+/// The ornaments that a building's file can name, numbered from 1: a potted tree, a lantern, a bench and a flag.
+inline constexpr int kPropCount = 4;
+OptimizedVoxelData PropModel(int propID);
+
+}  // namespace vorn
