@@ -1,3 +1,5 @@
+#include "map/map_files.h"
+#include "map/map_utility.h"
 #include "platform/crypto/crypto.h"
 #include "server/api/api.h"
 #include "server/store/stored_files.h"
@@ -69,13 +71,9 @@ Response StaticObjects(const Call& call) {
   VornStaticObjectDataArray props{zone._id};
   for (const VornSectionData& section : RowsAs<VornSectionData>(SectionsOf(call.db, zone))) {
     const std::string file = GetFile(call.db, section._id, file_kind::kStatics);
-    ByteReader reader(AsBytes(file));
-    const auto next = [&] { return reader.Read<float>(); };
-    while (!reader.AtEnd()) {
-      const Vec3 position = Vec3{next(), next(), next()} + SectionCentre(zone, section.xIndex, section.yIndex);
-      VornStaticObjectData prop{zone._id, position, {next(), next(), next(), next()}, {next(), next(), next()}};
-      prop.resourcePath = reader.ReadText(reader.Read<int32_t>());
-      if (reader.Ok()) props.data.push_back(std::move(prop));
+    const Vec3 centre = MapUtility::GetSectionCenterPositionBySectionIndex({section.xIndex, section.yIndex}, zone);
+    for (const VornStaticData& prop : VornStaticFile::DerializeData(AsBytes(file))) {
+      props.data.push_back({zone._id, centre + prop.position, prop.rotation, prop.scale, prop.resourcePath});
     }
   }
   return props;

@@ -1,5 +1,7 @@
 #include "server/store/zones.h"
 
+#include "map/map_files.h"
+#include "map/map_utility.h"
 #include "server/http/message.h"
 #include "server/store/buildings.h"
 #include "server/store/stored_files.h"
@@ -8,8 +10,6 @@
 namespace vorn {
 namespace {
 
-constexpr float kTileSize = 5;
-constexpr size_t kBlockRecordBytes = 29;
 constexpr int kMaxZoneLength = 4096;
 constexpr int kMaxSectionLength = 256;
 constexpr size_t kMaxIdLength = 64;
@@ -48,7 +48,7 @@ void PutSection(Database& db, const VornZoneData& zone, const SectionContent& se
   const int blockCount = zone.xSectionLength * zone.ySectionLength;
   Require(IsIndex(section.xIndex, zone.GetXSectionCount()) && IsIndex(section.yIndex, zone.GetYSectionCount()),
           Status::BadRequest, "The section lies outside the zone");
-  Require(section.blocks.size() == blockCount * kBlockRecordBytes, Status::BadRequest,
+  Require(section.blocks.size() == blockCount * VornBlocksFile::kRecordBytes, Status::BadRequest,
           "The block file does not fit the section");
   std::string land(blockCount, '0');
   for (const int index : section.buildingLand) {
@@ -74,13 +74,6 @@ std::string SectionId(std::string_view zoneId, int xIndex, int yIndex) {
   return fmt::format("{}-{}x{}", zoneId, xIndex, yIndex);
 }
 
-Vec3 TileCentre(int x, int y) { return kTileSize * Vec3(x, 0, y); }
-
-Vec3 SectionCentre(const VornZoneData& zone, int xIndex, int yIndex) {
-  return TileCentre(xIndex * zone.xSectionLength, yIndex * zone.ySectionLength) +
-         TileCentre(zone.xSectionLength - 1, zone.ySectionLength - 1) / 2.0f;
-}
-
 Block Block::ById(Database& db, std::string_view id) {
   const size_t dash = id.rfind('-');
   const Block block{std::string(id.substr(0, dash)), ParseInteger(id.substr(dash + 1)).value_or(-1)};
@@ -91,8 +84,8 @@ Block Block::ById(Database& db, std::string_view id) {
 
 Block Block::At(Database& db, std::string_view sectionId, XYZ position) {
   const VornZoneData zone = *FindZone(db, SectionById(db, sectionId).Text("zoneId"));
-  const int x = static_cast<int>(std::floor(position.x / kTileSize + zone.xSectionLength / 2.0f));
-  const int y = static_cast<int>(std::floor(position.z / kTileSize + zone.ySectionLength / 2.0f));
+  const int x = static_cast<int>(std::floor(position.x / MapUtility::tileDiameter + zone.xSectionLength / 2.0f));
+  const int y = static_cast<int>(std::floor(position.z / MapUtility::tileDiameter + zone.ySectionLength / 2.0f));
   Require(IsIndex(x, zone.xSectionLength) && IsIndex(y, zone.ySectionLength), Status::BadRequest,
           "The position lies outside the section");
   return {std::string(sectionId), x + y * zone.xSectionLength};

@@ -26,9 +26,6 @@ void PutSpawn(Database& db, std::string_view zoneId, XYZ position);
 /// A row of `sections`; refuses an unknown one.
 Row SectionById(Database& db, std::string_view sectionId);
 std::string SectionId(std::string_view zoneId, int xIndex, int yIndex);
-/// In the world. Props and buildings are stored relative to it.
-Vec3 SectionCentre(const VornZoneData& zone, int xIndex, int yIndex);
-Vec3 TileCentre(int x, int y);
 
 /// A block has no row of its own: its id is its section's and its index.
 struct Block {
