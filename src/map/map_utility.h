@@ -13,7 +13,9 @@ class VornTile;
 /// How the 3 x 3 window of sections changes.
 struct Vector2Int2D {
   /// Bit 0: something enters. Bit 1: something leaves.
-  int GetValueFlag() const { return (willLoadedSectionIndex.empty() ? 0 : 1) | (willRemovedSectionIndex.empty() ? 0 : 2); }
+  int GetValueFlag() const {
+    return (willLoadedSectionIndex.empty() ? 0 : 1) | (willRemovedSectionIndex.empty() ? 0 : 2);
+  }
 
   std::vector<Vec2i> willLoadedSectionIndex;
   std::vector<Vec2i> willRemovedSectionIndex;

@@ -6,12 +6,13 @@ namespace vorn {
 namespace {
 
 constexpr TileResourceUtility::Table<std::string_view> kNames = {
-    "Concrete_01", "Concrete_03", "Grass_01", "Grass_01_buildable", "Grass_02", "Path_Grass_02", "Path_Grass_03",
-    "Road3Lane_01", "Road3Lane_02", "Road3Lane_05", "Road_Concrete_01", "Road_Concrete_02", "Road_Concrete_03",
-    "Road_Concrete_04", "Road_Concrete_05", "Road_Grass_02", "Road_Grass_03", "Road_Grass_04", "Road_Grass_05",
-    "Road_Grass_06", "Road_Grass_07", "Road_Grass_08", "Water_01", "Water_concrete_01", "Water_concrete_02",
-    "Water_concrete_03", "Water_concrete_04", "Water_concrete_05", "Water_concrete_06", "Water_concrete_07",
-    "Water_Invisible", "Water_sand",
+    "Concrete_01",       "Concrete_03",       "Grass_01",          "Grass_01_buildable", "Grass_02",
+    "Path_Grass_02",     "Path_Grass_03",     "Road3Lane_01",      "Road3Lane_02",       "Road3Lane_05",
+    "Road_Concrete_01",  "Road_Concrete_02",  "Road_Concrete_03",  "Road_Concrete_04",   "Road_Concrete_05",
+    "Road_Grass_02",     "Road_Grass_03",     "Road_Grass_04",     "Road_Grass_05",      "Road_Grass_06",
+    "Road_Grass_07",     "Road_Grass_08",     "Water_01",          "Water_concrete_01",  "Water_concrete_02",
+    "Water_concrete_03", "Water_concrete_04", "Water_concrete_05", "Water_concrete_06",  "Water_concrete_07",
+    "Water_Invisible",   "Water_sand",
 };
 
 std::string PathIn(std::string_view folder, TileKind kind) {

@@ -59,9 +59,11 @@ TEST_F(Grid, HoldersAreMadeOnceAtTheirSectionsCentre) {
 
 TEST_F(Grid, ThreeKindsHaveNoMinimapTemplate) {
   for (int kind = 0; kind < kTileKindCount; ++kind) {
-    EXPECT_EQ(TileResourceUtility::tileKind[kind] == TileResourceUtility::minimapTileKind[kind], kind == 3 || kind >= 30);
+    EXPECT_EQ(TileResourceUtility::tileKind[kind] == TileResourceUtility::minimapTileKind[kind],
+              kind == 3 || kind >= 30);
   }
-  EXPECT_EQ(TileResourceUtility::minimapTileKind[22], "DeruziRudu/MiniCity/Prefabs/Tiles/MinimapCube/Tile_Cube_Water_01");
+  EXPECT_EQ(TileResourceUtility::minimapTileKind[22],
+            "DeruziRudu/MiniCity/Prefabs/Tiles/MinimapCube/Tile_Cube_Water_01");
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ void SeedBuilding(Database& db, const VornZoneData& zone, const BuildingSeed& se
   const int xIndex = seed.xTile / zone.xSectionLength;
   const int yIndex = seed.yTile / zone.ySectionLength;
   const std::string sectionId = SectionId(zone._id, xIndex, yIndex);
-  const Vec3 position = MapUtility::GetTilePosition({seed.xTile, seed.yTile}) - MapUtility::GetSectionCenterPositionBySectionIndex({xIndex, yIndex}, zone);
+  const Vec3 position = MapUtility::GetTilePosition({seed.xTile, seed.yTile}) -
+                        MapUtility::GetSectionCenterPositionBySectionIndex({xIndex, yIndex}, zone);
   RentBlock(db, Block::At(db, sectionId, position), BuildingById(db, id).Text("ownerId"), 0);
   PlaceBuilding(db, id, sectionId, {position, seed.rotation});
   if (seed.askingPrice) OfferBuilding(db, id, *seed.askingPrice, "");
