@@ -11,7 +11,7 @@ namespace vorn {
 /// A control or label that the player can see: live, not transparent, and at least partly on screen and unmasked.
 struct VisibleWidget {
   Ref<Object> object;
-  std::string kind;  ///< "button", "toggle", "field", "label" and so on.
+  std::string kind;  ///< "button", "toggle", "field", "label" and so on. Icons are not listed.
   /// As shown, so without tags and with a password masked. A control's is that of its first label that is no icon.
   std::string text;
   Rect screenRect;  ///< The part that shows.

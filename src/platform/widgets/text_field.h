@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/widgets/controls.h"
+#include "platform/widgets/text/line_editor.h"
 
 namespace vorn {
 
@@ -11,6 +12,9 @@ class TextField : public Control {
  public:
   bool password = false;
   int maxLength = 0;  ///< In code points; 0 is no limit.
+  /// Where Enter leads: a field gets the focus, anything else is operated. Without one, and if nobody listens to
+  /// `onSubmit`, it leads to the next field on the screen.
+  Ref<Control> next;
 
   Signal<const std::string&> onValueChanged;
   /// Enter was pressed.
@@ -18,11 +22,46 @@ class TextField : public Control {
   /// The focus left, by Enter or otherwise.
   Signal<const std::string&> onEndEdit;
 
+  /// Stretched over a masked parent, in which the field slides it to keep the caret in view.
+  Ref<Label> label;
+  Ref<Label> placeholder;
+  /// Children of the label, anchored at its left with their pivots on their left.
+  Ref<Graphic> caret, selection, compositionLine;
+
   /// With the syllable being composed.
   std::string Text() const;
   void SetText(std::string text);
   void Focus();
-  bool IsFocused() const;
+  void Unfocus();
+  bool IsFocused() const { return focused; }
+  /// Whether Enter ended the last edit.
+  bool WasSubmitted() const { return submitted; }
+
+  std::string_view Kind() const override { return "field"; }
+
+ protected:
+  bool Takes(PointerAction action, const PointerEvent& event) const override;
+  void OnPointer(PointerAction action, const PointerEvent& event) override;
+  void OnSelected(bool selected) override;
+  void OnKeystroke(const Keystroke& stroke) override;
+  void OnDisable() override { Unfocus(); }
+  Picture::Highlight WantedHighlight() const override;
+  void UpdateLook() override;
+
+ private:
+  /// Runs a change of the editor, shows it and tells the listeners.
+  void Edit(const std::function<void()>& change);
+  void PressEditingKey(const Keystroke& stroke);
+  void KeepComposition();
+  void Submit();
+  void ShowText();
+
+  LineEditor editor;
+  bool focused = false;
+  bool submitted = false;
+  double lastEditTime = 0;
+  double lastTapTime = -1;
+  float slide = 0;
 };
 
 }  // namespace vorn

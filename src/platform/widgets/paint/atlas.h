@@ -1,0 +1,56 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/math/shapes.h"
+#include "platform/widgets/text/fonts.h"
+
+namespace vorn {
+
+/// The one texture that holds every glyph and corner, each drawn for the pixel size at which it shows.
+class Atlas {
+ public:
+  struct Tile {
+    Rect pixels;  ///< From the shape's origin.
+    Rect uv;
+  };
+  /// A corner of a rounded box. In pixels.
+  struct Corner {
+    float radius = 0, ring = 0, softness = 0;
+
+    /// How far it reaches outside the box, and how far inside it takes to become even.
+    float Outset() const { return softness / 2 + 1; }
+    float Inset() const { return std::max(radius, ring + softness / 2) + 1; }
+  };
+  static constexpr int kShifts = 3;
+
+  Atlas() { Clear(kFirstSide); }
+
+  /// `shift` is the glyph's place inside a pixel, in steps of 1 / kShifts.
+  Tile GlyphTile(Glyph glyph, float size, int shift, float outline);
+  /// The bottom left corner, with the box's corner as its origin.
+  Tile CornerTile(const Corner& corner);
+
+  /// Runs `paint`, and again on an emptied or larger atlas if there was no room for what it asked for.
+  void MakeRoomFor(const std::function<void()>& paint);
+  Texture& GetTexture() const { return *texture; }
+
+ private:
+  static constexpr int kFirstSide = 1024, kLargestSide = 4096;
+
+  struct Shelf {
+    int y = 0, height = 0, used = 0;
+  };
+
+  void Clear(int newSide);
+  Tile Store(const Coverage& coverage);
+  std::optional<Vec2i> Allocate(Vec2i size);
+
+  TexturePtr texture;
+  int side = 0;
+  std::vector<Shelf> shelves;
+  std::unordered_map<uint64_t, Tile> glyphs, corners;
+  bool full = false;
+};
+
+}  // namespace vorn

@@ -1,0 +1,58 @@
+#include "platform/widgets/paint/draw_list.h"
+
+namespace vorn {
+namespace {
+
+/// Tells the shader that a vertex has no sprite, so that plain shapes can ride along in a sprite's batch.
+constexpr Vec2 kNoSprite{-16};
+
+}  // namespace
+
+void DrawList::Clear() {
+  vertices.clear();
+  indices.clear();
+  batches.clear();
+}
+
+DrawList::Batch& DrawList::BatchFor(Texture* sprite) {
+  const bool fits = !batches.empty() && (!sprite || batches.back().sprite == sprite) &&
+                    batches.back().roundClip == roundClip && batches.back().roundClipRadius == roundClipRadius;
+  if (!fits) batches.push_back({sprite, roundClip, roundClipRadius, static_cast<uint32_t>(indices.size())});
+  return batches.back();
+}
+
+void DrawList::Add(const Quad& quad) {
+  if (!(quad.area.width > 0 && quad.area.height > 0)) return;
+  const Vec2 min = quad.area.Min(), max = quad.area.Max();
+  polygon = {min, {min.x, max.y}, max, {max.x, min.y}};
+  for (const Cut& cut : cuts) {
+    const auto side = [&](Vec2 point) { return glm::dot(cut, Vec3(point, 1)); };
+    if (std::ranges::all_of(polygon, [&](Vec2 point) { return side(point) >= 0; })) continue;
+    kept.clear();
+    for (Vec2 from = polygon.back(); const Vec2& to : polygon) {
+      if ((side(from) < 0) != (side(to) < 0)) kept.push_back(glm::mix(from, to, side(from) / (side(from) - side(to))));
+      if (side(to) >= 0) kept.push_back(to);
+      from = to;
+    }
+    std::swap(polygon, kept);
+    if (polygon.size() < 3) return;
+  }
+
+  Batch& batch = BatchFor(quad.sprite);
+  const auto first = static_cast<uint32_t>(vertices.size());
+  const bool flat = quad.bottom == quad.top;
+  const Color32 flatColor = quad.top;
+  for (const Vec2& point : polygon) {
+    const Vec2 t = (point - min) / quad.area.Size();
+    vertices.push_back({localToClip[0] * point.x + localToClip[1] * point.y + localToClip[3],
+                        quad.atlasUv.Min() + quad.atlasUv.Size() * t,
+                        quad.sprite ? quad.spriteUv.Min() + quad.spriteUv.Size() * t : kNoSprite,
+                        flat ? flatColor : Color32(Lerp(quad.bottom, quad.top, t.y))});
+  }
+  for (uint32_t i = first + 2; i < vertices.size(); ++i) {
+    for (const uint32_t index : {first, i - 1, i}) indices.push_back(index);
+  }
+  batch.indexCount = indices.size() - batch.firstIndex;
+}
+
+}  // namespace vorn

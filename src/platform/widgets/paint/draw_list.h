@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/color.h"
+#include "platform/math/shapes.h"
+#include "platform/render/assets.h"
+
+namespace vorn {
+
+/// The triangles of one pass over the widgets. They are clipped as they are added, so a mask costs no draw call.
+class DrawList {
+ public:
+  struct Vertex {
+    Vec4 position;  ///< In clip space.
+    Vec2 atlasUv, spriteUv;
+    Color32 color;
+  };
+  /// What takes one draw call.
+  struct Batch {
+    Texture* sprite = nullptr;
+    Rect roundClip;
+    float roundClipRadius = 0;
+    uint32_t firstIndex = 0, indexCount = 0;
+  };
+  /// Keeps the points p for which dot(cut, (p, 1)) is not negative.
+  using Cut = Vec3;
+  struct Quad {
+    Rect area;
+    Rect atlasUv;
+    Color bottom, top;
+    Texture* sprite = nullptr;
+    Rect spriteUv;
+  };
+
+  void Clear();
+  void Add(const Quad& quad);
+
+  // Settings for the quads that follow.
+  Mat4 localToClip;
+  std::vector<Cut> cuts;
+  Rect roundClip;
+  float roundClipRadius = 0;
+
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Batch> batches;
+
+ private:
+  Batch& BatchFor(Texture* sprite);
+
+  std::vector<Vec2> polygon, kept;
+};
+
+}  // namespace vorn
