@@ -1,11 +1,39 @@
 #include "platform/device/device.h"
 
+#include <SDL.h>
+#include <sys/resource.h>
+
 #include <cstdlib>
+
+#include "platform/device/process.h"
+#include "platform/http/url.h"
+#include "platform/log/log.h"
+#include "platform/scene/runtime.h"
 
 namespace vorn {
 namespace {
 
 Device::Options options;
+
+bool Launch(const char* program, const std::vector<std::string>& arguments) {
+  if (options.headless) return true;
+  auto process = Process::Start(program, arguments, {.ownSession = true});
+  if (process) {
+    process->Detach();
+  } else {
+    Log::Warning("Cannot start {}", program);
+  }
+  return process.has_value();
+}
+
+struct Answers : Tracked {
+  Answers() {
+    Runtime::On(Phase::Input).Connect(*this, [this] {
+      for (const Callback<>& answer : std::exchange(due, {})) answer();
+    });
+  }
+  std::vector<Callback<>> due;
+};
 
 }  // namespace
 
@@ -21,6 +49,33 @@ std::string Device::SystemLanguage() {
     if (value && *value) return std::islower(*value) ? std::string(value).substr(0, 2) : "en";
   }
   return "en";
+}
+
+float Device::PeakMemoryMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<float>(usage.ru_maxrss) / 1024;
+}
+
+bool Device::OpenUrl(const std::string& url) {
+  const auto parsed = Url::Parse(url);
+  if (!parsed || !parsed->IsWeb() || !std::isalpha(static_cast<unsigned char>(url.front()))) return false;
+  onOpenUrl(url);
+  return Launch("xdg-open", {url});
+}
+
+void Device::ShareText(const std::string& text) {
+  if (!options.headless) SDL_SetClipboardText(text.c_str());
+}
+
+void Device::ShowNotice(const std::string& title, const std::string& text) {
+  onNotice(title, text);
+  Launch("notify-send", {"--app-name=Lumbrovanter", "--", title, text});
+}
+
+void Device::Later(Callback<> answer) {
+  static Answers answers;
+  answers.due.push_back(std::move(answer));
 }
 
 }  // namespace vorn

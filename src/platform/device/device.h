@@ -1,15 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/scene/signal.h"
 #include "platform/storage/files.h"
 
 namespace vorn {
 
-/// The phone or desktop around the game. Answers come in a later frame, never inside the call that asked.
+/// The phone or desktop around the game.
 struct Device {
   struct Options {
     /// The profile's own folder.
@@ -23,14 +21,22 @@ struct Device {
 
   /// Two letters, such as "ko" or "en".
   static std::string SystemLanguage();
+  /// The most memory that the process has held so far.
+  static float PeakMemoryMegabytes();
 
-  /// Opens an http or https address in the browser; false for anything else.
+  /// Opens an http or https address in the browser; false for anything else, or when there is no browser.
   static bool OpenUrl(const std::string& url);
-  /// Raised for each address that OpenUrl takes, in a headless run too.
+  /// Raised for each web address that OpenUrl is given, in a headless run too.
   static inline Signal<const std::string&> onOpenUrl;
 
   /// The share sheet; on a desktop, the clipboard.
   static void ShareText(const std::string& text);
+  /// A notice of the system's own, outside the game's window.
+  static void ShowNotice(const std::string& title, const std::string& text);
+  static inline Signal<const std::string&, const std::string&> onNotice;
+
+  /// Calls back in the next frame, as the system's own services do.
+  static void Later(Callback<> answer);
 };
 
 }  // namespace vorn

@@ -1,0 +1,33 @@
+#include "app/device_keeper.h"
+
+#include "core/language.h"
+#include "platform/device/gallery.h"
+#include "platform/device/links.h"
+#include "platform/device/notifications.h"
+#include "platform/device/screen.h"
+#include "platform/scene/scenes.h"
+
+namespace vorn {
+
+void DeviceKeeper::OnCreate() {
+  object.KeepAcrossScenes();
+  AddCommand("NextPicture", [](const std::string& file) { Gallery::nextPick = std::filesystem::absolute(file); });
+  AddCommand("OpenLink", Links::Deliver);
+  AddCommand("Resize", [](int width, int height) { Screen::Resize({width, height}); });
+  AddCommand("Language", [](const std::string& name) { Language::Set(name == "ko" ? Language::kKorean : Language::kEnglish); });
+  AddCommand("LoadScene", [](const std::string& name) {
+    if (!Scenes::Load(name)) throw std::invalid_argument("there is no such scene");
+  });
+  Start(Watch());
+}
+
+Routine DeviceKeeper::Watch() {
+  constexpr float kEverySeconds = 0.25f;
+  while (true) {
+    co_await RealSeconds(kEverySeconds);
+    Links::Collect();
+    Notifications::ShowDue(Screen::HasFocus());
+  }
+}
+
+}  // namespace vorn

@@ -1,0 +1,78 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "core/build_settings.h"
+
+namespace vorn {
+namespace {
+
+struct TextSetting {
+  const char* name;
+  std::string BuildSettings::* field;
+  const char* help;
+};
+
+constexpr TextSetting kTextSettings[] = {
+    {"apiHost", &BuildSettings::apiHost, "The back end's API; without it, the local server is used"},
+    {"apiHostv2", &BuildSettings::apiHostv2, "Version 2 of the API"},
+    {"authHost", &BuildSettings::authHost, "The authentication service"},
+    {"internalHost", &BuildSettings::internalHost, "The administration service"},
+    {"streamingAssetsPath", &BuildSettings::streamingAssetsPath, "The folder of static files"},
+    {"secretKey", &BuildSettings::secretKey, "The administration key, enciphered"},
+    {"passPhrase", &BuildSettings::passPhrase, "The pass phrase of enciphered keys"},
+    {"caFile", &BuildSettings::caFile, "A private certificate authority to trust"},
+    {"roomHost", &BuildSettings::roomHost, "The room service's host"},
+    {"siteUrl", &BuildSettings::siteUrl, "The web site"},
+};
+
+void AddSettings(CLI::App& app, BuildSettings& settings) {
+  app.allow_config_extras(CLI::config_extras_mode::error);
+  app.option_defaults()->group("Settings, each also a key of the settings file");
+  for (const auto& [name, field, help] : kTextSettings) app.add_option(std::string("--") + name, settings.*field, help);
+  app.add_option("--roomPort", settings.roomPort, "The room service's UDP port")->check(CLI::Range(1, 65535));
+}
+
+std::string CheckProfileName(const std::string& name) {
+  const bool plain = !name.empty() && name.front() != '.' && name.find('/') == std::string::npos;
+  return plain ? "" : "a profile's name cannot be a path";
+}
+
+}  // namespace
+
+std::optional<int> Options::Parse(int argc, const char* const* argv) {
+  CLI::App app("Lumbrovanter: walk Seoul and Busan together.", "lumbrovanter");
+  app.set_config("--config", "", "A settings file (TOML), such as a server's client.toml")->check(CLI::ExistingFile);
+  app.add_option("--data-dir", dataFolder, "Where profiles and the local server keep their files");
+  app.add_option("--profile", profile, "Another player on this machine")->check(CheckProfileName);
+  app.add_option("--language", language)->check(CLI::IsMember({"ko", "en"}));
+  app.add_option("--scene", scene, "Start in this scene");
+  app.add_flag("--headless", headless, "No window and no sound");
+  app.add_flag("--fast", fast, "Step game time as quickly as possible");
+  app.add_option("--script", script, "Play a script's steps, then end; - reads them from standard input");
+  app.add_option("link", link, "A link to open");
+  AddSettings(app, buildSettings);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? 0 : 1;
+  }
+  dataFolder = std::filesystem::absolute(dataFolder);
+  return std::nullopt;
+}
+
+void ReadMissingSettings(const Path& file) {
+  BuildSettings offered;
+  CLI::App app;
+  app.set_config("--config", file.string(), "", true);
+  AddSettings(app, offered);
+  app.parse(std::string());
+
+  for (const TextSetting& setting : kTextSettings) {
+    std::string& value = buildSettings.*setting.field;
+    if (value == BuildSettings().*setting.field) value = offered.*setting.field;
+  }
+  if (buildSettings.roomPort == 0) buildSettings.roomPort = offered.roomPort;
+}
+
+}  // namespace vorn
