@@ -148,6 +148,8 @@ void Screen::SetFullScreen(bool on) {
 
 bool Screen::IsFullScreen() { return state.fullScreen; }
 
+bool Screen::HasFocus() { return !state.shown || SDL_GetKeyboardFocus() != nullptr; }
+
 bool Window::IsShown() { return state.shown; }
 
 void Window::NeedContext() {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/device/process.h"
+#include "platform/image/image.h"
+#include "platform/json/json.h"
+#include "support/local_server.h"
+
+namespace vorn {
+
+/// The real game program, headless, driven step by step. A step that fails throws, with what was on screen.
+class Game {
+ public:
+  /// `arguments` are added to its command line.
+  Game(const Path& dataFolder, const std::string& profile, std::vector<std::string> arguments);
+  /// Ends the script, and fails the test unless the game then exits cleanly with no error in its log left untaken.
+  ~Game();
+
+  /// Plays steps, one a line, and gives the lines that they printed.
+  std::vector<std::string> Do(std::string_view steps) { return Send(steps), Collect(); }
+  /// Do in two halves, so that another game can watch meanwhile.
+  void Send(std::string_view steps);
+  std::vector<std::string> Collect();
+
+  /// Whether a visible widget's name or text contains this, right now.
+  bool Shows(std::string_view text);
+  Vec3 Where();
+  Json Stats() { return Json::Parse(Do("stats").at(0)); }
+  /// A screenshot. With $LUMBROVANTER_SHOTS set to a folder, it is kept there as `name`.png.
+  Image Shot(const std::string& name);
+
+  /// As kill -9 does.
+  void Kill() { process.reset(); }
+  std::string LogText() const;
+  /// The error lines of its log since the last call.
+  std::vector<std::string> TakeErrors();
+
+  const Path profileFolder;
+
+ private:
+  Path errorFile;
+  size_t logRead = 0;
+  std::optional<Process> process;
+};
+
+/// A server and a data folder of the test's own, so that journeys can run side by side.
+class Journey : public testing::Test {
+ protected:
+  /// In English unless `arguments` say otherwise. Add "--fast" when one player is all there is.
+  Game Launch(const std::string& profile, std::vector<std::string> arguments = {});
+
+  LocalServer server;
+  TempFolder dataFolder;
+};
+
+}  // namespace vorn

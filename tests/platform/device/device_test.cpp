@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "platform/device/device.h"
+#include "platform/device/gallery.h"
+#include "platform/device/links.h"
+#include "platform/device/notifications.h"
+#include "support/scene_test.h"
+
+namespace vorn {
+namespace {
+
+using testing::ElementsAre;
+using DeviceTest = SceneTest;
+
+TEST_F(DeviceTest, OpensOnlyWebAddresses) {
+  std::vector<std::string> opened;
+  Device::onOpenUrl.Connect(*this, [&](const std::string& url) { opened.push_back(url); });
+  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "", "example.org"}) {
+    EXPECT_FALSE(Device::OpenUrl(url)) << url;
+  }
+  EXPECT_TRUE(Device::OpenUrl("https://example.org/a?b=$(c)"));
+  EXPECT_THAT(opened, ElementsAre("https://example.org/a?b=$(c)"));
+}
+
+TEST_F(DeviceTest, TheGalleryOverwritesNothingAndStaysInItsFolder) {
+  EXPECT_EQ(Gallery::Save("Album", "a.png", AsBytes("1")), dataFolder / "Pictures/Album/a.png");
+  EXPECT_EQ(Gallery::Save("Album", "a.png", AsBytes("2")), dataFolder / "Pictures/Album/a (2).png");
+  EXPECT_FALSE(Gallery::Save("Album", "../a.png", AsBytes("3")));
+  EXPECT_FALSE(Gallery::Save("..", "a.png", AsBytes("3")));
+}
+
+TEST_F(DeviceTest, AHandedOverLinkArrivesOnce) {
+  std::vector<std::string> links;
+  Links::onLink.Connect(*this, [&](const std::string& link) { links.push_back(link); });
+  ASSERT_TRUE(Links::HandOver(dataFolder.path, "game://world?7"));
+  Links::Collect();
+  Links::Collect();
+  EXPECT_THAT(links, ElementsAre("game://world?7"));
+}
+
+TEST_F(DeviceTest, RemindersOutliveARestartAndShowWhenDue) {
+  using std::chrono::seconds;
+  Calendar::Simulate(Calendar::FromLocal({2030, 1, 1}));
+  const auto start = Calendar::Now();
+  Notifications::RegisterChannel({"pets"});
+  Notifications::Schedule({.channel = "pets", .text = "feed"}, start + seconds(5));
+  Notifications::Schedule({.channel = "unknown", .text = "never"}, start + seconds(5));
+  Notifications::Cancel(Notifications::Schedule({.channel = "pets", .text = "cancelled"}, start + seconds(6)));
+  Step();
+  Device::Configure({.dataFolder = dataFolder / "other"});
+  EXPECT_TRUE(Notifications::Scheduled().empty());
+  Device::Configure({.dataFolder = dataFolder.path});
+
+  std::vector<std::string> shown;
+  Device::onNotice.Connect(*this, [&](const std::string&, const std::string& text) { shown.push_back(text); });
+  for (const size_t expected : {0, 1, 1}) {
+    Pass(3);
+    Notifications::ShowDue(true);
+    EXPECT_EQ(shown, std::vector<std::string>(expected, "feed"));
+  }
+}
+
+}  // namespace
+}  // namespace vorn
