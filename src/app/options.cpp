@@ -22,6 +22,8 @@ constexpr TextSetting kTextSettings[] = {
     {"secretKey", &BuildSettings::secretKey, "The administration key, enciphered"},
     {"passPhrase", &BuildSettings::passPhrase, "The pass phrase of enciphered keys"},
     {"caFile", &BuildSettings::caFile, "A private certificate authority to trust"},
+    {"dogProductId", &BuildSettings::dogProductId, "The back end's id of the dog"},
+    {"catProductId", &BuildSettings::catProductId, "The back end's id of the cat"},
     {"roomHost", &BuildSettings::roomHost, "The room service's host"},
     {"siteUrl", &BuildSettings::siteUrl, "The web site"},
 };

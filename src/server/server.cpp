@@ -4,6 +4,7 @@
 #include "platform/log/log.h"
 #include "server/seed/seed.h"
 #include "server/store/credentials.h"
+#include "server/store/users.h"
 
 namespace vorn {
 namespace {
@@ -14,13 +15,38 @@ FileLock LockFolder(const Path& folder) {
   return std::move(*lock);
 }
 
+/// The room library speaks IPv4 only, so IPv6's loopback and "any" stand for IPv4's.
+std::string RoomAddress(const std::string& address) {
+  return address == "::1" ? "127.0.0.1" : address == "::" ? "0.0.0.0" : address;
+}
+
+NetHost ListenForRooms(const ListenOptions& options, int port) {
+  const auto address = NetHost::Resolve(RoomAddress(options.address));
+  if (!address) throw std::runtime_error(fmt::format("The rooms need an IPv4 address, not {}", options.address));
+  auto host = NetHost::Listen(*address, port, RoomServer::kMaxPlayers);
+  // A port that was picked as free for TCP need not be for UDP.
+  if (!host && options.port == 0) host = NetHost::Listen(*address, 0, RoomServer::kMaxPlayers);
+  if (!host) throw std::runtime_error(fmt::format("UDP port {} is in use", port));
+  return std::move(*host);
+}
+
+std::optional<std::string> AdmitToRooms(Database& db, bool open, const wire::Hello& hello, ByteSpan nonce) {
+  for (const Digest& tokenHash : LiveTokenHashes(db, hello.userId)) {
+    if (ConstantTimeEquals(hello.proof, wire::Proof(tokenHash, nonce, hello.userId))) {
+      return UserById(db, hello.userId).Text("username");
+    }
+  }
+  return open ? RoomServer::AdmitAnyone(hello, nonce) : std::nullopt;
+}
+
 }  // namespace
 
 Server::Server(const ServerOptions& options)
     : folderLock(LockFolder(options.dataFolder)),
       db(options.dataFolder / kDatabaseFile),
       router(db, CypherGenerator::Decrypt256(EncipheredSecretKey(db))),
-      listener(options.listen) {
+      listener(options.listen),
+      rooms(ListenForRooms(options.listen, listener.Port()), std::bind_front(AdmitToRooms, std::ref(db), options.openRooms)) {
   Log::OpenFile(options.dataFolder / kLogFile);
   // The port is taken already, so a player who reads the file while we are seeding waits and is not turned away.
   WriteClientFile(options);
@@ -41,8 +67,8 @@ void Server::WriteClientFile(const ServerOptions& options) {
       {"streamingAssetsPath", origin + "/StreamingAssets"},
       {"siteUrl", origin},
       {"secretKey", EncipheredSecretKey(db)},
-      {"roomHost", listener.Host()},
-      {"roomPort", listener.Port()},
+      {"roomHost", RoomAddress(listener.Host())},
+      {"roomPort", rooms.Port()},
   };
   if (const Path& certificate = options.listen.certificateFile; !certificate.empty()) {
     settings.emplace_back("caFile", std::filesystem::absolute(certificate).string());

@@ -2,6 +2,7 @@
 
 #include "platform/storage/file_lock.h"
 #include "server/api/api.h"
+#include "server/rooms/room_server.h"
 
 namespace vorn {
 
@@ -9,6 +10,8 @@ struct ServerOptions {
   Path dataFolder = DefaultDataFolder();
   ListenOptions listen;
   SocialLoginOptions socialLogin;
+  /// The rooms take user ids that are not proven: for a load test, or for players of another back end.
+  bool openRooms = false;
 };
 
 /// The back end of one data folder. It serves from its construction to its destruction.
@@ -34,8 +37,9 @@ class Server {
   FileLock folderLock;
   Database db;
   Router router;
-  /// Last, so that the requests have ended before what they use goes.
+  // Last, so that requests and rooms have ended before what they use goes.
   Listener listener;
+  RoomServer rooms;
 };
 
 }  // namespace vorn

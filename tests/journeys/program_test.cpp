@@ -54,7 +54,7 @@ TEST_F(ProgramTest, AFailedStepShowsItsLineAndTheScreen) {
 }
 
 TEST_F(ProgramTest, TwoProfilesShareOneServerThatEndsAfterThem) {
-  const auto serverRuns = [&] { return !FileLock::TryTake(folder / "server/server.lock", FileLock::Mode::Exclusive); };
+  const auto serverRuns = [&] { return !FileLock::TryTake(folder / "server.lock", FileLock::Mode::Exclusive); };
   {
     Game first(folder.path, "a", {"--scene", "sandbox"});
     Game second(folder.path, "b", {"--scene", "sandbox"});
@@ -65,7 +65,7 @@ TEST_F(ProgramTest, TwoProfilesShareOneServerThatEndsAfterThem) {
     EXPECT_THAT(output, HasSubstr("--profile"));
     EXPECT_EQ(Run({"--headless", "--profile", "a", "lumbrovanter://world?7"}), 0);
   }
-  FileLock::Take(folder / "server/server.lock", FileLock::Mode::Exclusive);
+  FileLock::Take(folder / "server.lock", FileLock::Mode::Exclusive);
 }
 
 }  // namespace
