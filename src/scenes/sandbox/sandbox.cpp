@@ -1,0 +1,38 @@
+#include "scenes/sandbox/sandbox.h"
+
+#include "platform/device/screen.h"
+#include "platform/scene/scenes.h"
+#include "scenes/kit/kit.h"
+#include "tools/exhibit_chooser.h"
+
+namespace vorn {
+namespace {
+
+/// Above the exhibit's own canvas, and above any that it makes.
+constexpr int kChooserOrder = 1000;
+
+struct Exhibit {
+  Localized title;
+  /// Builds into an empty scene.
+  void (*build)(Object& canvas);
+};
+
+const Exhibit kExhibits[] = {
+    {{.ko = "플랫폼", .en = "Platform"}, BuildPlatformExhibit},
+};
+
+void BuildSandbox() {
+  Screen::SetOrientation(Orientation::Landscape);
+  kExhibits[ExhibitChooser::shown].build(CityCanvas("Exhibit"));
+
+  Object& canvas = CityCanvas("Sandbox", kChooserOrder);
+  auto& chooser = canvas.Add<ExhibitChooser>();
+  chooser.list = Place(DropDownBox(canvas, "Exhibits"), Anchor::TopLeft, Vec2(theme::kMargin), {400, 0});
+  for (const Exhibit& exhibit : kExhibits) chooser.titles.push_back(exhibit.title);
+}
+
+}  // namespace
+
+void RegisterSandbox() { Scenes::Register("sandbox", BuildSandbox); }
+
+}  // namespace vorn

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/render/camera.h"
+
+// `./run --scene sandbox`: where the platform, and whatever no screen of the game uses, can be seen and tried.
+// It shows one exhibit at a time, chosen from a list or by `call Sandbox Show NAME`.
+namespace vorn {
+
+void RegisterSandbox();
+
+/// For exhibits that need somewhere to stand: a sunny walled lawn from -4 to 4 on x and z, and the main camera.
+Camera& BuildCourtyard();
+
+/// The robot, the fountain, the video and every widget.
+void BuildPlatformExhibit(Object& canvas);
+
+}  // namespace vorn

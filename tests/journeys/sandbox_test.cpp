@@ -1,0 +1,45 @@
+#include "game.h"
+
+namespace vorn {
+namespace {
+
+using SandboxJourney = Journey;
+
+TEST_F(SandboxJourney, TheRobotWalksAndEveryWidgetAnswersInBothLanguages) {
+  Game game = Launch("a", {"--scene", "sandbox", "--fast"});
+  game.Do(R"(
+    expect "Kerbs climbed 1 · Walls met 0"
+    expect "Walls met 1"
+    stick 0 -1 3
+    tap Start
+    expect "Pressed Start"
+    tap Dialog
+    expect "Leave the city?"
+    key Escape
+    gone "Leave the city?"
+    tap Form
+    tap Name
+    type 민지 Kim
+    key Enter
+    type secret
+    key Enter
+    expect "Hello, 민지 Kim!"
+    tap Address
+    tap "No. 3 · 3번지"
+    tap Values
+    tap Shadows
+    tap 한국어
+    expect "그림자"
+    tap 목록
+    drag 0.85 0.15 0.85 0.7 0.3
+    expect "20번 땅")");
+  EXPECT_FALSE(game.Shows("secret"));
+  const Image shot = game.Shot("sandbox");
+  EXPECT_EQ(shot.Size(), Vec2i(1280, 720));
+  const Color32 lawn = shot.At(600, 20);
+  EXPECT_GT(lawn.g, lawn.b + 40);
+  EXPECT_GT(game.Stats()["triangles"].AsInteger(), 1000);
+}
+
+}  // namespace
+}  // namespace vorn
