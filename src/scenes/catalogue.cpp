@@ -1,10 +1,15 @@
 #include "scenes/catalogue.h"
 
 #include "platform/scene/scenes.h"
+#include "scenes/sandbox/sandbox.h"
 #include "scenes/voxel/voxel_catalogue.h"
 
 namespace vorn {
 
-void RegisterCatalogue() { RegisterVoxelViewer(); }
+void RegisterCatalogue() {
+  // Scenes are numbered in this order, and the game counts on the title being 0 and the city 1.
+  RegisterSandbox();
+  RegisterVoxelViewer();
+}
 
 }  // namespace vorn
