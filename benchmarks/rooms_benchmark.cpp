@@ -33,7 +33,8 @@ void Drive(std::deque<RoomGuest>& guests, size_t first, double start, Tally& tal
       const double due = start + kInterval * (sent[i] + static_cast<double>(i) / static_cast<double>(guests.size()));
       if (sent[i] < kUpdates && Now() >= due) {
         guest.Send(wire::State{.view = view, .time = Now(), .parameters = std::vector<float>(16)});
-        if (++sent[i] % kUpdatesPerCall == 0) guest.Send(wire::Call{.view = view, .name = "Chat", .arguments = {"hello"}});
+        if (++sent[i] % kUpdatesPerCall == 0)
+          guest.Send(wire::Call{.view = view, .name = "Chat", .arguments = {"hello"}});
       }
       guest.Poll();
       for (; !guest.inbox.empty(); guest.inbox.pop_front()) {

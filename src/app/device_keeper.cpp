@@ -14,7 +14,8 @@ void DeviceKeeper::OnCreate() {
   AddCommand("NextPicture", [](const std::string& file) { Gallery::nextPick = std::filesystem::absolute(file); });
   AddCommand("OpenLink", Links::Deliver);
   AddCommand("Resize", [](int width, int height) { Screen::Resize({width, height}); });
-  AddCommand("Language", [](const std::string& name) { Language::Set(name == "ko" ? Language::kKorean : Language::kEnglish); });
+  AddCommand("Language",
+             [](const std::string& name) { Language::Set(name == "ko" ? Language::kKorean : Language::kEnglish); });
   AddCommand("LoadScene", [](const std::string& name) {
     if (!Scenes::Load(name)) throw std::invalid_argument("there is no such scene");
   });

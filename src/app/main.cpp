@@ -58,8 +58,8 @@ int Play(const Options& options) {
   const auto profileLock = FileLock::TryTake(options.ProfileFolder() / "profile.lock", FileLock::Mode::Exclusive);
   if (!profileLock) {
     if (!options.link.empty() && Links::HandOver(options.ProfileFolder(), options.link)) return 0;
-    throw std::runtime_error(
-        fmt::format("The profile \"{}\" is being played already; start a second player with --profile NAME", options.profile));
+    throw std::runtime_error(fmt::format(
+        "The profile \"{}\" is being played already; start a second player with --profile NAME", options.profile));
   }
   OpenProfile(options);
 

@@ -46,7 +46,8 @@ Server::Server(const ServerOptions& options)
       db(options.dataFolder / kDatabaseFile),
       router(db, CypherGenerator::Decrypt256(EncipheredSecretKey(db))),
       listener(options.listen),
-      rooms(ListenForRooms(options.listen, listener.Port()), std::bind_front(AdmitToRooms, std::ref(db), options.openRooms)) {
+      rooms(ListenForRooms(options.listen, listener.Port()),
+            std::bind_front(AdmitToRooms, std::ref(db), options.openRooms)) {
   Log::OpenFile(options.dataFolder / kLogFile);
   // The port is taken already, so a player who reads the file while we are seeding waits and is not turned away.
   WriteClientFile(options);

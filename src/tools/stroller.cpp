@@ -22,7 +22,8 @@ void Stroller::OnFrame() {
   const bool steered = stick != Vec2();
   if (steered) {
     turning.Stop();
-    object.SetRotation(RotateTowards(object.Rotation(), LookRotation({stick.x, 0, stick.y}), kTurnSpeed * Time::Delta()));
+    object.SetRotation(
+        RotateTowards(object.Rotation(), LookRotation({stick.x, 0, stick.y}), kTurnSpeed * Time::Delta()));
   }
 
   const float pace = turning.Running() ? 0 : speed;

@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   Templates::Register("P", [](Object& root) {
     auto& view = root.Add<RoomView>();
     view.syncPose = true;
-    view.SyncAnimator(&root.Add<Animator>(std::make_shared<AnimatorController>(AnimatorController{.parameters = {{"a"}}})));
+    view.SyncAnimator(
+        &root.Add<Animator>(std::make_shared<AnimatorController>(AnimatorController{.parameters = {{"a"}}})));
     view.Handle("c", view, [](int32_t, const std::string&, const RoomPlayer&) {});
   });
   Rooms::AllowTemplate("P");

@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   service.OnConnect(2);
   for (const int peer : {0, 1}) {
     service.OnConnect(peer);
-    service.OnPacket(peer, wire::Encode(wire::Hello{.gameVersion = "v", .nickname = "n", .userId = std::to_string(peer)}));
+    service.OnPacket(peer,
+                     wire::Encode(wire::Hello{.gameVersion = "v", .nickname = "n", .userId = std::to_string(peer)}));
     service.OnPacket(peer, wire::Encode(wire::Join{"r"}));
   }
   for (ByteReader input({bytes, size}); !input.AtEnd();) {

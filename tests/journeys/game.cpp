@@ -18,8 +18,9 @@ Game::Game(const Path& dataFolder, const std::string& profile, std::vector<std::
     : profileFolder(dataFolder / "profiles" / profile), errorFile(dataFolder / (profile + ".stderr")) {
   logRead = LogText().size();
   arguments.insert(arguments.end(), {"--headless", "--data-dir", dataFolder, "--profile", profile, "--script", "-"});
-  process = Process::Start(ProgramFolder() / "lumbrovanter", arguments,
-                           {.pipeInput = true, .pipeOutput = true, .errorFile = errorFile, .environment = {"LANGUAGE=en"}});
+  process =
+      Process::Start(ProgramFolder() / "lumbrovanter", arguments,
+                     {.pipeInput = true, .pipeOutput = true, .errorFile = errorFile, .environment = {"LANGUAGE=en"}});
   if (!process) throw std::runtime_error("Cannot start the game");
 }
 

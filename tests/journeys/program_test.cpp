@@ -42,12 +42,16 @@ TEST_F(ProgramTest, ABadSettingIsNamed) {
 }
 
 TEST_F(ProgramTest, NoDisplayIsOneLine) {
-  EXPECT_EQ(Run({"--apiHost", "http://127.0.0.1:1"}, {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=" + folder.path.string()}), 1);
+  EXPECT_EQ(Run({"--apiHost", "http://127.0.0.1:1"},
+                {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=" + folder.path.string()}),
+            1);
   EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
 }
 
 TEST_F(ProgramTest, AFailedStepShowsItsLineAndTheScreen) {
-  EXPECT_EQ(Run({"--headless", "--fast", "--script", File("# A comment\necho \"a \\\"b\\\"\"\nexpect Nowhere 0.1\necho late")}), 1);
+  EXPECT_EQ(Run({"--headless", "--fast", "--script",
+                 File("# A comment\necho \"a \\\"b\\\"\"\nexpect Nowhere 0.1\necho late")}),
+            1);
   EXPECT_THAT(output, HasSubstr("a \"b\"\nLine 3 failed: expect Nowhere 0.1"));
   EXPECT_THAT(output, HasSubstr("\nbutton \""));
   EXPECT_THAT(output, testing::Not(HasSubstr("late\n")));

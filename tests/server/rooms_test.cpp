@@ -92,7 +92,8 @@ TEST_F(RoomsTest, ALateJoinerGetsPlayersThenObjectsThenTrafficAndNoReplay) {
   ann.Send(wire::Properties{.changes = {{"Hat", 7}}});
   Await<wire::Properties>(ann);
 
-  Rooms::onJoined.Connect(*this, [] { EXPECT_EQ(*FindProperty(Rooms::FindPlayer(1)->properties, "Hat"), RoomValue(7)); });
+  Rooms::onJoined.Connect(*this,
+                          [] { EXPECT_EQ(*FindProperty(Rooms::FindPlayer(1)->properties, "Hat"), RoomValue(7)); });
   Time::scale = 0;
   Join();
   ann.Send(wire::Call{.view = 1002, .name = "Say", .arguments = {5}});
@@ -162,7 +163,8 @@ TEST_F(RoomsTest, OthersGlideEvenlyThroughALostUpdate) {
   const Ref puppet = Object::FindOfType<Puppet>();
   for (int update = 0; update < 30; ++update) {
     const float time = static_cast<float>(update) / 10;
-    if (update != 20) ann.Send(wire::State{.view = 1001, .time = time, .position = kRight * time * 2.0f, .parameters = {5, 1}});
+    if (update != 20)
+      ann.Send(wire::State{.view = 1001, .time = time, .position = kRight * time * 2.0f, .parameters = {5, 1}});
     // Frames of no length carry the update over, however long that takes.
     ann.Send(wire::Call{.view = 1001, .name = "Say", .arguments = {"tick"}});
     for (heard.clear(); heard.empty(); ann.Poll()) Runtime::Step(0);

@@ -66,7 +66,8 @@ Routine PressKey(Step step) {
 
 Routine Drag(Step step) {
   const Vec2 size = Screen::Size();
-  return Stroke(Vec2(step.Number(0), step.Number(1)) * size, Vec2(step.Number(2), step.Number(3)) * size, step.Number(4), 0);
+  return Stroke(Vec2(step.Number(0), step.Number(1)) * size, Vec2(step.Number(2), step.Number(3)) * size,
+                step.Number(4), 0);
 }
 
 Routine Stick(Step step) {

@@ -69,9 +69,10 @@ void PrintVisibleWidgets() {
   for (const VisibleWidget& widget : SurveyWidgets()) {
     const Rect& area = widget.screenRect;
     const bool isLabel = widget.kind == "label";
-    Step::Print(fmt::format("{} \"{}\" \"{}\" at {:.0f} {:.0f} size {:.0f} {:.0f}{}{}", widget.kind, widget.object->name,
-                            widget.text, area.x, area.y, area.width, area.height,
-                            isLabel || widget.interactable ? "" : " disabled", isLabel || widget.reachable ? "" : " covered"));
+    Step::Print(fmt::format("{} \"{}\" \"{}\" at {:.0f} {:.0f} size {:.0f} {:.0f}{}{}", widget.kind,
+                            widget.object->name, widget.text, area.x, area.y, area.width, area.height,
+                            isLabel || widget.interactable ? "" : " disabled",
+                            isLabel || widget.reachable ? "" : " covered"));
   }
 }
 

@@ -12,8 +12,10 @@ namespace {
 
 using namespace palette;
 
-constexpr RobotBone kBones[] = {{"Body", {0, 0.18f, 0}},        {"ArmRight", {0.13f, 0.33f, 0}},
-                                {"ArmLeft", {-0.13f, 0.33f, 0}}, {"LegRight", {0.05f, 0.18f, 0}},
+constexpr RobotBone kBones[] = {{"Body", {0, 0.18f, 0}},
+                                {"ArmRight", {0.13f, 0.33f, 0}},
+                                {"ArmLeft", {-0.13f, 0.33f, 0}},
+                                {"LegRight", {0.05f, 0.18f, 0}},
                                 {"LegLeft", {-0.05f, 0.18f, 0}}};
 
 void AddTree(Model& model, Vec3 base, float height, Color crown) {

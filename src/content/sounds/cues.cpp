@@ -15,8 +15,10 @@ struct Jingle {
   const char* steps;
 };
 
-constexpr Instrument kPop{.gain = 0.3f, .attack = 0.002f, .decay = 0.03f, .sustain = 0, .glide = -7, .glideTime = 0.012f};
-constexpr Instrument kSpring{.wave = Wave::Triangle, .gain = 0.2f, .decay = 0.09f, .sustain = 0, .glide = -14, .glideTime = 0.06f};
+constexpr Instrument kPop{
+    .gain = 0.3f, .attack = 0.002f, .decay = 0.03f, .sustain = 0, .glide = -7, .glideTime = 0.012f};
+constexpr Instrument kSpring{
+    .wave = Wave::Triangle, .gain = 0.2f, .decay = 0.09f, .sustain = 0, .glide = -14, .glideTime = 0.06f};
 constexpr Instrument kZap{.wave = Wave::SoftSquare, .gain = 0.16f, .decay = 0.07f, .sustain = 0, .glide = 24};
 
 constexpr Jingle kJingles[] = {

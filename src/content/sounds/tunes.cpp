@@ -28,42 +28,60 @@ struct Tune {
   Instrument harmony = kKeys;
 };
 
-const Tune kCity = {"City", 104, kMarimba,
+const Tune kCity = {"City",
+                    104,
+                    kMarimba,
                     "E5 . G5 A5 G5 . E5 D5 | B4 . D5 . G5 - - . | C5 . E5 G5 A5 . G5 E5 | F5 . E5 D5 C5 - - . | "
                     "E5 . G5 A5 C6 . A5 G5 | D5 . G5 . B5 - A5 G5 | A5 . F5 . C5 D5 F5 A5 | G5 - - . D5 . . . | "
                     "A5 . A5 C6 A5 . F5 . | G5 . G5 B5 G5 . D5 . | E5 G5 B5 . G5 . E5 . | C5 E5 A5 - - . G5 E5 | "
                     "F5 . A5 . D6 . C6 A5 | B5 . G5 . D5 E5 F5 D5 | C5 . E5 . G5 . C6 - | - . . . G4 . C5 D5",
-                    "C G Am F C G F G F G Em Am Dm G C C", "C3 - . G2 C3 . G2 .", "..x-..x.", "k.h.t.h.k.k.t.hh"};
+                    "C G Am F C G F G F G Em Am Dm G C C",
+                    "C3 - . G2 C3 . G2 .",
+                    "..x-..x.",
+                    "k.h.t.h.k.k.t.hh"};
 
-const Tune kShop = {"Shop", 118, kChime,
+const Tune kShop = {"Shop",
+                    118,
+                    kChime,
                     "A5 - . C6 . A5 G5 F5 | D5 - . F5 . A5 - . | Bb5 - . D6 . Bb5 A5 G5 | E5 - . G5 . C6 - . | "
                     "C6 . A5 . E5 . A5 C6 | D6 - . A5 . F5 - . | G5 A5 Bb5 D6 . Bb5 . G5 | E5 . G5 . C5 - - .",
-                    "F Dm Gm C Am Dm Gm C", "C3 - . G2 G2 - . C3", "x..x.x-.", "k.htk.t.k.h.t.hh"};
+                    "F Dm Gm C Am Dm Gm C",
+                    "C3 - . G2 G2 - . C3",
+                    "x..x.x-.",
+                    "k.htk.t.k.h.t.hh"};
 
 const Tune kDances[kDanceCount] = {
     {"Soul", 96, kFlute, "E5 - G5 A5 - . C6 A5 | . A5 F5 D5 - . E5 F5 | G5 - E5 . B4 D5 E5 G5 | A5 - - . E5 D5 C5 .",
      "Am Dm Em Am", "C3 . . C3 . G2 Bb2 C3", "x-.x-..x", "k.h.s.hk.kh.s.hh"},
-    {"House", 124, kChip, "F5 . Ab5 . C6 Ab5 . F5 | . F5 Ab5 . Db6 . C6 Ab5 | Eb5 . Ab5 . C6 Eb6 . C6 | . Bb5 G5 . Eb5 . G5 Bb5",
+    {"House", 124, kChip,
+     "F5 . Ab5 . C6 Ab5 . F5 | . F5 Ab5 . Db6 . C6 Ab5 | Eb5 . Ab5 . C6 Eb6 . C6 | . Bb5 G5 . Eb5 . G5 Bb5",
      "Fm Db Ab Eb", ". C3 . C3 . C3 . G3", "x..x..x.", "k.h.k.h.k.h.k.hs"},
     {"Break", 108, kHorn, "E4 . . G4 . A4 Bb4 B4 | . . D5 B4 . A4 G4 . | A4 . . C5 . E5 D5 C5 | B4 . D5 . B4 A4 G4 .",
      "Em Em Am Bm", "C3 . C3 . . Bb2 . G2", "x....x..", "k.k.s.hs.skhs.hs"},
-    {"Twist", 152, kHorn, "B4 D5 E5 G5 . G5 E5 D5 | E5 G5 A5 Bb5 . A5 G5 E5 | F#5 A5 . A5 C6 A5 F#5 D5 | G5 . D5 B4 G4 - . .",
-     "G C D G", "C3 E3 G3 A3 Bb3 A3 G3 E3", ".x.x.x.x", "k.h.s.s.k.h.s.h."},
+    {"Twist", 152, kHorn,
+     "B4 D5 E5 G5 . G5 E5 D5 | E5 G5 A5 Bb5 . A5 G5 E5 | F#5 A5 . A5 C6 A5 F#5 D5 | G5 . D5 B4 G4 - . .", "G C D G",
+     "C3 E3 G3 A3 Bb3 A3 G3 E3", ".x.x.x.x", "k.h.s.s.k.h.s.h."},
     {"Rumba", 100, kFlute, "A5 - - F5 - - D5 E5 | G5 - - Bb5 - - A5 G5 | E5 - - C#5 - E5 G5 F5 | D5 - - - . . F5 G5",
      "Dm Gm A Dm", "C3 - - G2 - - C3 -", ".x.xx.x.", "k.ht..t.k.t.t.hh"},
     {"Silly", 132, kSlide, "G4 . C5 . E5 Eb5 E5 . | A5 . F5 . C5 B4 C5 . | D5 G5 . B4 . D6 . F5 | E5 . C6 . C4 - . .",
      "C F G C", "C3 . G2 . C3 . G2 .", ".x.x.x.x", "k...t...k.t.t..s"},
-    {"Wave", 84, kChime, "D5 F#5 A5 E6 - - D6 A5 | B4 D5 F#5 C#6 - - B5 F#5 | G4 B4 D5 A5 - - B5 D6 | C#6 - A5 - E5 - - .",
-     "D Bm G A", "C3 - - - - G2 - -", "x-------", "k..h..h.s..k..h.", kPad},
-    {"Chick", 140, kMarimba, "C6 C6 D6 D6 A5 A5 F5 . | G5 G5 A5 A5 E5 E5 C5 . | D5 F5 Bb5 . Bb5 D6 Bb5 . | A5 F5 . C6 F6 . F5 .",
-     "F C Bb F", "C3 . G3 . C3 . G3 C3", "..x...xx", "k.t.h.t.k.t.s.s."},
-    {"Salsa", 168, kHorn, "G4 C5 . Eb5 . G5 . Eb5 | . F5 . Ab5 . F5 C5 D5 | . G5 . B4 . D5 F5 G5 | Eb5 . C5 . C6 . G5 .",
-     "Cm Fm G Cm", ". . . G2 - . C3 -", "x.xx.x.x", "t.h.h.t.h.k.t.t."},
-    {"Robot", 112, kChip, "B4 B5 . B4 F#5 . D5 . | G4 G5 . G4 D5 . B4 . | E5 E6 . E5 B5 . G5 . | F#5 F#4 C#5 F#5 A#5 . C#6 .",
-     "Bm G Em F#", "C2 C3 C2 C3 C2 C3 C2 C3", "x...x...", "k.hhs.hhk.khs.hh", kPad},
-    {"Step", 120, kMarimba, "G5 . Eb5 G5 . Bb5 . G5 | Ab5 . C6 Ab5 . Eb5 . C5 | D5 F5 Bb5 . D6 . Bb5 F5 | G5 . Bb5 . Eb6 - . .",
-     "Eb Ab Bb Eb", "C3 . E3 . G3 . E3 D3", "x.x..x..", "k.tts.t.k.tts.tt"},
-    {"Hands up", 136, kChip, "E5 E5 . A5 . C#6 B5 A5 | B5 B5 . G#5 . E5 F#5 G#5 | A5 A5 . C#6 . F#6 E6 C#6 | D6 - C#6 - A5 - F#5 .",
+    {"Wave", 84, kChime,
+     "D5 F#5 A5 E6 - - D6 A5 | B4 D5 F#5 C#6 - - B5 F#5 | G4 B4 D5 A5 - - B5 D6 | C#6 - A5 - E5 - - .", "D Bm G A",
+     "C3 - - - - G2 - -", "x-------", "k..h..h.s..k..h.", kPad},
+    {"Chick", 140, kMarimba,
+     "C6 C6 D6 D6 A5 A5 F5 . | G5 G5 A5 A5 E5 E5 C5 . | D5 F5 Bb5 . Bb5 D6 Bb5 . | A5 F5 . C6 F6 . F5 .", "F C Bb F",
+     "C3 . G3 . C3 . G3 C3", "..x...xx", "k.t.h.t.k.t.s.s."},
+    {"Salsa", 168, kHorn,
+     "G4 C5 . Eb5 . G5 . Eb5 | . F5 . Ab5 . F5 C5 D5 | . G5 . B4 . D5 F5 G5 | Eb5 . C5 . C6 . G5 .", "Cm Fm G Cm",
+     ". . . G2 - . C3 -", "x.xx.x.x", "t.h.h.t.h.k.t.t."},
+    {"Robot", 112, kChip,
+     "B4 B5 . B4 F#5 . D5 . | G4 G5 . G4 D5 . B4 . | E5 E6 . E5 B5 . G5 . | F#5 F#4 C#5 F#5 A#5 . C#6 .", "Bm G Em F#",
+     "C2 C3 C2 C3 C2 C3 C2 C3", "x...x...", "k.hhs.hhk.khs.hh", kPad},
+    {"Step", 120, kMarimba,
+     "G5 . Eb5 G5 . Bb5 . G5 | Ab5 . C6 Ab5 . Eb5 . C5 | D5 F5 Bb5 . D6 . Bb5 F5 | G5 . Bb5 . Eb6 - . .", "Eb Ab Bb Eb",
+     "C3 . E3 . G3 . E3 D3", "x.x..x..", "k.tts.t.k.tts.tt"},
+    {"Hands up", 136, kChip,
+     "E5 E5 . A5 . C#6 B5 A5 | B5 B5 . G#5 . E5 F#5 G#5 | A5 A5 . C#6 . F#6 E6 C#6 | D6 - C#6 - A5 - F#5 .",
      "A E F#m D", ". C3 C3 . . C3 . C3", "x--x--x-", "k.h.s.h.k.h.s.ss", kPad},
 };
 
@@ -75,7 +93,8 @@ void PlayDrums(Synth& synth, float start, float beat, std::string_view bar) {
   } kKit[] = {{'k', kKick, 33}, {'s', kSnare, 98}, {'t', kTom, 62}, {'h', kShaker, 120}};
   for (size_t i = 0; i < bar.size(); ++i) {
     for (const auto& drum : kKit) {
-      if (drum.letter == bar[i]) synth.Note(drum.instrument, start + beat / 4 * i, drum.instrument.decay * 2, drum.pitch);
+      if (drum.letter == bar[i])
+        synth.Note(drum.instrument, start + beat / 4 * i, drum.instrument.decay * 2, drum.pitch);
     }
   }
 }

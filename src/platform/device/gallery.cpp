@@ -44,11 +44,11 @@ std::optional<Path> Gallery::Save(std::string_view album, std::string_view fileN
 
 void Gallery::PickPicture(std::string_view title, Callback<const std::optional<Path>&> answer) {
   if (!Device::IsHeadless()) {
-    auto chooser = Process::Start("zenity",
-                                  {"--file-selection", fmt::format("--title={}", title),
-                                   fmt::format("--filename={}/", Folder().string()),
-                                   "--file-filter=PNG, JPG | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"},
-                                  {.pipeOutput = true});
+    auto chooser = Process::Start(
+        "zenity",
+        {"--file-selection", fmt::format("--title={}", title), fmt::format("--filename={}/", Folder().string()),
+         "--file-filter=PNG, JPG | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"},
+        {.pipeOutput = true});
     if (chooser) return Device::Later({Forever(), AwaitChoice, std::make_shared<Process>(std::move(*chooser)), answer});
     Log::Warning("There is no picture chooser: zenity cannot be started");
   }

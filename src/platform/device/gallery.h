@@ -11,7 +11,8 @@ namespace vorn {
 /// The player's pictures: the Pictures folder, or in a headless run "Pictures" in the profile's folder.
 struct Gallery {
   static Path Folder();
-  /// Gives the file, or nothing when it was not saved. A name that is a path is refused; one that is taken gets a number.
+  /// Gives the file, or nothing when it was not saved. A name that is a path is refused; one that is taken gets a
+  /// number.
   static std::optional<Path> Save(std::string_view album, std::string_view fileName, ByteSpan picture);
 
   /// Lets the player choose a PNG or JPG. The answer comes in a later frame, and is empty when the player cancels.

@@ -39,7 +39,8 @@ struct Saver : Tracked {
   }
   void Save() {
     if (!std::exchange(pending, false)) return;
-    if (!WriteFile(File(), AsBytes(DumpJson(Store())), FileAccess::OwnerOnly)) Log::Warning("Cannot store the reminders");
+    if (!WriteFile(File(), AsBytes(DumpJson(Store())), FileAccess::OwnerOnly))
+      Log::Warning("Cannot store the reminders");
   }
   bool pending = false;
 };

@@ -35,7 +35,8 @@ struct Notification {
 };
 
 /// Reminders, stored in the profile. A desktop has nothing that shows them for a closed game, so those that came due
-/// meanwhile show at the next start, as the newest of each channel. One on a channel that is not registered never shows.
+/// meanwhile show at the next start, as the newest of each channel. One on a channel that is not registered never
+/// shows.
 struct Notifications {
   static void RegisterChannel(NotificationChannel channel);
   /// Returns its id.

@@ -44,7 +44,8 @@ std::optional<NetHost> NetHost::Connect(uint32_t address, int port) {
   ENetHost* created = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
   if (!created) return std::nullopt;
   const ENetAddress where{address, static_cast<uint16_t>(port)};
-  enet_peer_timeout(enet_host_connect(created, &where, kChannelCount, 0), 0, kConnectMilliseconds, kConnectMilliseconds);
+  enet_peer_timeout(enet_host_connect(created, &where, kChannelCount, 0), 0, kConnectMilliseconds,
+                    kConnectMilliseconds);
   return NetHost(created);
 }
 

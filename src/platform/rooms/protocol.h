@@ -6,8 +6,8 @@
 #include "platform/crypto/crypto.h"
 #include "platform/rooms/player.h"
 
-// What the room client and the room service say to each other. A packet is its message's place in `Message` as one byte,
-// and then the fields in order: little-endian numbers, and lists and texts after a 32-bit count.
+// What the room client and the room service say to each other. A packet is its message's place in `Message` as one
+// byte, and then the fields in order: little-endian numbers, and lists and texts after a 32-bit count.
 namespace vorn::wire {
 
 inline constexpr int32_t kVersion = 1;

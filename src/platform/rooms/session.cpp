@@ -153,7 +153,8 @@ void RoomSession::On(const wire::Welcome& welcome) {
 
 void RoomSession::On(const wire::Joined& joined) {
   const bool listed = std::ranges::count(joined.players, joined.actor, &RoomPlayer::actor) == 1;
-  if (actor != 0 || joined.actor <= 0 || joined.actor >= wire::kMaxActors || !listed) return End(DisconnectCause::BadPacket);
+  if (actor != 0 || joined.actor <= 0 || joined.actor >= wire::kMaxActors || !listed)
+    return End(DisconnectCause::BadPacket);
   for (const RoomPlayer& player : joined.players) players[player.actor] = player;
   actor = joined.actor;
   room = joined.room;
@@ -167,7 +168,8 @@ void RoomSession::On(const wire::JoinFailed& failure) {
 }
 
 void RoomSession::On(const wire::PlayerEntered& entered) {
-  if (actor != 0 && players.emplace(entered.player.actor, entered.player).second) Rooms::onPlayerEntered(entered.player);
+  if (actor != 0 && players.emplace(entered.player.actor, entered.player).second)
+    Rooms::onPlayerEntered(entered.player);
 }
 
 void RoomSession::On(const wire::PlayerLeft& left) {
@@ -205,7 +207,8 @@ void RoomSession::On(const wire::Call& call) {
 }
 
 void RoomSession::On(const wire::Event& event) {
-  if (const RoomPlayer* sender = Rooms::FindPlayer(event.sender)) Rooms::onEvent(event.code, event.items, RoomPlayer(*sender));
+  if (const RoomPlayer* sender = Rooms::FindPlayer(event.sender))
+    Rooms::onEvent(event.code, event.items, RoomPlayer(*sender));
 }
 
 void RoomSession::On(const wire::State& state) {

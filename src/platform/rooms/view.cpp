@@ -47,7 +47,8 @@ void RoomView::Call(const std::string& name, Target target, RoomValues arguments
 
 void RoomView::Call(const std::string& name, const RoomPlayer& receiver, RoomValues arguments) {
   if (receiver.actor == Rooms::LocalPlayer().actor) return Run(name, arguments, receiver);
-  RoomSession::Get().Send(wire::Call{.view = id, .receiver = receiver.actor, .name = name, .arguments = std::move(arguments)});
+  RoomSession::Get().Send(
+      wire::Call{.view = id, .receiver = receiver.actor, .name = name, .arguments = std::move(arguments)});
 }
 
 void RoomView::Run(const std::string& name, const RoomValues& arguments, const RoomPlayer& caller) {

@@ -14,7 +14,8 @@ constexpr float kEffectVolume = 0.7f;
 std::vector<std::string> RegisterClips(std::string_view folder, int count, AudioClipPtr (*make)(int)) {
   std::vector<std::string> paths;
   for (int i = 0; i < count; ++i) {
-    Resources<const AudioClip>::Register(paths.emplace_back(fmt::format("Sounds/{}/{}", folder, i)), [=] { return make(i); });
+    Resources<const AudioClip>::Register(paths.emplace_back(fmt::format("Sounds/{}/{}", folder, i)),
+                                         [=] { return make(i); });
   }
   return paths;
 }

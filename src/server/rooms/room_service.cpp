@@ -84,7 +84,8 @@ bool RoomService::On(Client& client, wire::Hello& hello) {
 
 std::optional<wire::JoinFailed> RoomService::Refusal(const Client& client, const Room& room) {
   for (const auto& [actor, member] : room.members) {
-    if (member->player.userId == client.player.userId) return Failure(JoinError::AlreadyJoined, "The user is in the room");
+    if (member->player.userId == client.player.userId)
+      return Failure(JoinError::AlreadyJoined, "The user is in the room");
   }
   if (room.options.maxPlayers > 0 && std::ssize(room.members) >= room.options.maxPlayers) {
     return Failure(JoinError::Full, "The room is full");
@@ -123,7 +124,8 @@ bool RoomService::On(Client& client, wire::Properties& properties) {
 
 bool RoomService::On(Client& client, wire::Spawn& spawn) {
   if (spawn.view / wire::kViewsPerActor != spawn.sender || !IsName(spawn.path)) return false;
-  if (client.objects.size() >= wire::kMaxObjectsPerPlayer || !client.objects.emplace(spawn.view, spawn).second) return false;
+  if (client.objects.size() >= wire::kMaxObjectsPerPlayer || !client.objects.emplace(spawn.view, spawn).second)
+    return false;
   Relay(client, spawn);
   return true;
 }
