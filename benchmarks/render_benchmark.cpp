@@ -13,7 +13,7 @@ namespace vorn {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr int kFrames = 300;
+constexpr int kFrames = 200;
 
 struct Setting {
   Shadows shadows = Shadows::None;

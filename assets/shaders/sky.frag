@@ -17,6 +17,12 @@ float Star(vec3 ray) {
   return max(1.0 - dot(offset, offset) * 36.0, 0.0) * max(chance * 2.5 - 1.25, 0.0) * twinkle;
 }
 
+// Above 0 inside a cloud.
+float Cloud(vec2 onCeiling) {
+  float thickness = textureLod(uNoise, onCeiling * 0.22 + uSeconds * vec2(0.001, 0.00025), 0.0).r;
+  return max(thickness - (1.0 - uCloudCover * 1.15), 0.0);
+}
+
 void main() {
   vec3 ray = normalize(vRay);
   float height = SkyHeight(ray.y);
@@ -30,10 +36,11 @@ void main() {
   color += Star(ray) * uStars * height;
 #endif
 
-  vec2 onCeiling = ray.xz / (max(ray.y, 0.0) + 0.3);
-  float thickness = textureLod(uNoise, onCeiling * 0.2 + uSeconds * vec2(0.001, 0.00025), 0.0).r;
-  float depth = thickness - (1.0 - uCloudCover * 1.2);
-  float cloud = clamp(depth * 7.0, 0.0, 1.0) * clamp(ray.y * 9.0 - 0.3, 0.0, 1.0);
-  vec3 cloudColor = mix(uCloudColor, uZenith, clamp(depth * 0.45 - 0.08, 0.0, 1.0));
-  oColor = vec4(mix(color, cloudColor, cloud * 0.94), 1.0);
+  // The same shapes twice: white tops, and a little lower their shaded undersides.
+  vec2 onCeiling = ray.xz / (max(ray.y, 0.0) + 0.35);
+  float top = Cloud(onCeiling * 1.035);
+  float underside = Cloud(onCeiling);
+  float cloud = clamp(max(top, underside) * 5.0, 0.0, 1.0) * clamp(ray.y * 8.0 - 0.3, 0.0, 1.0);
+  vec3 cloudColor = mix(uCloudColor, uZenith, clamp((underside - top) * 0.5 + underside * 0.12, 0.0, 0.26));
+  oColor = vec4(mix(color, cloudColor, cloud * 0.96), 1.0);
 }

@@ -73,7 +73,7 @@ vec3 Rippled(vec3 color) {
   color = mix(color * (1.0 + slope.x * 0.14), mix(uZenith, uHorizon, grazing), grazing * grazing * 0.45);
   float crest = smoothstep(0.42, 0.55, slope.x + slope.y * 0.5);
   float glint = smoothstep(0.985, 0.995, dot(mirrored, uToSun));
-  return color + uHorizon * crest * 0.22 + uSunLight * glint;
+  return mix(color, uHorizon, crest * 0.5) + uSunLight * glint;
 }
 #endif
 

@@ -18,7 +18,9 @@ struct Draw {
   const Mat4* placement = nullptr;
   Bounds bounds;
 
-  void Submit(int instances = 1) const { geometry->Draw(range.first, range.count, instances); }
+  void Submit(int instances = 1) const {
+    geometry->Draw(range.first, range.count, instances, placement && Mirrors(*placement));
+  }
 };
 
 /// What one view draws, culled, merged and in order. What is loose is merged anew each time, into one stream.

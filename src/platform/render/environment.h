@@ -18,8 +18,8 @@ struct Environment {
   static Environment& Current();
 
   Sky sky;
-  Color ambientAbove = Color::Hex(0xBAC8EA);
-  Color ambientBelow = Color::Hex(0xC8B9B4);
+  Color ambientAbove = Color::Hex(0xB9CAE6);
+  Color ambientBelow = Color::Hex(0xD6CABF);
 
   /// A camera whose far clip is nearer than `fogEnd` draws the fog in to match.
   bool fog = true;

@@ -143,8 +143,9 @@ void Geometry::Upload(std::span<const std::byte> vertices, size_t stride, std::s
   }
 }
 
-void Geometry::Draw(uint32_t firstIndex, uint32_t indexCount, int instances) {
+void Geometry::Draw(uint32_t firstIndex, uint32_t indexCount, int instances, bool mirrored) {
   const DriverCall call;
+  glFrontFace(mirrored ? GL_CCW : GL_CW);
   glBindVertexArray(vertexArray.Id());
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                           reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), instances);
@@ -169,7 +170,6 @@ void Apply(const State& state) {
   glDepthFunc(GL_LEQUAL);
   glDepthMask(state.depthWrite);
   Switch(GL_CULL_FACE, state.cullBack);
-  glFrontFace(GL_CW);
 
   const bool marks = state.stencil == Stencil::Mark;
   Switch(GL_STENCIL_TEST, state.stencil != Stencil::Off);

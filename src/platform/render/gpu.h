@@ -84,7 +84,8 @@ class Geometry {
     Upload(std::as_bytes(std::span(vertices)), sizeof(Vertex), indices);
   }
   bool IsUploaded() const { return static_cast<bool>(vertexArray); }
-  void Draw(uint32_t firstIndex, uint32_t indexCount, int instances = 1);
+  /// `mirrored` swaps fronts and backs.
+  void Draw(uint32_t firstIndex, uint32_t indexCount, int instances = 1, bool mirrored = false);
 
  private:
   void Upload(std::span<const std::byte> vertices, size_t stride, std::span<const uint32_t> indices);

@@ -15,7 +15,7 @@ class Light : public Listed<Light> {
 
   /// With Environment's own ambient light, this sun shows level ground in exactly its colours. More light than that
   /// does not wash them out: the picture is dimmed to match, and only the shade gets deeper.
-  static constexpr Color kDaylight = Color::Hex(0xFFEBC6);
+  static constexpr Color kDaylight = Color::Hex(0xFFEABC);
   static constexpr float kDaylightIntensity = 0.8f;
   static constexpr Vec3 kDaylightEuler{50, -35, 0};
 

@@ -8,11 +8,17 @@ namespace {
 
 /// Smaller squares cull more closely and are quicker to merge again; larger ones take fewer draw calls.
 constexpr float kSquareSize = 22.5f;
+/// For a material of its own on a few triangles each time, such as water or the pool of light under a lamp.
+constexpr float kSparseSquareSize = 90;
+constexpr uint32_t kMaxSparseIndices = 96;
 constexpr int kFramesToSettle = 240;
 
-int Square(float coordinate) {
+Batch::Key KeyFor(Vec3 position, const Material& material, const Mesh::Part& part) {
   constexpr float kFarthest = 1e6f;
-  return std::abs(coordinate) < kFarthest ? static_cast<int>(std::floor(coordinate / kSquareSize)) : 0;
+  const bool sparse = &material != Material::Default().get() && part.indexCount <= kMaxSparseIndices;
+  const float size = sparse ? kSparseSquareSize : kSquareSize;
+  const auto square = [&](float at) { return std::abs(at) < kFarthest ? static_cast<int>(std::floor(at / size)) : 0; };
+  return {size, square(position.x), square(position.z), &material};
 }
 
 bool CanMerge(const Renderer& renderer) {
@@ -117,7 +123,7 @@ void Scenery::Place(Renderer& renderer) {
 
   loose.Remove(renderer);
   for (size_t subMesh = 0; subMesh < mesh->Parts().size(); ++subMesh) {
-    const Batch::Key key{Square(bounds.Center().x), Square(bounds.Center().z), &renderer.MaterialOf(subMesh)};
+    const Batch::Key key = KeyFor(bounds.Center(), renderer.MaterialOf(subMesh), mesh->Parts()[subMesh]);
     Batch& batch = batches[key];
     if (batch.members.empty()) {
       batch.key = key;

@@ -10,6 +10,7 @@ namespace vorn {
 /// All that stands still in one square of the ground with one material, merged into one mesh.
 struct Batch {
   struct Key {
+    float squareSize;
     int column, row;
     const Material* material;
 

@@ -30,18 +30,18 @@ struct Field {
 
 /// Heaps of round puffs. Each heap has its own thickness, so that they appear one by one as the cover grows.
 Field Clouds(RandomSource& random) {
-  constexpr int kHeapsAcross = 6, kPuffs = 11;
+  constexpr int kHeapsAcross = 6, kPuffs = 26;
   constexpr float kSpacing = static_cast<float>(kNoiseSize) / kHeapsAcross;
   Field field;
   for (int heap = 0; heap < kHeapsAcross * kHeapsAcross; ++heap) {
     const Vec2 center =
         (Vec2(heap % kHeapsAcross, heap / kHeapsAcross) + Vec2{random.Value(), random.Value()}) * kSpacing;
-    const float thickness = random.Range(0.5f, 1.0f);
+    const float thickness = random.Range(0.55f, 1.0f);
     for (int puff = 0; puff < kPuffs; ++puff) {
       const Vec2 offset = random.InsideUnitSphere();
-      const float radius = kSpacing * random.Range(0.2f, 0.34f) * (1.3f - 0.7f * glm::length(offset));
-      field.Stamp(center + offset * kSpacing * 0.38f, radius,
-                  [&](float& value, float height) { value += (1 - value) * height * height * thickness * 0.8f; });
+      const float radius = kSpacing * random.Range(0.15f, 0.24f) * (1.35f - 0.75f * glm::length(offset));
+      field.Stamp(center + offset * kSpacing * 0.36f, radius,
+                  [&](float& value, float height) { value = std::max(value, height * thickness); });
     }
   }
   return field;

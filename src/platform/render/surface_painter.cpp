@@ -74,13 +74,12 @@ unsigned FeaturesOf(const Draw& draw, const View& view, const Lighting& lighting
   return features;
 }
 
-gpu::State StateOf(const Draw& draw) {
+gpu::State StateOf(const Material& material) {
   constexpr gpu::Blending kBlendings[] = {gpu::Blending::Off, gpu::Blending::Alpha, gpu::Blending::Additive};
-  const Material& material = *draw.material;
   return {.blending = kBlendings[static_cast<int>(material.blend)],
           .depthTest = material.depthTest,
           .depthWrite = material.blend == Blend::Opaque,
-          .cullBack = !material.twoSided && !(draw.placement && Mirrors(*draw.placement))};
+          .cullBack = !material.twoSided};
 }
 
 void SetMaterial(gpu::Program& program, unsigned features, const Material& material) {
@@ -145,7 +144,7 @@ void SurfacePainter::Paint(const View& view, const Lighting& lighting, std::span
       program.Set("uLampPlaces", lamps.places);
       program.Set("uLampLights", lamps.lights);
     }
-    gpu::Apply(StateOf(draw));
+    gpu::Apply(StateOf(*draw.material));
     draw.Submit();
   }
 }

@@ -1,0 +1,227 @@
+#include "platform/device/window.h"
+#include "platform/render/environment.h"
+#include "platform/render/light.h"
+#include "platform/render/particles.h"
+#include "platform/render/picture_fixture.h"
+#include "platform/render/texture.h"
+
+namespace vorn {
+namespace {
+
+using PictureTest = PictureFixture;
+
+TEST_F(PictureTest, AMergedRendererShowsEveryChange) {
+  const MaterialPtr red = Unlit(kRed);
+  MeshRenderer& cube = AddCube({1, 1, 0}, red);
+  AddCube({3, 3, 0}, red);
+  const auto settle = [] {
+    Step(300);
+    Graphics::CaptureScreen();
+  };
+  EXPECT_TRUE(Near(At({1, 1, 0}), kRed));
+
+  cube.object.SetPosition({1, -2, 0});
+  EXPECT_TRUE(Near(At({1, 1, 0}), kBlack));
+  EXPECT_TRUE(Near(At({1, -2, 0}), kRed));
+
+  settle();
+  cube.object.SetLayer(3);
+  camera.cullingMask = ~Layers::Bit(3);
+  settle();
+  EXPECT_TRUE(Near(At({1, -2, 0}), kBlack));
+  EXPECT_TRUE(Near(At({3, 3, 0}), kRed));
+  camera.cullingMask = Layers::kAll;
+
+  MeshData wider;
+  wider.Append(MeshData::Cube(), Compose({}, {}, {4, 1, 1}));
+  cube.GetMesh()->SetData(wider);
+  EXPECT_TRUE(Near(At({2.5f, -2, 0}), kRed));
+
+  settle();
+  cube.OwnMaterial().ColorProperty("_Color") = kGreen;
+  EXPECT_TRUE(Near(At({1, -2, 0}), kGreen));
+  EXPECT_TRUE(Near(At({3, 3, 0}), kRed));
+
+  settle();
+  cube.object.DestroyNow();
+  EXPECT_TRUE(Near(At({1, -2, 0}), kBlack));
+}
+
+TEST_F(PictureTest, SubMeshesShowTheirFrontsWhetherMergedLargeOrMirrored) {
+  for (const size_t vertexCount : {8, 20000}) {
+    for (const float mirror : {1.0f, -1.0f}) {
+      SCOPED_TRACE(fmt::format("{} vertices, x scaled by {}", vertexCount, mirror));
+      MeshData data;
+      for (const float x : {1.0f, 3.0f}) data.Append(MeshData::Quad(), Compose({x, 0, 0}, {}));
+      data.subMeshes = {{0, 6}, {6, 6}};
+      data.positions.resize(vertexCount);
+      data.normals = {};
+      data.uvs = {};
+      Object& object = Object::Create("Quads");
+      object.SetLocalPose({0, 2, 0}, {}, {mirror, 1, 1});
+      object.Add<MeshRenderer>(Mesh::Make(data)).SetMaterials({Unlit(kRed), Unlit(kGreen)});
+      EXPECT_TRUE(Near(At({mirror, 2, 0}), kRed));
+      EXPECT_TRUE(Near(At({3 * mirror, 2, 0}), kGreen));
+      object.SetEulerAngles({0, 180, 0});
+      EXPECT_TRUE(Near(At({-mirror, 2, 0}), kBlack));
+      object.DestroyNow();
+    }
+  }
+}
+
+TEST_F(PictureTest, BlendedThingsGoBackToFrontUnlessGivenAnOrder) {
+  AddCube({0, 0, -2}, Unlit(kRed.WithAlpha(0.5f), Blend::Alpha));
+  MeshRenderer& behind = AddCube({0, 0, 2}, Unlit(kBlue.WithAlpha(0.5f), Blend::Alpha));
+  EXPECT_TRUE(Near(At({}), {0.5f, 0, 0.25f}));
+  behind.GetMaterial()->drawOrder = 1;
+  EXPECT_TRUE(Near(At({}), {0.25f, 0, 0.5f}));
+}
+
+TEST_F(PictureTest, ACopiedSkinFollowsItsOwnBones) {
+  MeshData data = MeshData::Cube();
+  data.boneWeights.assign(data.positions.size(), {.bones = {0, 1}, .weights = {0.5f, 0.5f}});
+  data.bindPoses.resize(2);
+  Object& model = Object::Create("Model");
+  model.Add<SkinnedMeshRenderer>(Mesh::Make(data), Unlit(kRed)).bones = {model.AddChild("Hip"), model.AddChild("Arm")};
+  Object& copy = model.CopyModel();
+  // The copy's own place is out of view: only its bones bring it in.
+  copy.SetPosition({50, 0, 0});
+  copy.Child(0).SetPosition({3, 0, 0});
+  copy.Child(1).SetPosition({3, 6, 0});
+  EXPECT_TRUE(Near(At({}), kRed));
+  EXPECT_TRUE(Near(At({3, 3, 0}), kRed));
+  EXPECT_TRUE(Near(At({3, 0, 0}), kBlack));
+}
+
+TEST_F(PictureTest, ASpriteShowsItsRegionAndLaterPatches) {
+  const SpritePtr sprite = Sprite::Make(Image(4, 2, kRed), {.smooth = false});
+  sprite->rect = {2, 0, 2, 2};
+  sprite->pixelsPerUnit = 1;
+  auto& renderer = Object::Create("Sprite").Add<SpriteRenderer>(sprite);
+  EXPECT_TRUE(Near(At({0.5f, 0.5f, 0}), kRed));
+  sprite->texture->SetRegion({3, 1}, Image(1, 1, kGreen));
+  renderer.SetColor(kWhite.WithAlpha(0.5f));
+  EXPECT_TRUE(Near(At({0.5f, 0.5f, 0}), kGreen.Shaded(0.5f)));
+  EXPECT_TRUE(Near(At({0.5f, -0.5f, 0}), kRed.Shaded(0.5f)));
+  EXPECT_TRUE(Near(At({1.5f, 0.5f, 0}), kBlack));
+  EXPECT_THROW(sprite->texture->SetRegion({4, 0}, Image(1, 1)), std::out_of_range);
+}
+
+TEST_F(PictureTest, APictureKeepsItsAlphaAndNeedsNoContextUntilItIsRead) {
+  AddCube({}, Unlit(kGreen.WithAlpha(0.5f), Blend::Alpha), Vec3(2));
+  camera.SetEnabled(false);
+  camera.target = Texture::MakeTarget({64, 32});
+  camera.Render();
+  camera.object.Move({100, 0, 0});
+  EXPECT_EQ(Window::ContextNumber(), 0);
+
+  const Image picture = camera.target->ReadPixels();
+  ASSERT_EQ(picture.Size(), Vec2i(64, 32));
+  EXPECT_TRUE(Near(picture.At(32, 16).ToColor(), kGreen.WithAlpha(0.5f)));
+  EXPECT_TRUE(Near(picture.At(40, 16).ToColor(), kClear));
+}
+
+TEST_F(PictureTest, ALaterCameraDrawsOverAnEarlierOneInsideItsViewport) {
+  Camera& inset = Object::Create("Inset").Add<Camera>();
+  inset.viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+  inset.background = Camera::Background::Color;
+  inset.backgroundColor = kBlue;
+  camera.backgroundColor = kRed;
+  EXPECT_TRUE(Near(At({2, 2, 0}), kBlue));
+  EXPECT_TRUE(Near(At({2, -2, 0}), kRed));
+  inset.depth = -1;
+  EXPECT_TRUE(Near(At({2, 2, 0}), kRed));
+}
+
+TEST_F(PictureTest, AnOutlineLiesRoundTheShapeAndNotOnIt) {
+  auto& outline = AddCube({}, Unlit(kRed), Vec3(2)).object.Add<Outline>();
+  outline.color = kGreen;
+  EXPECT_TRUE(Near(At({0.9f, 0, 0}), kRed));
+  EXPECT_TRUE(Near(At({1.1f, 0, 0}), kGreen));
+  EXPECT_TRUE(Near(At({1.4f, 0, 0}), kBlack));
+  outline.SetEnabled(false);
+  EXPECT_TRUE(Near(At({1.1f, 0, 0}), kBlack));
+}
+
+TEST_F(PictureTest, ParticlesAreEmittedOnTimeAndDrawnAsWrittenBack) {
+  auto& system = Make<ParticleSystem>([](ParticleSystem& settings) {
+    settings.loop = settings.fadeOut = false;
+    settings.burst = 5;
+    settings.rate = 10.5f;
+    settings.lifetime = {2, 2};
+  });
+  Pass(1.5f);
+  EXPECT_EQ(system.particles.size(), 15);
+  system.particles.front() = {.position = {-3, -3, 0}, .color = kBlue, .size = 2};
+  EXPECT_TRUE(Near(At({-3, -3, 0}), kBlue));
+  Pass(1.6f);
+  EXPECT_FALSE(system.IsPlaying());
+}
+
+/// Looks straight down on paving, with a slab that floats over the origin.
+class LightTest : public PictureFixture {
+ protected:
+  static constexpr Color kPaving = Color::Hex(0xE9E2D4);
+
+  LightTest() {
+    camera.object.SetLocalPose({0, 10, 0}, Euler(90, 0, 0), Vec3(1));
+    AddCube({0, -0.5f, 0}, Material::Make({.color = kPaving}), {20, 1, 20});
+  }
+
+  MeshRenderer& slab = AddCube({0, 2, 0}, {}, {1, 0.1f, 1});
+  Light& light = Object::Create("Light").Add<Light>();
+};
+
+TEST_F(LightTest, DaylightShowsTrueColoursAndBlueShade) {
+  light.kind = Light::Kind::Sun;
+  light.color = Light::kDaylight;
+  light.intensity = Light::kDaylightIntensity;
+  light.object.SetEulerAngles(Light::kDaylightEuler);
+  const Vec3 shade = Vec3(0, 2, 0) + light.object.Forward() * (2 / -light.object.Forward().y);
+  EXPECT_TRUE(Near(At(shade), kPaving));
+  for (const Shadows shadows : {Shadows::Hard, Shadows::Soft}) {
+    light.shadows = shadows;
+    EXPECT_TRUE(Near(At(-shade), kPaving));
+    EXPECT_LT(At(shade).r, kPaving.r * 0.75f);
+    EXPECT_GT(At(shade).b, At(shade).r);
+  }
+  slab.SetCastsShadows(false);
+  EXPECT_TRUE(Near(At(shade), kPaving));
+}
+
+TEST_F(LightTest, ALampLightsItsRangeButNotWhatItCannotSee) {
+  Environment::Current().ambientAbove = kBlack;
+  light.object.SetPosition({-1, 4, 0});
+  light.range = 6;
+  EXPECT_GT(At({1, 0, 0}).r, 0.2f);
+  EXPECT_TRUE(Near(At({3.9f, 0, 0}), kBlack));
+  light.shadows = Shadows::Hard;
+  EXPECT_TRUE(Near(At({1, 0, 0}), kBlack));
+  EXPECT_GT(At({-2, 0, 0}).r, 0.2f);
+}
+
+TEST_F(LightTest, GlowBloomAndFogFollowTheEnvironmentUnlessTheCameraIgnoresIt) {
+  light.SetEnabled(false);
+  MeshData lantern = MeshData::Cube();
+  lantern.glows.assign(lantern.positions.size(), kRed);
+  slab.SetMesh(Mesh::Make(lantern));
+  Environment& environment = Environment::Current();
+  environment.ambientAbove = kBlack;
+  EXPECT_TRUE(Near(At({}), kBlack));
+  environment.glow = 1;
+  EXPECT_TRUE(Near(At({}), kRed));
+  EXPECT_TRUE(Near(At({0.55f, 0, 0}), kBlack));
+  environment.bloom = 1;
+  EXPECT_GT(At({0.55f, 0, 0}).r, 0.1f);
+
+  environment.bloom = 0;
+  environment.fogColor = kBlue;
+  environment.fogStart = 5;
+  environment.fogEnd = 15;
+  EXPECT_TRUE(Near(At({3, 0, 0}), kBlue.Shaded(0.5f)));
+  camera.useEnvironment = false;
+  EXPECT_TRUE(Near(At({3, 0, 0}), kPaving));
+}
+
+}  // namespace
+}  // namespace vorn
