@@ -7,7 +7,7 @@ namespace {
 
 constexpr uint8_t kTrim = VoxelColor(Ramp::Snow, 0);
 constexpr uint8_t kIron = VoxelColor(Ramp::Slate, 3);
-constexpr uint8_t kLamplight = Glowing(VoxelColor(Ramp::Yellow, 1));
+constexpr uint8_t kLamplight = Glowing(VoxelColor(Ramp::Orange, 1));
 
 /// A grid that is painted box over box.
 struct Model {
@@ -70,7 +70,7 @@ void Window(Model& model, const Bound& frame, Vec3i inward, uint8_t glass) {
 }
 
 void CafeWalls(Model& model) {
-  model.Box({10, 2, 18, 48, 22, 36}, VoxelColor(Ramp::Cream, 1));
+  model.Box({10, 2, 18, 48, 22, 36}, VoxelColor(Ramp::Mint, 3));
   model.Box({9, 2, 17, 50, 2, 38}, VoxelColor(Ramp::Concrete));
   model.Box({10, 24, 18, 48, 18, 36}, VoxelColor(Ramp::Brick, 1));
   for (const int y : {23, 41}) model.Box({9, y, 17, 50, 1, 38}, kTrim);

@@ -15,12 +15,11 @@ void BuildStage() {
   Environment& air = Environment::Current();
   air.fogStart = 220;
   air.fogEnd = 900;
-  air.bloom = 0.3f;
 
   Object& eye = Object::Create("Main Camera");
   eye.tag = Camera::kMainTag;
-  eye.SetPosition({82, 46, -108});
-  eye.LookAt({0, 25, 0});
+  eye.SetPosition({70, 50, -128});
+  eye.LookAt({0, 24, 0});
   auto& camera = eye.Add<Camera>();
   camera.fieldOfView = 38;
   camera.nearClip = 1;
@@ -47,7 +46,7 @@ void BuildViewer() {
   shown.Add<MeshCollider>();
   auto& loader = shown.Add<VoxelLoader>();
   loader.m_Data = cafe.Serialize();
-  loader.m_Material.emission = kWhite.Shaded(0.45f);
+  loader.m_Material.emission = kWhite.Shaded(0.3f);
 }
 
 }  // namespace
