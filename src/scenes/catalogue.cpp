@@ -9,6 +9,7 @@ namespace vorn {
 void RegisterCatalogue() {
   // Scenes are numbered in this order, and the game counts on the title being 0 and the city 1.
   RegisterSandbox();
+  RegisterVoxelTemplates();
   RegisterVoxelViewer();
 }
 
