@@ -20,7 +20,7 @@ void DynamicLighting::Notice(bool hasEntered, Collider& other) {
   const Ref<SunModifier> sun = SunModifier::InstIfAny();
   if (!sun || !sun->isNight) return;
   light->SetEnabled(hasEntered);
-  hasEntered && LocalSettings::GetText(LightController::kShadowKey) == "On" ? OnShadow() : OffShadow();
+  hasEntered&& LocalSettings::GetText(LightController::kShadowKey) == "On" ? OnShadow() : OffShadow();
 }
 
 void LightObject::OnCreate() {

@@ -109,7 +109,8 @@ void SunModifier::ShowSky() {
   Environment& air = Environment::Current();
   air.sky = isNight ? sky.night : sky.day;
   if (isNight && skyTint == kDayTint) {
-    for (Color* color : {&air.sky.zenith, &air.sky.horizon, &air.sky.cloudColor}) *color = color->Shaded(kUndimmedNight);
+    for (Color* color : {&air.sky.zenith, &air.sky.horizon, &air.sky.cloudColor})
+      *color = color->Shaded(kUndimmedNight);
   }
   air.fogColor = air.sky.horizon;
 }

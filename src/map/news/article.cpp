@@ -16,11 +16,13 @@ void Article::SetArticle(VornVoxelObject& building) {
   ServerManager::Inst()->DownloadVoxelObjectThumbnail(record.ThumbnailUrl(), {*this, &Article::ShowThumbnail});
   Price->text = record.name;
   if (const VornZoneData* zone = MapLoader::Inst()->ZoneData()) {
-    address->text = MapUtility::MakeUIAddressbyIndex(MapUtility::GetTileIndexByPosition(building.object.Position()), *zone);
+    address->text =
+        MapUtility::MakeUIAddressbyIndex(MapUtility::GetTileIndexByPosition(building.object.Position()), *zone);
   }
   const std::string_view praise = conjunctions[Random().Range(0, static_cast<int>(conjunctions.size()))];
-  mainText->text = fmt::format("오늘의 건물인 {0}은 {1} 건물입니다. 해당건물은 {2}로 가시면 도시 내부에서도 구경이 가능합니다.",
-                               Price->text, praise, address->text);
+  mainText->text =
+      fmt::format("오늘의 건물인 {0}은 {1} 건물입니다. 해당건물은 {2}로 가시면 도시 내부에서도 구경이 가능합니다.",
+                  Price->text, praise, address->text);
 }
 
 void Article::ShowThumbnail(const std::optional<Bytes>& file) {

@@ -45,7 +45,8 @@ EnviromentPartitioningGraph::EnviromentPartitioningGraph(int areaX, int areaZ, f
     : areaXLen(areaX), areaZLen(areaZ), tileOffset(areaSide), axis(Object::Create("Axis")) {
   allVisitedNode.reserve(kUsualSearchSize);
   for (int row = 0; row < areaZLen; ++row) {
-    for (int column = 0; column < areaXLen; ++column) root.emplace_back((column + 1) * tileOffset, (row + 1) * tileOffset);
+    for (int column = 0; column < areaXLen; ++column)
+      root.emplace_back((column + 1) * tileOffset, (row + 1) * tileOffset);
   }
   for (int index = 0; index < std::ssize(root); ++index) {
     for (const Vec2i& step : adjecentTable) {

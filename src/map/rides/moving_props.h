@@ -37,7 +37,7 @@ class FlightObject : public VornDynamicObject {
 /// Drives round four points for ever. It faces the point it comes from, so its model looks along -z.
 class ManualVehicleObject : public MeshRendererObject {
  public:
-  float speed = 1;  ///< Units a second.
+  float speed = 1;     ///< Units a second.
   Ref<Canvas> canvas;  ///< May be missing.
   std::array<Vec3, 4> tempPositions{{{45, 0, 45}, {45, 0, 85}, {95, 0, 85}, {95, 0, 45}}};
   int startIndex = 3, destIndex = 0;
