@@ -16,7 +16,7 @@ void Walk(const Object& object, WidgetContext context, const Visitor& visit) {
   }
   if (UiRect* rect = object.As<UiRect>()) {
     if (const Control* control = rect->GetControl(); control && !control->IsInteractable()) {
-      context.alpha *= control->disabledAlpha;
+      context.dimming = control->disabledAlpha;
     }
     visit(*rect, context);
     if (const UiMask* mask = object.As<UiMask>(); mask && mask->Enabled()) {

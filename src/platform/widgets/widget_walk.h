@@ -13,6 +13,7 @@ struct WidgetContext {
   /// From the world to the space of `clip`: pixels for a screen canvas, its own units for one in the world.
   Mat4 worldToCanvas;
   float alpha = 1;
+  float dimming = 1;  ///< The alpha of a control that cannot be used.
   bool blocksRays = true;
   std::optional<Rect> clip;
   /// The innermost mask that has round corners.

@@ -81,7 +81,7 @@ class Painter {
 
     const float zoom = std::max(glm::length(Vec3(pose[0])), glm::length(Vec3(pose[1]))) / view.canvasScale;
     if (!(zoom * view.pixelsPerUnit >= kFaintestDensity)) return;
-    Brush brush{list, atlas, context.alpha, view.pixelsPerUnit};
+    Brush brush{list, atlas, context.alpha * context.dimming, view.pixelsPerUnit};
     const auto isUnit = [&](float scale) { return std::abs(scale / view.canvasScale - 1) < 1e-4f; };
     if (view.onScreen && isUnit(pose[0].x) && isUnit(pose[1].y)) {
       brush.pixelOrigin = Vec2(pose[3]);
@@ -89,6 +89,8 @@ class Painter {
       brush.density = CoarseDensity(zoom * view.pixelsPerUnit);
     }
     if (picture) Paint(*picture, brush);
+    // Text is dimmed less than its face, or white letters would vanish into it.
+    brush.alpha = context.alpha * std::cbrt(context.dimming);
     if (label) Paint(*label, brush);
   }
 

@@ -19,8 +19,6 @@ struct Shape {
   Rect spriteUv;
 };
 
-Rect Grown(const Rect& box, float by) { return Rect::FromCorners(box.Min() - by, box.Max() + by); }
-
 /// A rounded box as nine quads: one corner tile mirrored four times, with its last row stretched between them.
 void PaintShape(const Shape& shape, const Brush& brush) {
   if (shape.bottom.a <= 0 && shape.top.a <= 0) return;
@@ -136,6 +134,7 @@ void Paint(const Picture& picture, const Brush& brush) {
     body.spriteUv = Rect::FromCorners(sprite->rect.Min() / texels, sprite->rect.Max() / texels);
   }
 
+  // A shadow fades sooner than its picture, through which it would show.
   const Graphic::Shadow& shadow = picture.shadow;
   const bool covered = !sprite && std::min(body.top.a, body.bottom.a) * brush.alpha >= 1 &&
                        glm::length(shadow.offset) < shadow.softness / 2;
@@ -146,7 +145,7 @@ void Paint(const Picture& picture, const Brush& brush) {
             {},
             {},
             covered},
-           shadow.color, picture.color.a);
+           shadow.color, picture.color.a * brush.alpha * brush.alpha);
 
   const bool isBar = picture.fill == Picture::Fill::Horizontal || picture.fill == Picture::Fill::Vertical;
   if (sprite && sprite->border != Vec4()) {
@@ -160,8 +159,7 @@ void Paint(const Picture& picture, const Brush& brush) {
   }
 
   if (picture.outline.width > 0) decorate({box, radius, picture.outline.width}, picture.outline.color, picture.color.a);
-  decorate({Grown(box, kFocusRingWidth / 2), radius + kFocusRingWidth / 2, kFocusRingWidth},
-           picture.highlight.focusColor, picture.highlight.focus);
+  decorate({box, radius, kFocusRingWidth}, picture.highlight.focusColor, picture.highlight.focus);
 }
 
 }  // namespace vorn

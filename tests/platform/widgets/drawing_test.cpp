@@ -1,0 +1,62 @@
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/texture.h"
+#include "widget_test.h"
+
+namespace vorn {
+namespace {
+
+class WidgetDrawingTest : public WidgetTest {
+ protected:
+  WidgetDrawingTest() { Screen::Open(true); }
+  ~WidgetDrawingTest() override { Screen::Close(); }
+
+  static int Brightness(const Image& image, int x, int y) { return image.At(x, y).g; }
+};
+
+TEST_F(WidgetDrawingTest, CornersMasksAndFillsCutWhatIsDrawn) {
+  Panel("Night", Rect::FromCorners({}, Screen::Size())).Get<Picture>()->color = kBlack;
+  Panel("Rounded", {0, 0, 100, 100}).Get<Picture>()->cornerRadius = 40;
+  Object& porthole = Panel("Porthole", {200, 0, 100, 100});
+  porthole.Get<Picture>()->color = kClear;
+  porthole.Add<UiMask>().cornerRadius = 50;
+  Panel("View", {-50, 0, 200, 200}, &porthole).Get<Picture>()->sprite = Sprite::Make(Image(2, 2, kWhite));
+  Picture& dial = *Panel("Dial", {400, 0, 100, 100}).Get<Picture>();
+  dial.fill = Picture::Fill::Radial;
+  dial.fillAmount = 0.75f;
+  Step();
+
+  const Image shot = Graphics::CaptureScreen();
+  for (const Vec2i& lit : {Vec2i(50, 50), Vec2i(99, 50), Vec2i(250, 50), Vec2i(475, 75), Vec2i(425, 25)}) {
+    EXPECT_GE(Brightness(shot, lit.x, lit.y), 250) << lit.x << ", " << lit.y;
+  }
+  for (const Vec2i& dark : {Vec2i(3, 3), Vec2i(100, 50), Vec2i(203, 3), Vec2i(320, 50), Vec2i(425, 75)}) {
+    EXPECT_LE(Brightness(shot, dark.x, dark.y), 5) << dark.x << ", " << dark.y;
+  }
+}
+
+TEST_F(WidgetDrawingTest, TextStillShowsAfterItHasFilledTheAtlas) {
+  Panel("Night", Rect::FromCorners({}, Screen::Size())).Get<Picture>()->color = kBlack;
+  auto& label = canvas.object.AddChild("Text").Add<Label>();
+  label.text = "■";
+  for (label.fontSize = 200; label.fontSize < 300; ++label.fontSize) Step();
+  EXPECT_GE(Brightness(Graphics::CaptureScreen(), Screen::Size().x / 2, Screen::Size().y / 2), 250);
+}
+
+TEST_F(WidgetDrawingTest, TwentyNameTagsTakeOneDrawCall) {
+  Object::Create("Camera").Add<Camera>();
+  Step();
+  const int before = Graphics::LastFrame().drawCalls;
+  for (int i = 0; i < 20; ++i) {
+    Object& tag = Object::Create("Tag");
+    tag.Add<Canvas>().space = Canvas::Space::World;
+    tag.SetLocalPose({0, 0, 2 + i}, {}, Vec3(0.01f));
+    tag.Add<Picture>();
+    tag.Add<Label>().text = fmt::format("시민 {}", i);
+  }
+  Step();
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, before + 1);
+}
+
+}  // namespace
+}  // namespace vorn
