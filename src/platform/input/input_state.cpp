@@ -100,7 +100,8 @@ bool InputState::MousePress(MouseButton button, bool down) {
 bool InputState::KeyPress(Key key, bool down) {
   const auto physical = [&](Key which) -> Switch& { return physicalKeys[static_cast<size_t>(which)]; };
   const bool repeat = physical(key).held == down;
-  if (!repeat && physical(key).changed) return false;
+  // Text entry hears every stroke in order, so typing need not wait for slow frames.
+  if (!repeat && physical(key).changed && !enteringText) return false;
   physical(key).Set(down);
   if (!repeat) Of(key).Set(down && !enteringText);
   if (down) {
