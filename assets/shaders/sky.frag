@@ -20,7 +20,7 @@ float Star(vec3 ray) {
 // Above 0 inside a cloud.
 float Cloud(vec2 onCeiling) {
   float thickness = textureLod(uNoise, onCeiling * 0.22 + uSeconds * vec2(0.001, 0.00025), 0.0).r;
-  return max(thickness - (1.0 - uCloudCover * 1.15), 0.0);
+  return max(thickness - (1.0 - uCloudCover * 1.08), 0.0);
 }
 
 void main() {

@@ -28,7 +28,7 @@ struct Field {
   }
 };
 
-/// Heaps of round puffs. Each heap has its own thickness, so that they appear one by one as the cover grows.
+/// Heaps of round puffs. They swell as the cover grows, until they meet.
 Field Clouds(RandomSource& random) {
   constexpr int kHeapsAcross = 6, kPuffs = 26;
   constexpr float kSpacing = static_cast<float>(kNoiseSize) / kHeapsAcross;
@@ -36,7 +36,7 @@ Field Clouds(RandomSource& random) {
   for (int heap = 0; heap < kHeapsAcross * kHeapsAcross; ++heap) {
     const Vec2 center =
         (Vec2(heap % kHeapsAcross, heap / kHeapsAcross) + Vec2{random.Value(), random.Value()}) * kSpacing;
-    const float thickness = random.Range(0.55f, 1.0f);
+    const float thickness = random.Range(0.75f, 1.0f);
     for (int puff = 0; puff < kPuffs; ++puff) {
       const Vec2 offset = random.InsideUnitSphere();
       const float radius = kSpacing * random.Range(0.15f, 0.24f) * (1.35f - 0.75f * glm::length(offset));
