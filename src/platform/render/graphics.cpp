@@ -31,7 +31,7 @@ struct PutOffPicture {
 };
 
 struct Studio {
-  DrawList list;
+  SceneDraws list;
   SurfacePainter surfaces;
   SkyPainter sky;
   Bloom bloom;
@@ -67,7 +67,7 @@ void PaintView(const View& view, const Lighting& lighting, const Destination& de
 void DrawView(const View& view, const Destination& destination, DrawStats& stats) {
   if (view.pixels.width < 1 || view.pixels.height < 1) return;
   const Lighting lighting(view);
-  DrawList& list = Studio::Get().list;
+  SceneDraws& list = Studio::Get().list;
   list.Gather(view, lighting, destination.submit);
   list.Count(stats);
   stats.drawCalls += (view.background == Camera::Background::Sky) + (view.environment.bloom > 0) * Bloom::kDrawCalls;

@@ -100,7 +100,7 @@ void PaintShapes(gpu::Program& program, const Mat4& worldToClip, std::span<const
 
 }  // namespace
 
-void SurfacePainter::PaintShadowMaps(const Lighting& lighting, const DrawList& list) {
+void SurfacePainter::PaintShadowMaps(const Lighting& lighting, const SceneDraws& list) {
   const auto paint = [&](size_t map) {
     gpu::Apply({.depthTest = true, .depthWrite = true, .cullBack = true});
     depthProgram.Use();
@@ -149,15 +149,15 @@ void SurfacePainter::Paint(const View& view, const Lighting& lighting, std::span
   }
 }
 
-void SurfacePainter::PaintOutlines(const View& view, const DrawList& list) {
+void SurfacePainter::PaintOutlines(const View& view, const SceneDraws& list) {
   for (const gpu::Stencil stencil : {gpu::Stencil::Mark, gpu::Stencil::Unmarked}) {
     const bool marking = stencil == gpu::Stencil::Mark;
-    for (const DrawList::Outlined& outlined : list.outlines) {
+    for (const SceneDraws::Outlined& outlined : list.outlines) {
       gpu::Apply({.blending = gpu::Blending::Alpha, .depthTest = true, .depthWrite = !marking, .stencil = stencil});
       outlineProgram.Use();
       outlineProgram.Set("uColor", outlined.color.ToVec4());
       outlineProgram.Set("uSpread", marking ? Vec2() : 2 * outlined.width / view.pixels.Size());
-      PaintShapes(outlineProgram, view.worldToClip, outlined.draws, marking ? 1 : DrawList::kOutlineCopies);
+      PaintShapes(outlineProgram, view.worldToClip, outlined.draws, marking ? 1 : SceneDraws::kOutlineCopies);
     }
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/draw_list.h"
 #include "platform/render/gpu_target.h"
+#include "platform/render/scene_draws.h"
 
 namespace vorn {
 
@@ -10,9 +10,9 @@ namespace vorn {
 class SurfacePainter {
  public:
   /// Leaves one of its own targets bound.
-  void PaintShadowMaps(const Lighting& lighting, const DrawList& list);
+  void PaintShadowMaps(const Lighting& lighting, const SceneDraws& list);
   void Paint(const View& view, const Lighting& lighting, std::span<const Draw> draws);
-  void PaintOutlines(const View& view, const DrawList& list);
+  void PaintOutlines(const View& view, const SceneDraws& list);
 
  private:
   gpu::Program& Variant(unsigned features);

@@ -24,7 +24,7 @@ struct Draw {
 };
 
 /// What one view draws, culled, merged and in order. What is loose is merged anew each time, into one stream.
-class DrawList {
+class SceneDraws {
  public:
   /// An outline is its shape drawn this many times, each a little to another side.
   static constexpr int kOutlineCopies = 8;

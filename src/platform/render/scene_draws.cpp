@@ -1,4 +1,4 @@
-#include "platform/render/draw_list.h"
+#include "platform/render/scene_draws.h"
 
 #include "platform/math/sort.h"
 #include "platform/render/material.h"
@@ -44,7 +44,7 @@ Draw ShapeOf(Draw draw) {
 
 }  // namespace
 
-void DrawList::Gather(const View& view, const Lighting& lighting, bool upload) {
+void SceneDraws::Gather(const View& view, const Lighting& lighting, bool upload) {
   uploading = upload;
   opaquePieces.clear();
   blendedPieces.clear();
@@ -59,7 +59,7 @@ void DrawList::Gather(const View& view, const Lighting& lighting, bool upload) {
   if (upload && !stream.indices.empty()) streamGeometry.Upload(stream.vertices, stream.indices);
 }
 
-void DrawList::Take(const Piece& piece) {
+void SceneDraws::Take(const Piece& piece) {
   if (IsOpaque(*piece.draw.material)) {
     if (piece.seen || piece.casts) opaquePieces.push_back(piece);
   } else if (piece.seen) {
@@ -67,7 +67,7 @@ void DrawList::Take(const Piece& piece) {
   }
 }
 
-void DrawList::GatherBatches(const View& view, const Lighting& lighting) {
+void SceneDraws::GatherBatches(const View& view, const Lighting& lighting) {
   for (auto& [key, batch] : Scenery::Get().Batches()) {
     const bool seen = view.frustum.Intersects(batch.bounds);
     const bool casts = ReachesAMap(lighting, batch.bounds);
@@ -83,7 +83,7 @@ void DrawList::GatherBatches(const View& view, const Lighting& lighting) {
   }
 }
 
-void DrawList::GatherLoose(const View& view, const Lighting& lighting) {
+void SceneDraws::GatherLoose(const View& view, const Lighting& lighting) {
   for (const Renderer* renderer : Scenery::Get().Loose()) {
     if (!Shows(view, renderer->object.Layer())) continue;
     const Bounds bounds = renderer->WorldBounds();
@@ -99,7 +99,7 @@ void DrawList::GatherLoose(const View& view, const Lighting& lighting) {
   }
 }
 
-void DrawList::GatherParticles(const View& view) {
+void SceneDraws::GatherParticles(const View& view) {
   for (ParticleSystem* system : ParticleSystem::AllLive()) {
     if (!Shows(view, system->object.Layer())) continue;
     if (const Bounds bounds = system->WorldBounds(); view.frustum.Intersects(bounds)) {
@@ -108,7 +108,7 @@ void DrawList::GatherParticles(const View& view) {
   }
 }
 
-void DrawList::Realize(Piece& piece, const View& view) {
+void SceneDraws::Realize(Piece& piece, const View& view) {
   const Renderer* renderer = piece.renderer;
   if (!renderer && !piece.particles) return;
   Draw& draw = piece.draw;
@@ -125,7 +125,7 @@ void DrawList::Realize(Piece& piece, const View& view) {
   draw.range = {first, stream.IndexCount() - first};
 }
 
-void DrawList::ListOpaque(const View& view, const Lighting& lighting) {
+void SceneDraws::ListOpaque(const View& view, const Lighting& lighting) {
   // Of a material's loose pieces, those that are seen come in one row, and so do those that cast.
   StableSortBy(opaquePieces, [](const Piece& piece) {
     if (!piece.renderer) return std::tuple(piece.number, static_cast<const Material*>(nullptr), false, 0);
@@ -149,7 +149,7 @@ void DrawList::ListOpaque(const View& view, const Lighting& lighting) {
   });
 }
 
-void DrawList::ListBlended(const View& view) {
+void SceneDraws::ListBlended(const View& view) {
   for (Piece& piece : blendedPieces) piece.distance = FarthestDistance(view.eye, piece.draw.bounds);
   StableSortBy(blendedPieces, [](const Piece& piece) {
     return std::tuple(piece.draw.material->drawOrder, -piece.distance, piece.number);
@@ -161,7 +161,7 @@ void DrawList::ListBlended(const View& view) {
   }
 }
 
-void DrawList::GatherOutlines(const View& view) {
+void SceneDraws::GatherOutlines(const View& view) {
   outlines.clear();
   for (const Outline* outline : Outline::AllLive()) {
     for (const Renderer* renderer : outline->object.GetAllInChildren<MeshRenderer>()) {
@@ -179,7 +179,7 @@ void DrawList::GatherOutlines(const View& view) {
   }
 }
 
-void DrawList::Count(DrawStats& stats) const {
+void SceneDraws::Count(DrawStats& stats) const {
   const auto count = [&](const std::vector<Draw>& draws, int copies) {
     for (const Draw& draw : draws) {
       ++stats.drawCalls;
