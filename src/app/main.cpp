@@ -69,6 +69,7 @@ int Play(const Options& options) {
   Screen::Open(options.headless);
   if (!options.headless) Audio::Open();
   RegisterCatalogue();
+  FillMediaCache();
   if (server) server->Join();
   ConfigureHttp({.caFile = buildSettings.caFile});
 

@@ -1,6 +1,8 @@
 #include "scenes/catalogue.h"
 
 #include "platform/scene/scenes.h"
+#include "scenes/city/attractions.h"
+#include "scenes/city/city_scene.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/voxel/voxel_catalogue.h"
 
@@ -9,8 +11,11 @@ namespace vorn {
 void RegisterCatalogue() {
   // Scenes are numbered in this order, and the game counts on the title being 0 and the city 1.
   RegisterSandbox();
+  RegisterCity();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
 }
+
+void FillMediaCache() { CityClipFile(); }
 
 }  // namespace vorn

@@ -4,11 +4,7 @@
 
 namespace vorn {
 
-void WeatherEffect::OnCreate() {
-  LocalAvatar::onSpawned.Connect(*this, &WeatherEffect::SetTarget);
-  // An effect that starts hidden is created when the weather first turns, long after the spawn.
-  if (!player) SetTarget();
-}
+void WeatherEffect::OnCreate() { LocalAvatar::onSpawned.Connect(*this, &WeatherEffect::SetTarget); }
 
 void WeatherEffect::SetTarget() { player = LocalAvatar::object; }
 

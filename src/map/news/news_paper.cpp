@@ -90,11 +90,6 @@ void NewsPaper::ShowArticle(int step) {
 
 void NewsPaper::OpenNews() { Animate(object.LocalScale().x < kHalfOpen); }
 
-void NewsPaper::Animate(bool open) {
-  animation = Restart(animation, Spin(open));
-  onOpenChanged(open);
-}
-
 Routine NewsPaper::Spin(bool open) {
   float scale = open ? kHalfOpen : object.LocalScale().x;
   while (open ? scale < 1 : scale > 0) {
@@ -104,6 +99,7 @@ Routine NewsPaper::Spin(bool open) {
     co_await Yielder::Get(kStepSeconds);
   }
   Settle(open ? 1 : 0);
+  if (!open) onClosed();
 }
 
 }  // namespace vorn

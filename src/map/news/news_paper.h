@@ -31,8 +31,8 @@ class NewsPaper : public Manager<NewsPaper> {
   int VoxelCount = 0;
   /// Of the next article to show.
   int currentIndex = 0;
-  /// True when it begins to open, false when it begins to close.
-  Signal<bool> onOpenChanged;
+  /// It has shrunk to nothing.
+  Signal<> onClosed;
 
   /// Gathers the buildings, if it has none yet, and asks for their dates. The last answer shows the first article.
   void InitNews();
@@ -63,7 +63,7 @@ class NewsPaper : public Manager<NewsPaper> {
   /// An answer finds its story by the building, since a sort may have moved it.
   void Note(const Ref<VornVoxelObject>& building, int Story::* field, int value);
   void ShowArticle(int step);
-  void Animate(bool open);
+  void Animate(bool open) { animation = Restart(animation, Spin(open)); }
   Routine Spin(bool open);
   void Settle(float scale) { object.SetLocalPose(object.LocalPosition(), {}, Vec3(scale)); }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+// The city, "rswScene". Each of its parts is built by one function, in a file of its own.
+namespace vorn {
+
+inline constexpr const char* kCityScene = "rswScene";
+
+/// Must be the second scene to be registered.
+void RegisterCity();
+
+/// The back end's client, sound, the pools and the frame tick.
+void BuildCityServices();
+/// The loader, the zone's walls and attractions, and the viewer.
+void BuildCityMap();
+/// Sun, sky, weather and the night's lighting.
+void BuildCitySky();
+void BuildCityNewspaper();
+/// The buttons for day and night, the weather and the newspaper.
+void BuildCityMapButtons();
+
+}  // namespace vorn

@@ -1,0 +1,115 @@
+#include "content/attractions/sky_models.h"
+#include "content/modelling/palette.h"
+#include "core/local_avatar.h"
+#include "map/lighting/light_controller.h"
+#include "map/lighting/sky_followers.h"
+#include "map/lighting/sun_modifier.h"
+#include "map/map_loader.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/particles.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+#include "scenes/city/city_scene.h"
+#include "scenes/city/street_fittings.h"
+
+namespace vorn {
+namespace {
+
+constexpr SkyLook kClearSky{.night = {.zenith = palette::kNight,
+                                      .horizon = Color::Hex(0x35468A),
+                                      .cloudColor = Color::Hex(0x47548F),
+                                      .cloudCover = 0.3f,
+                                      .stars = 1}};
+constexpr SkyLook kOvercastSky{.day = {.zenith = Color::Hex(0x8FA6C4),
+                                       .horizon = Color::Hex(0xD3DDE9),
+                                       .cloudColor = Color::Hex(0xE6ECF4),
+                                       .cloudCover = 0.6f},
+                               .night = {.zenith = Color::Hex(0x182040),
+                                         .horizon = Color::Hex(0x323D6B),
+                                         .cloudColor = Color::Hex(0x39446F),
+                                         .cloudCover = 0.6f}};
+
+/// Falls through a box that reaches from below the player's feet to the effect's own height.
+ParticleSystem& Precipitation(Object& effect, std::string name, float width) {
+  Object& cloud = effect.AddChild(std::move(name), kUp * -WeatherEffect::kHeight / 2.0f);
+  cloud.SetActive(false);
+  auto& fall = cloud.Add<ParticleSystem>();
+  fall.boxSize = {width, WeatherEffect::kHeight, width};
+  fall.maxParticles = 1600;
+  return fall;
+}
+
+void BuildWeather(SunModifier& sun) {
+  Object& effect = Object::Create("Weather");
+  effect.SetLayer(Layers::Number("Effects"));
+  effect.Add<WeatherEffect>();
+
+  ParticleSystem& rain = Precipitation(effect, "Rain", 11);
+  rain.rate = 2400;
+  rain.direction = Normalized(Vec3(0.12f, -1, 0));
+  rain.spread = 1;
+  rain.speed = {6, 8};
+  rain.lifetime = {0.45f, 0.6f};
+  rain.size = {0.012f, 0.02f};
+  rain.stretch = 0.04f;
+  rain.fadeOut = false;
+  rain.colors = {Color::Hex(0xDCEBFF, 0.7f), Color::Hex(0xA9C8F0, 0.6f)};
+
+  ParticleSystem& snow = Precipitation(effect, "Snow", 12);
+  snow.rate = 450;
+  snow.direction = -kUp;
+  snow.spread = 28;
+  snow.speed = {0.6f, 1.1f};
+  snow.lifetime = {2.5f, 4};
+  snow.size = {0.04f, 0.09f};
+  snow.fadeOut = false;
+  snow.endSizeFactor = 0.5f;
+  sun.weatherObjects = {rain.object, snow.object};
+}
+
+/// Gives the material of its clouds.
+MaterialPtr BuildDome() {
+  auto& dome = Object::Create("SkyDome").Add<EnviromentController>();
+  dome.object.SetLayer(Layers::Number("Effects"));
+  dome.Clouds = dome.object.AddChild("Clouds");
+  const MaterialPtr material = Material::Make({.name = "SimpleSky",
+                                               .shading = Shading::Unlit,
+                                               .mainTexture = Texture::Make(CloudColors(), {.smooth = false}),
+                                               .fogged = false});
+  dome.Clouds->Add<MeshRenderer>(CloudLayerMesh(), material).SetCastsShadows(false);
+  LocalAvatar::onSpawned.Connect(dome, [&dome] { dome.SetPivot(LocalAvatar::object); });
+  return material;
+}
+
+}  // namespace
+
+void BuildCitySky() {
+  auto& sunlight = Object::Create("Sun").Add<Light>();
+  sunlight.object.SetEulerAngles(Light::kDaylightEuler);
+  sunlight.kind = Light::Kind::Sun;
+  sunlight.color = Light::kDaylight;
+  sunlight.intensity = Light::kDaylightIntensity;
+
+  auto& lights = Object::Create("LightController").Add<LightController>();
+  lights.noAffectedLight = {sunlight};
+  lights.moonlight = Color::Hex(0xB4C6FF);
+  lights.SimpleSky = BuildDome();
+  lights.intensity = 0.5f;
+  lights.lightMaterials = {{NightGlowMaterial()}};
+  // The material outlives the scene, which may have ended at night.
+  NightGlowMaterial()->emission = kBlack;
+
+  auto& sun = Object::Create("SunModifier").Add<SunModifier>();
+  sun.brightColor = Environment().ambientAbove;
+  sun.brightBounce = Environment().ambientBelow;
+  sun.darkColor = Color::Hex(0x4E5C9C);
+  sun.darkBounce = Color::Hex(0x4C4A7C);
+  sun.skyBox = kClearSky;
+  sun.skyBox2 = kOvercastSky;
+  sun.postProcess = 0.6f;
+  BuildWeather(sun);
+  MapLoader::Inst()->onMapLoaded.Connect(sun, &SunModifier::Init);
+}
+
+}  // namespace vorn
