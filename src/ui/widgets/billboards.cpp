@@ -1,0 +1,31 @@
+#include "ui/widgets/billboards.h"
+
+namespace vorn {
+
+void BillboardForNameLabel::MakeNameLabel(std::string userName) {
+  constexpr float kSideRoom = 30, kHeightFactor = 1.4f;
+  text->text = std::move(userName);
+  background->rect.SetSize({text->PreferredSize().x + kSideRoom, text->fontSize * kHeightFactor});
+}
+
+void BillboardForNameLabel::OnLateFrame() {
+  if (const Ref mainCam = Camera::Main()) object.SetRotation(mainCam->object.Rotation());
+}
+
+void BillboardFor3DUI::OnLateFrame() {
+  if (purchaseExplorer) object.SetRotation(purchaseExplorer->Rotation());
+}
+
+void LookRotation::OnFrame() { target ? object.LookAt(target->Position()) : SetEnabled(false); }
+
+void TargetRotation::OnFrame() { target ? object.SetRotation(target->Rotation()) : SetEnabled(false); }
+
+void LookRotationMain::OnFrame() { mainCam ? object.LookAt(mainCam->object.Position()) : SetCamera(); }
+
+void PopUpLookRotation::OnFrame() {
+  if (!camera) return SetCamera();
+  // Half-way counts as the lower quarter.
+  object.SetEulerAngles(glm::ceil((camera->object.EulerAngles() - 45.0f) / 90.0f) * 90.0f);
+}
+
+}  // namespace vorn
