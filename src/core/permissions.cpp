@@ -13,17 +13,21 @@ Permissions& Permissions::Instance() {
 
 void Permissions::CheckPermission(const std::string& permission, CheckResult result) {
   if (result) checkResult = std::move(result);
-  DevicePermissions::Check(permission, {*this, [=, this](bool granted) { CheckResult{checkResult}(permission, granted); }});
+  DevicePermissions::Check(permission,
+                           {*this, [=, this](bool granted) { CheckResult{checkResult}(permission, granted); }});
 }
 
 void Permissions::CheckRationale(const std::string& permission, CheckResult result) {
   if (result) rationaleResult = std::move(result);
-  DevicePermissions::CheckRationale(permission, {*this, [=, this](bool explain) { CheckResult{rationaleResult}(permission, explain); }});
+  DevicePermissions::CheckRationale(
+      permission, {*this, [=, this](bool explain) { CheckResult{rationaleResult}(permission, explain); }});
 }
 
 void Permissions::RequestPermission(const std::string& permission, int, RequestResult result) {
   if (result) requestResult = std::move(result);
-  const auto answer = [=, this](const std::vector<bool>& granted) { RequestResult{requestResult}({{permission, granted.at(0)}}); };
+  const auto answer = [=, this](const std::vector<bool>& granted) {
+    RequestResult{requestResult}({{permission, granted.at(0)}});
+  };
   DevicePermissions::Request({permission}, {*this, answer});
 }
 

@@ -31,6 +31,11 @@ Color& Material::ColorProperty(std::string_view property) {
   throw std::invalid_argument(fmt::format("The material \"{}\" has no colour \"{}\"", name, property));
 }
 
+float& Material::FloatProperty(std::string_view property) {
+  if (property == "_LineSize") return lineSize;
+  throw std::invalid_argument(fmt::format("The material \"{}\" has no number \"{}\"", name, property));
+}
+
 TexturePtr& Material::TextureProperty(std::string_view property) {
   if (property == "_MainTex") return mainTexture;
   if (property == "_EmissionMap") return emissionTexture;

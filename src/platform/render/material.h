@@ -46,10 +46,14 @@ struct Material {
   bool twoSided = false;
   bool depthTest = true;
   bool fogged = true;
+  /// Pixels added to the width of an Outline round what has this material.
+  float lineSize = 0;
 
-  /// The fields above by property name: "_Color", "_EmissionColor", "_MainTex", "_EmissionMap". Others throw.
+  /// The fields above by property name: "_Color", "_EmissionColor", "_MainTex", "_EmissionMap", "_LineSize". Others
+  /// throw.
   Color& ColorProperty(std::string_view property);
   TexturePtr& TextureProperty(std::string_view property);
+  float& FloatProperty(std::string_view property);
 };
 
 }  // namespace vorn

@@ -167,8 +167,9 @@ void SceneDraws::GatherOutlines(const View& view) {
     for (const Renderer* renderer : outline->object.GetAllInChildren<MeshRenderer>()) {
       if (!renderer->IsLive() || !renderer->DrawnMesh() || !Shows(view, renderer->object.Layer())) continue;
       if (!view.frustum.Intersects(renderer->WorldBounds())) continue;
-      if (outlines.empty() || outlines.back().color != outline->color || outlines.back().width != outline->width) {
-        outlines.push_back({outline->color, outline->width});
+      const float width = outline->width + renderer->GetMaterial()->lineSize;
+      if (outlines.empty() || outlines.back().color != outline->color || outlines.back().width != width) {
+        outlines.push_back({outline->color, width});
       }
       for (size_t subMesh = 0; subMesh < renderer->DrawnMesh()->Parts().size(); ++subMesh) {
         Piece piece{.renderer = renderer, .subMesh = subMesh};

@@ -24,14 +24,15 @@ Object& BubbleCanvas(Object& root, float unit, float lift = 0) {
 /// A white panel, with a tail where its lower edge will be.
 Picture& Balloon(Object& content, float panelBottom) {
   constexpr float kTail = 26;
-  Place(Box(content, "Tail", kCard, kStep / 2), Anchor::Centre, {0, panelBottom + 2}, Vec2(kTail)).object.SetLocalEuler({0, 0, 45});
+  Place(Box(content, "Tail", kCard, kStep / 2), Anchor::Centre, {0, panelBottom + 2}, Vec2(kTail))
+      .object.SetLocalEuler({0, 0, 45});
   return Box(content, "Panel", kCard, kRadius * 1.5f);
 }
 
 template <class Bubble>
 void BuildTextBubble(Object& root) {
   auto& bubble = root.Add<Bubble>();
-  bubble.bubbleImage = Balloon(BubbleCanvas(root, 0.0036f, 0.1f), -80);
+  bubble.bubbleImage = Balloon(BubbleCanvas(root, 0.0036f, 0.2f), -80);
   bubble.chat = Tinted(Centred(Body(bubble.bubbleImage->object, {})), kInk);
   bubble.chat->fitWidth = bubble.chat->fitHeight = false;
   bubble.chat->fontSize = kCaptionSize + 2;
@@ -45,7 +46,7 @@ void BuildPictureBubble(Object& root) {
 
 void BuildWalkSlider(Object& root) {
   auto& slider = root.Add<BubbleSlider>();
-  slider.offset = {0, 0.4f, 0};
+  slider.offset = {0, 0.33f, 0};
   slider.fill = ProgressBar(BubbleCanvas(root, 0.002f), "Walk", kGood);
   Place(*slider.fill->object.Parent(), Anchor::Centre, {}, {200, kMargin});
 }

@@ -19,6 +19,7 @@ struct Exhibit {
 
 const Exhibit kExhibits[] = {
     {{.ko = "플랫폼", .en = "Platform"}, BuildPlatformExhibit},
+    {{.ko = "효과", .en = "Effects"}, BuildEffectsExhibit},
 };
 
 void BuildSandbox() {

@@ -13,5 +13,7 @@ Camera& BuildCourtyard();
 
 /// The robot, the fountain, the video and every widget.
 void BuildPlatformExhibit(Object& canvas);
+/// The HUD's small effects and widgets, and the speech bubbles.
+void BuildEffectsExhibit(Object& canvas);
 
 }  // namespace vorn

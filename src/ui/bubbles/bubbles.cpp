@@ -91,7 +91,9 @@ void BubbleText::OnCreate() {
 
 void BubbleText::PutAway() { ObjectPoolingManager::Inst()->ReturnObjectByString(kPoolKey, *this); }
 
-void BubbleText::asdf() const { Log::Info("ChatSize:{},{}", chat->PreferredSize().x, chat->PreferredSize(kWidestText).y); }
+void BubbleText::asdf() const {
+  Log::Info("ChatSize:{},{}", chat->PreferredSize().x, chat->PreferredSize(kWidestText).y);
+}
 
 void BubbleImage::SetChatImage(SpritePtr sprite) {
   bubbleImage->SetEnabled(sprite != nullptr);

@@ -6,7 +6,8 @@
 // Panels that float over a target, face the main camera, and run on game time. EmoticonManager hands them out.
 namespace vorn {
 
-/// What the two kinds of text bubble share: it pops in, stays two to four seconds by the text's height, and shrinks away.
+/// What the two kinds of text bubble share: it pops in, stays two to four seconds by the text's height, and shrinks
+/// away.
 class TextBubble : public CanvasObject {
  public:
   static constexpr float kHeightOverTarget = 0.9f;

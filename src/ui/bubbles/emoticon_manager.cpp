@@ -38,7 +38,8 @@ void EmoticonManager::PopupBubbleText(std::string message, Object& target) {
   if (last != msgCallerList.end() && last->second && last->second->target == &target) last->second->End();
   std::erase_if(msgCallerList, [&](const auto& entry) { return !entry.first || entry.first == &target; });
 
-  const Ref bubble = ObjectPoolingManager::Inst()->LoadObjectByString<BubbleText>(BubbleText::kPoolKey, BubbleText::kTemplate);
+  const Ref bubble =
+      ObjectPoolingManager::Inst()->LoadObjectByString<BubbleText>(BubbleText::kPoolKey, BubbleText::kTemplate);
   if (!bubble) return;
   BringToFront(bubble->object);
   bubble->SetTarget(target);
@@ -59,7 +60,8 @@ void EmoticonManager::PopupBubbleImage(std::string_view path, Object& target) {
 }
 
 void EmoticonManager::RemoveBubbleImage(Object& target) {
-  if (const auto entry = EntryOf(imgCallerList, target); entry != imgCallerList.end()) entry->second->object.SetActive(false);
+  if (const auto entry = EntryOf(imgCallerList, target); entry != imgCallerList.end())
+    entry->second->object.SetActive(false);
 }
 
 void EmoticonManager::PopupBubbleSlider(Object& target) {

@@ -31,7 +31,8 @@ void ClickUIAnimationController::OnFrame() {
   constexpr float kPace = 3, kSettled = 1.1f;
   if (timer >= kSettled) return;
   timer += kPace * Time::Delta();
-  for (size_t i = 0; i < targetingPoints.size(); ++i) animationTargets[i]->SetLocalPosition(targetingPoints[i] * Clamp01(timer));
+  for (size_t i = 0; i < targetingPoints.size(); ++i)
+    animationTargets[i]->SetLocalPosition(targetingPoints[i] * Clamp01(timer));
 }
 
 void DisableOnActive::OnEnable() {

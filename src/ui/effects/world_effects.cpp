@@ -5,7 +5,9 @@
 
 namespace vorn {
 
-float& DistanceScaling::LineSize() const { return renderObject->Get<Renderer>()->OwnMaterial().FloatProperty("_LineSize"); }
+float& DistanceScaling::LineSize() const {
+  return renderObject->Get<Renderer>()->OwnMaterial().FloatProperty("_LineSize");
+}
 
 void DistanceScaling::OnStart() { initialSize = LineSize(); }
 

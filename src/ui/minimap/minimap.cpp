@@ -58,7 +58,8 @@ void NewMinimapController::ForceCapture() {
 
 Routine NewMinimapController::Capture() {
   co_await Yielder::EndOfFrame();
-  // One texture is drawn over each time and stays on the GPU, so a capture neither waits for pixels nor leaves any behind.
+  // One texture is drawn over each time and stays on the GPU, so a capture neither waits for pixels nor leaves any
+  // behind.
   Camera& camera = *object.Get<Camera>();
   if (!camera.target) {
     camera.target = Texture::MakeTarget(Vec2i(pixelSize));
