@@ -70,7 +70,8 @@ struct RecordingListener::State {
   Reply Record(const Request& request) {
     std::unique_lock guard(lock);
     requests.push_back(request);
-    const auto own = replies.find(request.target.substr(0, request.target.find('?')));
+    auto own = replies.find(request.target);
+    if (own == replies.end()) own = replies.find(request.target.substr(0, request.target.find('?')));
     const Reply reply = own == replies.end() ? fallback : own->second;
     if (reply.held) releasing.wait(guard, [this] { return released; });
     return reply;

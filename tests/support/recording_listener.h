@@ -48,6 +48,7 @@ class RecordingListener {
 
   /// For every path without an answer of its own; at first an empty 404.
   void Answer(Reply reply);
+  /// A path with a query goes before the same path without.
   void Answer(std::string path, Reply reply);
   void Release();
 

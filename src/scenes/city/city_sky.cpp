@@ -5,13 +5,13 @@
 #include "map/lighting/sky_followers.h"
 #include "map/lighting/sun_modifier.h"
 #include "map/map_loader.h"
-#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "scenes/city/city_scene.h"
 #include "scenes/city/street_fittings.h"
+#include "scenes/sunlight.h"
 
 namespace vorn {
 namespace {
@@ -85,14 +85,8 @@ MaterialPtr BuildDome() {
 }  // namespace
 
 void BuildCitySky() {
-  auto& sunlight = Object::Create("Sun").Add<Light>();
-  sunlight.object.SetEulerAngles(Light::kDaylightEuler);
-  sunlight.kind = Light::Kind::Sun;
-  sunlight.color = Light::kDaylight;
-  sunlight.intensity = Light::kDaylightIntensity;
-
   auto& lights = Object::Create("LightController").Add<LightController>();
-  lights.noAffectedLight = {sunlight};
+  lights.noAffectedLight = {BuildSunlight()};
   lights.moonlight = Color::Hex(0xB4C6FF);
   lights.SimpleSky = BuildDome();
   lights.intensity = 0.5f;

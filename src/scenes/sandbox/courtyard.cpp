@@ -13,6 +13,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/sandbox/widget_gallery.h"
+#include "scenes/sunlight.h"
 #include "tools/stroller.h"
 
 namespace vorn {
@@ -62,12 +63,7 @@ void BuildRobot(Object& canvas) {
 Camera& BuildCourtyard() {
   Environment::Current().fogStart = 14;
   Environment::Current().fogEnd = 45;
-  auto& sun = Object::Create("Sun").Add<Light>();
-  sun.object.SetEulerAngles(Light::kDaylightEuler);
-  sun.kind = Light::Kind::Sun;
-  sun.color = Light::kDaylight;
-  sun.intensity = Light::kDaylightIntensity;
-  sun.shadows = Shadows::Soft;
+  BuildSunlight().shadows = Shadows::Soft;
 
   Object& ground = Object::Create("Ground");
   ground.SetLayer(Layers::Number("VornTile"));

@@ -20,6 +20,8 @@ struct Exhibit {
 const Exhibit kExhibits[] = {
     {{.ko = "플랫폼", .en = "Platform"}, BuildPlatformExhibit},
     {{.ko = "효과", .en = "Effects"}, BuildEffectsExhibit},
+    {{.ko = "구역 나누기", .en = "Partitions"}, BuildPartitionExhibit},
+    {{.ko = "소품 효과", .en = "Props"}, BuildPropExhibit},
 };
 
 void BuildSandbox() {

@@ -15,5 +15,9 @@ Camera& BuildCourtyard();
 void BuildPlatformExhibit(Object& canvas);
 /// The HUD's small effects and widgets, and the speech bubbles.
 void BuildEffectsExhibit(Object& canvas);
+/// A field that is shown area by area round a walking robot.
+void BuildPartitionExhibit(Object& canvas);
+/// The billboard, and the sand that reddens skin.
+void BuildPropExhibit(Object& canvas);
 
 }  // namespace vorn
