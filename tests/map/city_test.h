@@ -52,10 +52,13 @@ class CityTest : public SceneTest {
 
   static VornZoneData Zone() { return {"z", "test", "시험", 2 * kSections, 2, 2, 2}; }
   static std::string RecordPath(int x) { return fmt::format("/api/v2/section?zoneId=z&xIndex={}&yIndex=0", x); }
-  static std::string SectionPath(int x, std::string_view file) { return fmt::format("/api/v2/section/s{}/{}", x, file); }
+  static std::string SectionPath(int x, std::string_view file) {
+    return fmt::format("/api/v2/section/s{}/{}", x, file);
+  }
   static Vec3 Inside(int section) { return {10 * section + 2, 0, 2}; }
   static std::string BlockFile(int count, uint8_t kind = 0) {
-    return std::string(AsText(VornBlocksFile::SerializeData(std::vector<VornBlockData>(count, {{}, Euler(0, 90, 0), kind}))));
+    return std::string(
+        AsText(VornBlocksFile::SerializeData(std::vector<VornBlockData>(count, {{}, Euler(0, 90, 0), kind}))));
   }
   static VornVoxelObjectData Building(std::string id, std::string owner = "somebody") {
     return {id, std::move(owner), "House " + id, {2.5f, 0, 2.5f}, Quat(), Vec3(1)};
@@ -66,8 +69,9 @@ class CityTest : public SceneTest {
     Serve(SectionPath(x, "voxel-object-data"), list);
   }
   void ServeSection(int x) {
-    Serve(RecordPath(x), VornSectionData{fmt::format("s{}", x), x, 0, "z", listener.Address() + SectionPath(x, "blocks"),
-                                         listener.Address() + SectionPath(x, "statics")});
+    Serve(RecordPath(x),
+          VornSectionData{fmt::format("s{}", x), x, 0, "z", listener.Address() + SectionPath(x, "blocks"),
+                          listener.Address() + SectionPath(x, "statics")});
     listener.Answer(SectionPath(x, "blocks"), {.body = BlockFile(kBlocks)});
     const VornStaticData props[] = {{.resourcePath = "unknown"}, {{1, 0, 2}, {}, Vec3(2), "post"}};
     listener.Answer(SectionPath(x, "statics"), {.body = std::string(AsText(VornStaticFile::SerializeData(props)))});

@@ -36,9 +36,16 @@ TEST_F(LightingTest, NightChangesTheWholePictureAndDayBringsItBack) {
   Light& bridgeLight = Make<Light>();
   Make<BridgeLightController>([&](auto& bridge) { bridge.lights = {bridgeLight}; });
   const auto look = [&] {
-    return std::vector<float>{air.glow, air.bloom, air.ambientAbove.b, air.fogColor.b, air.sky.stars,
-                              lights.noAffectedLight[0]->intensity, lights.SimpleSky->uvOffset.x, general->emission.r,
-                              dayLight.Enabled() * 1.0f, bridgeLight.Enabled() * 1.0f};
+    return std::vector<float>{air.glow,
+                              air.bloom,
+                              air.ambientAbove.b,
+                              air.fogColor.b,
+                              air.sky.stars,
+                              lights.noAffectedLight[0]->intensity,
+                              lights.SimpleSky->uvOffset.x,
+                              general->emission.r,
+                              dayLight.Enabled() * 1.0f,
+                              bridgeLight.Enabled() * 1.0f};
   };
   const auto day = look();
 

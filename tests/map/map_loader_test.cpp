@@ -67,8 +67,8 @@ TEST_F(MapLoaderTest, BearsAMissingSpawnPropFileAndBuildingList) {
   VornZoneData seoul = Zone();
   seoul.name = "seoul";
   Serve("/api/v2/zone/z", seoul);
-  for (const std::string& path : {std::string("/api/v2/zone/z/start-position"), SectionPath(1, "statics"),
-                                  SectionPath(2, "voxel-object-data")}) {
+  for (const std::string& path :
+       {std::string("/api/v2/zone/z/start-position"), SectionPath(1, "statics"), SectionPath(2, "voxel-object-data")}) {
     listener.Answer(path, {.status = 500});
   }
   loader->LoadMap("z");
@@ -192,8 +192,9 @@ TEST_F(MapLoaderTest, OnlyABuildingWithoutARecordIsFetched) {
 }
 
 TEST_F(MapLoaderTest, TheCacheFillsThePoolsAndIsWrittenBackWithoutBuildings) {
-  const VornObjectPoolCacheData cache{.stringTypeCacheData = {{1, "post", 6}, {1, "../../VoxelObject", 9}, {2, "post", 50}},
-                                      .byteTypeCacheData = {{2, 0, 20}, {3, 1, 2}, {2, 200, 9}, {7, 0, 50}}};
+  const VornObjectPoolCacheData cache{
+      .stringTypeCacheData = {{1, "post", 6}, {1, "../../VoxelObject", 9}, {2, "post", 50}},
+      .byteTypeCacheData = {{2, 0, 20}, {3, 1, 2}, {2, 200, 9}, {7, 0, 50}}};
   listener.Answer("/api/v2/zone/z/cache/download", {.body = std::string(AsText(cache.SerializeData()))});
   ServeBuildings(0, {Building("house")});
   Load();
@@ -207,9 +208,9 @@ TEST_F(MapLoaderTest, TheCacheFillsThePoolsAndIsWrittenBackWithoutBuildings) {
   Settle();
   const auto upload = listener.TakeRequests().at(0);
   EXPECT_EQ(upload.target, "/internal/leviticus/zone/z/cache");
-  for (const VornObjectPoolCacheData& record :
-       {VornObjectPoolCacheData{.stringTypeCacheData = {{1, "post", 6}}},
-        VornObjectPoolCacheData{.byteTypeCacheData = {{2, 0, 20}}}, VornObjectPoolCacheData{.byteTypeCacheData = {{3, 1, 2}}}}) {
+  for (const VornObjectPoolCacheData& record : {VornObjectPoolCacheData{.stringTypeCacheData = {{1, "post", 6}}},
+                                                VornObjectPoolCacheData{.byteTypeCacheData = {{2, 0, 20}}},
+                                                VornObjectPoolCacheData{.byteTypeCacheData = {{3, 1, 2}}}}) {
     EXPECT_NE(upload.body.find(AsText(record.SerializeData())), std::string::npos);
   }
   EXPECT_EQ(upload.body.find("house"), std::string::npos);

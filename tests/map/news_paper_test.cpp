@@ -16,8 +16,11 @@ class NewsPaperTest : public CityTest {
 };
 
 TEST_F(NewsPaperTest, TellsOfTheNewestBuildingFirstAndBearsBadRecords) {
-  const std::pair<std::string, std::string> dates[] = {
-      {"garbled", "yesterday"}, {"a", "2023-05-17T10:00:00Z"}, {"new", "2024-01-02"}, {"b", "2023-05-17"}, {"pooled", "2030-01-01"}};
+  const std::pair<std::string, std::string> dates[] = {{"garbled", "yesterday"},
+                                                       {"a", "2023-05-17T10:00:00Z"},
+                                                       {"new", "2024-01-02"},
+                                                       {"b", "2023-05-17"},
+                                                       {"pooled", "2030-01-01"}};
   std::vector<VornVoxelObjectData> buildings;
   for (const auto& [id, date] : dates) {
     buildings.push_back(Building(id));

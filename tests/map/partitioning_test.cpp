@@ -75,7 +75,8 @@ TEST_F(PartitioningTest, ACameraWithoutCullingKeepsWhatLiesBehindIt) {
   auto& camera = Make<Camera>();
   auto& switcher = camera.object.Add<DisableFrustrumCulling>();
   Step();
-  EXPECT_TRUE(Frustum::FromMatrix(camera.cullingMatrix.value()).Intersects(Bounds::FromCenter({900, 0, -900}, Vec3(1))));
+  EXPECT_TRUE(
+      Frustum::FromMatrix(camera.cullingMatrix.value()).Intersects(Bounds::FromCenter({900, 0, -900}, Vec3(1))));
   switcher.SetEnabled(false);
   EXPECT_FALSE(camera.cullingMatrix);
 }

@@ -12,8 +12,8 @@
 #include "platform/video/video_player.h"
 #include "scenes/city/attractions.h"
 #include "scenes/kit/kit.h"
-#include "scenes/sunlight.h"
 #include "scenes/sandbox/sandbox.h"
+#include "scenes/sunlight.h"
 #include "tools/partition_scout.h"
 
 namespace vorn {
@@ -52,7 +52,8 @@ void BuildPartitionExhibit(Object& canvas) {
 
   const Vec3 center = scout.FieldCenter();
   const float side = (kFieldAreas + 1) * kAreaSide;
-  Object::Create("Board").Add<MeshRenderer>(Model().SoftBox(center - kUp, {side, 0.8f, side}, 0.2f, palette::kSlate).Finish());
+  Object::Create("Board").Add<MeshRenderer>(
+      Model().SoftBox(center - kUp, {side, 0.8f, side}, 0.2f, palette::kSlate).Finish());
   scout.object.SetLocalPose(center - kRight * 4.0f, {}, Vec3(3));
   scout.object.Add<MeshRenderer>(RobotMesh());
   // A compass that points north however the scout turns.
@@ -73,7 +74,8 @@ void BuildPartitionExhibit(Object& canvas) {
   camera.object.SetPosition(center + Vec3(0, 19, -15));
   camera.object.LookAt(center - kForward * 2.0f);
   camera.object.Add<DisableFrustrumCulling>();
-  Explain(canvas, {.ko = "로봇의 주변과 앞쪽 구역만 보입니다", .en = "Only the areas round the robot and ahead of it are shown"});
+  Explain(canvas, {.ko = "로봇의 주변과 앞쪽 구역만 보입니다",
+                   .en = "Only the areas round the robot and ahead of it are shown"});
 }
 
 void BuildPropExhibit(Object& canvas) {
