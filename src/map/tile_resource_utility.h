@@ -14,8 +14,8 @@ enum class TileKind : uint8_t {
   Grass,
   Buildable,  ///< The only land that can be rented and built on.
   Meadow,
-  Path,
-  PathCrossing,
+  Footpath,
+  FootpathCrossing,
   Avenue,
   AvenueCrosswalk,
   AvenueJunction,

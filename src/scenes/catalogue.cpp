@@ -3,6 +3,7 @@
 #include "platform/scene/scenes.h"
 #include "scenes/city/attractions.h"
 #include "scenes/city/city_scene.h"
+#include "scenes/city/map_templates.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/voxel/voxel_catalogue.h"
 
@@ -12,6 +13,7 @@ void RegisterCatalogue() {
   // Scenes are numbered in this order, and the game counts on the title being 0 and the city 1.
   RegisterSandbox();
   RegisterCity();
+  RegisterMapTemplates();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
 }

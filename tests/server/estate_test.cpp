@@ -139,7 +139,9 @@ TEST_F(Estate, ASaleMovesCoinsOwnerAndHistory) {
   const std::string stale = ShowEverywhere(hut);
   EXPECT_EQ(bob.Post(Offer(ann, hut, kWelcomeMoney.coin + 1)).status, 402);
   const std::string deal = Offer(ann, hut, 900);
-  EXPECT_THAT(Column(stranger.Get("voxel-object-data-deals")["data"], "vornCoin"), ElementsAre(900));
+  const auto prices = Column(stranger.Get("voxel-object-data-deals")["data"], "vornCoin");
+  EXPECT_THAT(prices, testing::Contains(900));
+  EXPECT_THAT(prices, testing::Not(testing::Contains(kWelcomeMoney.coin + 1)));
   EXPECT_EQ(bob.Post(stale).status, 404);
   EXPECT_EQ(ann.Post(deal).status, 409);
 

@@ -79,7 +79,8 @@ Model& Model::Loft(std::span<const Ring> rings, Paint paint) {
       Polygon(std::array{low[i], low[next], high[next], high[i]}, paint, shades);
     }
   }
-  if (undersides)
+  const auto isAboveGround = [&](Vec3 corner) { return TransformPoint(transform, corner).y > groundLevel; };
+  if (undersides && std::ranges::any_of(rings.front(), isAboveGround))
     Polygon(Ring(rings.front().rbegin(), rings.front().rend()), {paint.color.Shaded(footShade), paint.glow});
   return Polygon(rings.back(), paint);
 }

@@ -28,6 +28,8 @@ class Model {
   float footShade = 0.84f;
   /// Off for what stands on the ground and is never seen from below.
   bool undersides = true;
+  /// A level underside at or below this height is left out in any case.
+  float groundLevel = std::numeric_limits<float>::lowest();
   /// If 0 or more, what is added from now on follows this bone.
   int bone = -1;
 
@@ -42,6 +44,8 @@ class Model {
   Model& Ball(Vec3 center, Vec3 radii, Paint paint, int sides = 8);
   /// A square bar between two points.
   Model& Beam(Vec3 from, Vec3 to, float thickness, Paint paint);
+  /// Joins level rings of equally many corners, lowest first and each clockwise from above, and closes both ends.
+  Model& Loft(std::span<const std::vector<Vec3>> rings, Paint paint);
   /// Flat and facing up: paint on the ground.
   Model& Patch(Vec3 center, Vec2 size, Paint paint);
   /// Flat and facing -z: a window, a sign, an eye.
@@ -64,9 +68,6 @@ class Model {
   MeshPtr Finish() { return Mesh::Make(std::exchange(data, {})); }
 
  private:
-  /// Joins level rings of equally many corners, lowest first and each clockwise from above, and closes both ends.
-  Model& Loft(std::span<const std::vector<Vec3>> rings, Paint paint);
-
   MeshData data;
   Mat4 transform;
 };

@@ -23,6 +23,8 @@ class Camera : public Listed<Camera> {
   float orthographicSize = 5;  ///< Half the view's height.
   float nearClip = 0.1f;
   float farClip = 100;
+  /// See Renderer::SetDetail. A whole batch's details come and go together, by the nearest of them.
+  float detailDistance = 20;
   LayerMask cullingMask = Layers::kAll;
   /// Culls by this world-to-clip matrix in place of the camera's own.
   std::optional<Mat4> cullingMatrix;

@@ -42,6 +42,10 @@ void Renderer::SetCastsShadows(bool casts) {
   if (std::exchange(castsShadows, casts) != casts) Scenery::Get().NoteChange(*this);
 }
 
+void Renderer::SetDetail(bool isDetail) {
+  if (std::exchange(detail, isDetail) != isDetail) Scenery::Get().NoteChange(*this);
+}
+
 Bounds Renderer::WorldBounds() const {
   if (!drawnMesh || drawnMesh->LocalBounds().Empty()) return Bounds::FromCenter(object.Position(), {});
   return drawnMesh->LocalBounds().Transformed(object.WorldMatrix());
@@ -63,6 +67,7 @@ void Renderer::CopySettingsTo(Renderer& twin) const {
     if (owned[i]) twin.OwnMaterial(static_cast<int>(i));
   }
   twin.SetCastsShadows(castsShadows);
+  twin.SetDetail(detail);
   twin.SetEnabled(Enabled());
 }
 

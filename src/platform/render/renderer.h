@@ -28,6 +28,9 @@ class Renderer : public Component {
   /// On at first. Flat ground should switch it off.
   void SetCastsShadows(bool casts);
   bool CastsShadows() const { return castsShadows; }
+  /// A detail that stands still is drawn only within about Camera::detailDistance of the eye.
+  void SetDetail(bool isDetail);
+  bool IsDetail() const { return detail; }
   virtual Bounds WorldBounds() const;
 
   // For the platform's own drawing.
@@ -64,6 +67,7 @@ class Renderer : public Component {
   std::vector<MaterialPtr> materials;
   std::vector<bool> owned;
   bool castsShadows = true;
+  bool detail = false;
   Placement placement;
 };
 

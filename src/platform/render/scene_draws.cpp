@@ -75,6 +75,7 @@ void SceneDraws::GatherBatches(const View& view, const Lighting& lighting) {
     batch.Prepare(uploading);
     for (const Batch::Run& run : batch.runs) {
       if (!Shows(view, run.layer)) continue;
+      if (run.isDetail && NearestDistance(view.eye, run.bounds) > view.detailDistance) continue;
       Take({.draw = {key.material, &batch.geometry, run.range, nullptr, batch.bounds},
             .seen = seen,
             .casts = casts && run.castsShadows,

@@ -30,22 +30,25 @@ bool CanMerge(const Renderer& renderer) {
 
 void Batch::Prepare(bool upload) {
   if (!runsStale && !(upload && (geometryStale || !geometry.IsUploaded()))) return;
-  // Casters first: they stand on the ground and hide some of it.
+  // Casters first: they stand on the ground and hide some of it. Details lie at both ends, so that what is left
+  // without them is still one range.
   StableSortBy(members, [](const Member& member) {
-    return std::pair(!member.renderer->CastsShadows(), member.renderer->object.Layer());
+    const Renderer& renderer = *member.renderer;
+    return std::tuple(!renderer.CastsShadows(), renderer.IsDetail() != renderer.CastsShadows(),
+                      renderer.object.Layer());
   });
   static MergedTriangles triangles;
   triangles.Clear();
   runs.clear();
   bounds = {};
   for (const auto& [renderer, subMesh] : members) {
-    const Run run{renderer->object.Layer(), renderer->CastsShadows(), {triangles.IndexCount()}};
-    if (runs.empty() || runs.back().layer != run.layer || runs.back().castsShadows != run.castsShadows) {
-      runs.push_back(run);
-    }
+    const Run run{renderer->object.Layer(), renderer->CastsShadows(), renderer->IsDetail(), {triangles.IndexCount()}};
+    const auto kind = [](const Run& of) { return std::tuple(of.layer, of.castsShadows, of.isDetail); };
+    if (runs.empty() || kind(runs.back()) != kind(run)) runs.push_back(run);
     renderer->AddTo(triangles, subMesh);
     runs.back().range.count = triangles.IndexCount() - runs.back().range.first;
-    bounds.Include(renderer->WorldBounds());
+    runs.back().bounds.Include(renderer->WorldBounds());
+    bounds.Include(runs.back().bounds);
   }
   if (upload) geometry.Upload(triangles.vertices, triangles.indices);
   runsStale = false;

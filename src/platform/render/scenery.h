@@ -24,7 +24,9 @@ struct Batch {
   struct Run {
     int layer;
     bool castsShadows;
+    bool isDetail;
     IndexRange range;
+    Bounds bounds;
   };
 
   /// Brings `runs` up to date, and with `upload` the geometry too. Only a batch in view pays for its changes.

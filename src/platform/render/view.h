@@ -19,6 +19,7 @@ struct View {
   Mat4 worldToClip;
   Frustum frustum;
   LayerMask layers;
+  float detailDistance;
   Camera::Background background;
   Color backgroundColor;
   bool useEnvironment;

@@ -3,6 +3,7 @@
 #include "backend/records/product.h"
 #include "backend/records/quest.h"
 #include "platform/storage/utf8.h"
+#include "server/seed/city_seed.h"
 
 namespace vorn {
 namespace {
@@ -36,6 +37,9 @@ void Seed(Database& db) {
   db.Transact([&] {
     SeedCatalogue(db);
     SeedRewardPlan(db);
+    for (const ZoneLayout& layout : ZoneLayout::All()) {
+      if (!FindZone(db, layout.zone._id)) SeedZone(db, CitySeed(layout));
+    }
   });
 }
 

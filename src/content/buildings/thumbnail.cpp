@@ -1,0 +1,59 @@
+#include "content/buildings/thumbnail.h"
+
+#include "platform/math/shapes.h"
+
+namespace vorn {
+namespace {
+
+constexpr int kSide = 128;
+/// Drawn at twice the size and then halved, for smooth edges.
+constexpr int kDrawnSide = 2 * kSide;
+constexpr float kFill = 0.86f;
+constexpr Color kBackdrop = Color::Hex(0xCFE9FF);
+constexpr Vec3 kToSun{-0.3f, 0.75f, -0.59f};
+
+/// Twice the area of a triangle on the picture; negative when it runs clockwise.
+float Area(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+}  // namespace
+
+Image PaintThumbnail(const OptimizedVoxelData& building) {
+  const Quat toView = glm::conjugate(Euler(22, -32, 0));
+  std::vector<Vec3> points;
+  Bounds bounds;
+  for (const auto& vertex : building.vertices)
+    bounds.Include(points.emplace_back(toView * Vec3(vertex.x, vertex.y, vertex.z)));
+  const float scale = kFill * kDrawnSide / std::max({bounds.Size().x, bounds.Size().y, 1.0f});
+  for (Vec3& point : points) point = (point - bounds.Center()) * scale + kDrawnSide / 2.0f;
+
+  Image drawn(kDrawnSide, kDrawnSide, kBackdrop);
+  std::vector<float> depths(kDrawnSide * kDrawnSide, std::numeric_limits<float>::max());
+  for (size_t i = 0; i + 2 < building.indices.size(); i += 3) {
+    const Vec3 a = points[building.indices[i]], b = points[building.indices[i + 1]],
+               c = points[building.indices[i + 2]];
+    const float area = Area(a, b, c);
+    if (area >= 0) continue;
+    const float sun = std::max(glm::dot(Normalized(glm::cross(b - a, c - a)), kToSun), 0.0f);
+    const Color32 color =
+        building.palette[building.vertices[building.indices[i]].colour].ToColor().Shaded(0.74f + 0.3f * sun);
+    const Vec2i min(glm::min(a, glm::min(b, c))), max(glm::max(a, glm::max(b, c)));
+    for (int y = min.y; y <= max.y; ++y) {
+      for (int x = min.x; x <= max.x; ++x) {
+        const Vec2 pixel = Vec2(x, y) + 0.5f;
+        const Vec3 weights = Vec3(Area(pixel, b, c), Area(a, pixel, c), Area(a, b, pixel)) / area;
+        const float depth = glm::dot(weights, Vec3(a.z, b.z, c.z));
+        if (std::min({weights.x, weights.y, weights.z}) < -1e-4f || depth >= depths[y * kDrawnSide + x]) continue;
+        depths[y * kDrawnSide + x] = depth;
+        drawn.At(x, y) = color;
+      }
+    }
+  }
+
+  Image thumbnail(kSide, kSide, kBackdrop, PixelFormat::Rgb);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) thumbnail.At(x, y) = drawn.SampleBilinear((x + 0.5f) / kSide, (y + 0.5f) / kSide);
+  }
+  return thumbnail;
+}
+
+}  // namespace vorn
