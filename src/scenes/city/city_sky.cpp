@@ -1,4 +1,5 @@
 #include "content/attractions/sky_models.h"
+#include "content/city/scenery_kit.h"
 #include "content/modelling/palette.h"
 #include "core/local_avatar.h"
 #include "map/lighting/light_controller.h"
@@ -68,18 +69,32 @@ void BuildWeather(SunModifier& sun) {
   sun.weatherObjects = {rain.object, snow.object};
 }
 
-/// Gives the material of its clouds.
-MaterialPtr BuildDome() {
+/// Glints all round the player at the water's level, where the land hides those that are not on water.
+Object& BuildWaterSparkle(Object& dome) {
+  Object& surface = dome.AddChild("WaterSparkle", kUp * (kWaterLevel + 0.06f));
+  surface.SetActive(false);
+  auto& glints = surface.Add<ParticleSystem>();
+  glints.boxSize = {40, 0, 40};
+  glints.rate = 600;
+  glints.speed = {};
+  glints.lifetime = {0.5f, 1.2f};
+  glints.size = {0.06f, 0.14f};
+  glints.endSizeFactor = 0.2f;
+  glints.additive = true;
+  return surface;
+}
+
+void BuildDome(LightController& lights) {
   auto& dome = Object::Create("SkyDome").Add<EnviromentController>();
   dome.object.SetLayer(Layers::Number("Effects"));
   dome.Clouds = dome.object.AddChild("Clouds");
-  const MaterialPtr material = Material::Make({.name = "SimpleSky",
+  lights.SimpleSky = Material::Make({.name = "SimpleSky",
                                                .shading = Shading::Unlit,
                                                .mainTexture = Texture::Make(CloudColors(), {.smooth = false}),
                                                .fogged = false});
-  dome.Clouds->Add<MeshRenderer>(CloudLayerMesh(), material).SetCastsShadows(false);
+  dome.Clouds->Add<MeshRenderer>(CloudLayerMesh(), lights.SimpleSky).SetCastsShadows(false);
   LocalAvatar::onSpawned.Connect(dome, [&dome] { dome.SetPivot(LocalAvatar::object); });
-  return material;
+  lights.waterShader = BuildWaterSparkle(dome.object);
 }
 
 }  // namespace
@@ -88,7 +103,7 @@ void BuildCitySky() {
   auto& lights = Object::Create("LightController").Add<LightController>();
   lights.noAffectedLight = {BuildSunlight()};
   lights.moonlight = Color::Hex(0xB4C6FF);
-  lights.SimpleSky = BuildDome();
+  BuildDome(lights);
   lights.intensity = 0.5f;
   lights.lightMaterials = {{NightGlowMaterial()}};
   // The material outlives the scene, which may have ended at night.

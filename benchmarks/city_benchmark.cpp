@@ -1,0 +1,95 @@
+// Entering each city from the real local server, and walking all over it, at sixty frames a second.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+
+#include "map/map_loader.h"
+#include "map/map_utility.h"
+#include "platform/device/device.h"
+#include "platform/device/screen.h"
+#include "platform/log/log.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scenes.h"
+#include "scenes/catalogue.h"
+#include "scenes/city/city_scene.h"
+#include "support/local_server.h"
+#include "tools/city_viewer.h"
+
+namespace vorn {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// Gives the main thread's milliseconds, less its time in the driver.
+double PlayFrame() {
+  constexpr Milliseconds kFrame(1000.0 / 60);
+  const auto start = Clock::now();
+  Runtime::Step(1.0f / 60);
+  const Milliseconds taken = Clock::now() - start;
+  std::this_thread::sleep_for(kFrame - taken);
+  return taken.count() - Graphics::LastFrame().driverSeconds * 1000;
+}
+
+void KeepWorst(benchmark::State& state, const char* counter, double value) {
+  state.counters[counter] = std::max(state.counters[counter].value, value);
+}
+
+/// Looks all round from the middle of every section.
+void Survey(benchmark::State& state, CityViewer& viewer, const MapLoader& loader) {
+  for (const Vec2i& section : loader.downloadedSectionList) {
+    const Vec3 eye = MapUtility::GetSectionCenterPositionBySectionIndex(section, *loader.ZoneData()) + kUp;
+    for (int heading = 0; heading < 360; heading += 45) {
+      viewer.Look(eye, eye + Euler(10, static_cast<float>(heading), 0) * kForward);
+      Runtime::Step(0);
+      KeepWorst(state, "draw_calls", Graphics::LastFrame().drawCalls);
+      KeepWorst(state, "triangles", Graphics::LastFrame().triangles);
+    }
+  }
+}
+
+void Visit(benchmark::State& state, const char* zoneId) {
+  Log::SetTerminalLevel(LogLevel::Warning);
+  LocalServer server;
+  server.FillBuildSettings();
+  const TempFolder profile;
+  Device::Configure({.dataFolder = profile.path, .headless = true});
+  Screen::Open(true);
+  RegisterCatalogue();
+  FillMediaCache();
+
+  for (auto _ : state) {
+    Scenes::LoadNow(kCityScene);
+    MapLoader::Inst()->LoadMap(zoneId);
+    while (!MapLoader::Inst()->IsMapLoaded()) PlayFrame();
+  }
+  const MapLoader& loader = *MapLoader::Inst();
+  for (int settling = 0; settling < 30; ++settling) KeepWorst(state, "arrival_ms_max", PlayFrame());
+
+  CityViewer& viewer = *Object::FindOfType<CityViewer>();
+  viewer.LoadAll();
+  while (loader.downloadedSectionList.size() < loader.vornZone->sectionArr.size()) {
+    const Vec3 eye = MapUtility::GetSectionCenterPositionBySectionIndex(loader.prevSectionIndex, *loader.ZoneData());
+    viewer.object.SetPosition(eye + kUp);
+    KeepWorst(state, "streaming_ms_max", PlayFrame());
+  }
+  Survey(state, viewer, loader);
+  Runtime::Shutdown();
+  Screen::Close();
+}
+
+void Once(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+// The time is from the scene's loading to onMapLoaded. Models are made once a run, so the first city pays for most.
+BENCHMARK_CAPTURE(Visit, seoul, "zone-seoul")->Apply(Once);
+BENCHMARK_CAPTURE(Visit, busan, "zone-busan")->Apply(Once);
+
+}  // namespace
+}  // namespace vorn
+
+BENCHMARK_MAIN();
