@@ -28,6 +28,7 @@ void CityViewer::Look(Vec3 from, Vec3 at) {
   camera->SetEnabled(true);
   camera->nearClip = kStreetNearClip;
   camera->farClip = kStreetFarClip;
+  camera->detailDistance = Camera::kUsualDetailDistance;
   object.SetPosition(from);
   object.LookAt(at);
   Environment::Current().fog = true;
@@ -36,7 +37,7 @@ void CityViewer::Look(Vec3 from, Vec3 at) {
 }
 
 void CityViewer::Spawn() {
-  constexpr Vec3 kBehind{0, 0.9f, -1.8f}, kHead{0, 0.7f, 0};
+  constexpr Vec3 kBehind{1.8f, 0.9f, 0}, kHead{0, 0.7f, 0};
   const Vec3 feet = MapLoader::Inst()->spawnPosition * Vec3(1, 0, 1);
   Look(feet + kBehind, feet + kHead);
 }
@@ -44,9 +45,9 @@ void CityViewer::Spawn() {
 void CityViewer::Above() {
   const Vec3 center = MapUtility::GetZoneCenterPosition(MapLoader::Inst()->vornZone.value().data);
   const float reach = std::max(center.x, center.z);
-  Look(center + Vec3(0, 1.45f, -1.3f) * reach, center - kForward * reach * 0.22f);
+  Look(center + Vec3(0, 1.25f, -1.25f) * reach, center - kForward * reach * 0.3f);
   camera->nearClip = reach / 4;
-  camera->farClip = reach * 6;
+  camera->farClip = camera->detailDistance = reach * 6;
   Environment::Current().fog = false;
   if (const auto dome = EnviromentController::InstIfAny()) dome->offClouds();
   LoadAll();

@@ -16,7 +16,7 @@ class CityViewer : public Component {
   Ref<Camera> camera;
 
   void Look(Vec3 from, Vec3 at);
-  /// As a player sees the city on arrival.
+  /// As a player sees the city on arrival, looking west.
   void Spawn();
   /// The whole zone, with no fog.
   void Above();

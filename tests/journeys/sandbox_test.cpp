@@ -41,5 +41,16 @@ TEST_F(SandboxJourney, TheRobotWalksAndEveryWidgetAnswersInBothLanguages) {
   EXPECT_GT(game.Stats()["triangles"].AsInteger(), 1000);
 }
 
+TEST_F(SandboxJourney, TheMapsExhibitsRunWithoutAnError) {
+  Launch("a", {"--scene", "sandbox", "--fast"}).Do(R"(
+    call Sandbox Show Partitions
+    expect "Only the areas round the robot"
+    wait 20
+    call Sandbox Show Props
+    expect "Skin reddens"
+    call Billboard PlayVideo
+    wait 15)");
+}
+
 }  // namespace
 }  // namespace vorn

@@ -6,7 +6,6 @@
 #include "core/object_pooling_manager.h"
 #include "map/map_files.h"
 #include "map/map_loader.h"
-#include "map/tile_resource_utility.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "scenes/catalogue.h"
@@ -27,8 +26,6 @@ class CityTest : public SceneTest {
     listener.StandInForBackEnd();
     RegisterCatalogue();
     Templates::Register(VornStaticObject::GetResourcePath("post"), [](Object& root) { root.Add<VornStaticObject>(); });
-    Templates::Register(TileResourceUtility::tileKind[0], [](Object& root) { root.Add<VornTile>(); });
-    Templates::Register(TileResourceUtility::minimapTileKind[1], [](Object& root) { root.Add<MinimapTile>(); });
     Scenes::Register(kCityScene, [] {
       Object::Create("ServerManager").Add<ServerManager>();
       Object::Create("Pools").Add<ObjectPoolingManager>();

@@ -7,7 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/storage/local_settings.h"
-#include "scenes/city/street_fittings.h"
+#include "scenes/city/attractions.h"
 
 namespace vorn {
 namespace {
@@ -91,14 +91,11 @@ TEST_F(LightingTest, TheWeatherCyclesAboveThePlayer) {
 }
 
 TEST_F(LightingTest, ALampFromThePoolShinesAtNightWhileThePlayerIsNear) {
-  Templates::Register("Lamp", [](Object& root) {
-    root.Add<LightObject>();
-    AddStreetLight(root, kUp);
-  });
+  const std::string path = VornStaticObject::GetResourcePath("street-lamp");
   ObjectPoolingManager& pools = *ObjectPoolingManager::Inst();
-  pools.InitializeStringTypePoolObject<LightObject>("lamp", "Lamp", 1);
+  pools.InitializeStringTypePoolObject<LightObject>("lamp", path, 1);
   EXPECT_TRUE(lights.dynamicLightList.empty());
-  LightObject& lamp = *pools.LoadObjectByString<LightObject>("lamp", "Lamp");
+  LightObject& lamp = *pools.LoadObjectByString<LightObject>("lamp", path);
   Light& light = *lamp.dynamicLights.at(0)->light;
 
   Object& walker = Object::Create("Walker");
@@ -111,7 +108,7 @@ TEST_F(LightingTest, ALampFromThePoolShinesAtNightWhileThePlayerIsNear) {
   walker.tag = LocalAvatar::kTag;
   EXPECT_FALSE(shinesAt(20) || shinesAt(1));
   sun.MakeMoon();
-  EXPECT_FALSE(shinesAt(2) || shinesAt(20));
+  EXPECT_FALSE(shinesAt(0.5f) || shinesAt(20));
   LocalSettings::SetText(LightController::kShadowKey, "On");
   EXPECT_TRUE(shinesAt(1));
   EXPECT_EQ(light.shadows, Shadows::Hard);

@@ -1,6 +1,7 @@
 #include "city_test.h"
 #include "core/cypher_generator.h"
 #include "core/pool_cache.h"
+#include "map/tile_resource_utility.h"
 #include "map/zone_pools.h"
 #include "platform/physics/character_controller.h"
 #include "support/ui_driver.h"

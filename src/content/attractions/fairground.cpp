@@ -133,12 +133,17 @@ MeshPtr SwingModel::Ship() {
   return model.Finish();
 }
 
+MeshPtr CarouselModel::Floor() {
+  Model model;
+  model.Cylinder({}, kRadius, 0.05f, kRed, 24).Cylinder({}, kRadius - 0.12f, 0.06f, kCream, 24);
+  model.Cylinder({}, 0.5f, 0.3f, kTeal).Cylinder(kUp * 0.3f, 0.4f, kEaves - 0.3f, {kMint, kWindowGlow.Shaded(0.5f)});
+  return model.Finish();
+}
+
 MeshPtr CarouselModel::Turntable() {
-  constexpr float kRadius = 2.1f, kEaves = 1.45f, kPeak = 2.45f;
+  constexpr float kPeak = 2.45f;
   constexpr int kStripes = 12;
   Model model;
-  model.Cylinder({}, kRadius, 0.05f, kRed, kStripes).Cylinder({}, kRadius - 0.12f, 0.06f, kCream, kStripes);
-  model.Cylinder({}, 0.5f, 0.3f, kTeal).Cylinder(kUp * 0.3f, 0.4f, kEaves - 0.3f, {kMint, kWindowGlow.Shaded(0.5f)});
   model.Cylinder(kUp * kEaves, kRadius, 0.18f, {kYellow, kOrange.Shaded(0.45f)}, kStripes);
   model.Ball(kUp * (kPeak + 0.08f), Vec3(0.14f), Bulb(kYellow));
   model.Around(kStripes, [&](int stripe) {

@@ -35,9 +35,11 @@ struct SwingModel {
 
 struct CarouselModel {
   static constexpr int kHorses = 6;
+  static constexpr float kRadius = 2.1f, kEaves = 1.45f;
   /// Of the first horse, which faces +z; the others follow round the y axis.
   static constexpr Vec3 kSaddle{-1.45f, 0.46f, 0};
 
+  static MeshPtr Floor();
   static MeshPtr Turntable();
 };
 

@@ -11,7 +11,7 @@ MeshPtr CloudLayerMesh() {
   constexpr Vec2 kDayTexel{0.25f, 0.5f};
   RandomSource random(11);
   Model model;
-  model.footShade = 0.93f;
+  model.footShade = 1;
   model.Around(kClouds, [&](int) {
     // All within the shorter far clip.
     const Vec3 place{random.Range(-9.0f, 9.0f), random.Range(26.0f, 29.0f), random.Range(18.0f, 30.0f)};
@@ -20,6 +20,10 @@ MeshPtr CloudLayerMesh() {
       model.SoftBox({1.6f, 0.1f, -0.2f}, {2.4f, 1.8f, 3.2f}, 0.6f, kWhite);
     });
   });
+  // Blue undersides, like those of the sky's own clouds.
+  for (size_t i = 0; i < model.Data().colors.size(); ++i) {
+    model.Data().colors[i] = Lerp(kWhite, Color::Hex(0xE2F0FF), -model.Data().normals[i].y);
+  }
   model.Data().uvs.assign(model.Data().positions.size(), kDayTexel);
   return model.Finish();
 }
@@ -30,22 +34,11 @@ Image CloudColors() {
   return colors;
 }
 
-Image GlowFalloff() {
-  constexpr int kSize = 64;
-  Image glow(kSize, kSize);
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      const float distance = glm::length(Vec2(x, y) * (2.0f / (kSize - 1)) - 1.0f);
-      glow.At(x, y) = (palette::kWindowGlow * Color{1, 0.9f, 0.6f}).Shaded(SmoothStep(1 - distance));
-    }
-  }
+Image BeamFalloff() {
+  constexpr int kLength = 64;
+  Image glow(kLength, 1);
+  for (int x = 0; x < kLength; ++x) glow.At(x, 0) = palette::kWindowGlow.Shaded(SmoothStep(1 - x / (kLength - 1.0f)));
   return glow;
-}
-
-MeshPtr LightPoolMesh(float radius) {
-  MeshData pool;
-  pool.Append(MeshData::Quad(), Compose({}, Euler(90, 0, 0), Vec3(2 * radius)));
-  return Mesh::Make(std::move(pool));
 }
 
 MeshPtr BeaconBeamMesh() {
@@ -54,7 +47,7 @@ MeshPtr BeaconBeamMesh() {
   model.undersides = false;
   model.Around(2, [&](int) { model.At({}, {90, 0, 0}, [&] { model.Cone({}, 0.15f, kEndRadius, kLength, kWhite); }); });
   for (const Vec3& position : model.Data().positions) {
-    model.Data().uvs.emplace_back(0.5f + 0.5f * position.z / kLength, 0.5f);
+    model.Data().uvs.emplace_back(std::abs(position.z) / kLength, 0.5f);
   }
   return model.Finish();
 }

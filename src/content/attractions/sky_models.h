@@ -10,11 +10,9 @@ MeshPtr CloudLayerMesh();
 /// Day on the left, night on the right.
 Image CloudColors();
 
-/// A warm light that fades from the middle to black. The two meshes below are mapped onto it.
-Image GlowFalloff();
-/// A flat pool of lamp light round the origin.
-MeshPtr LightPoolMesh(float radius);
-/// A lighthouse's two beams, along z.
+/// A warm light that fades to black from left to right.
+Image BeamFalloff();
+/// A lighthouse's two beams along z, mapped onto BeamFalloff.
 MeshPtr BeaconBeamMesh();
 
 }  // namespace vorn

@@ -14,6 +14,7 @@ class Camera : public Listed<Camera> {
  public:
   enum class Background { Sky, Color, Keep };
   static constexpr const char* kMainTag = "MainCamera";
+  static constexpr float kUsualDetailDistance = 20;
 
   /// The first live camera whose object has kMainTag. Cheap.
   static Ref<Camera> Main();
@@ -24,7 +25,7 @@ class Camera : public Listed<Camera> {
   float nearClip = 0.1f;
   float farClip = 100;
   /// See Renderer::SetDetail. A whole batch's details come and go together, by the nearest of them.
-  float detailDistance = 20;
+  float detailDistance = kUsualDetailDistance;
   LayerMask cullingMask = Layers::kAll;
   /// Culls by this world-to-clip matrix in place of the camera's own.
   std::optional<Mat4> cullingMatrix;

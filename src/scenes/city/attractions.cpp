@@ -8,6 +8,7 @@
 #include "content/zones/zone_layout.h"
 #include "map/lighting/street_light.h"
 #include "map/props/video_props.h"
+#include "map/rides/chair_object.h"
 #include "map/rides/moving_props.h"
 #include "map/rides/rides.h"
 #include "platform/device/device.h"
@@ -15,11 +16,11 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/rooms/view.h"
 #include "platform/video/video_player.h"
 #include "platform/widgets/pointer.h"
 #include "scenes/city/newspaper.h"
-#include "scenes/city/street_fittings.h"
 
 namespace vorn {
 namespace {
@@ -43,6 +44,15 @@ void Turn(Object& object, Vec3 axis, float degreesPerSecond) {
   turner.rotateSpeed = degreesPerSecond;
 }
 
+/// `surface` is where the sitter's seat touches, and `turn` the way the sitter faces: 0 along +z.
+void AddSeat(Object& parent, Vec3 surface, float turn) {
+  constexpr Vec3 kCushion{0.2f, 0.04f, 0.14f};
+  Object& seat = parent.AddChild("Seat", surface);
+  seat.SetLocalEuler(kUp * turn);
+  seat.Add<BoxCollider>(kCushion, kUp * -kCushion.y / 2.0f);
+  seat.Add<DynamicChairObject>();
+}
+
 /// The room's master moves it for everyone.
 template <std::derived_from<Ride> T>
 T& SharedRide(Object& moving) {
@@ -59,7 +69,7 @@ void BuildFerrisWheel(Object& root, int) {
   wheel.rotateSpeedCabin = -kDegreesPerSecond;
   for (int i = 0; i < FerrisWheelModel::kCabins; ++i) {
     Object& cabin = Part(wheel.object, "Cabin", FerrisWheelModel::Pivot(i), FerrisWheelModel::Cabin(i));
-    AddSeat<DynamicChairObject>(cabin, FerrisWheelModel::kSeat, kFacingSouth);
+    AddSeat(cabin, FerrisWheelModel::kSeat, kFacingSouth);
     wheel.cabin.emplace_back(cabin);
   }
 }
@@ -71,16 +81,16 @@ void BuildSwing(Object& root, int) {
   swing.rotateSpeed = 1.5f;
   // The small swings are the time to board.
   swing.values = {4, 4, 4, 12, 25, 40, 50, 50, 35, 15};
-  for (const Vec3& seat : SwingModel::kSeats) AddSeat<DynamicChairObject>(swing.object, seat, seat.x < 0 ? 90 : -90);
+  for (const Vec3& seat : SwingModel::kSeats) AddSeat(swing.object, seat, seat.x < 0 ? 90 : -90);
 }
 
 void BuildCarousel(Object& root, int) {
   Object& table = Part(root, "Turntable", {}, CarouselModel::Turntable());
   Turn(table, kUp, 18);
-  root.Add<CapsuleCollider>(0.5f, 3.0f, kUp);
+  Solid(root, CarouselModel::Floor());
   for (int horse = 0; horse < CarouselModel::kHorses; ++horse) {
     const float turn = 360.0f * static_cast<float>(horse) / CarouselModel::kHorses;
-    AddSeat<DynamicChairObject>(table, AngleAxis(turn, kUp) * CarouselModel::kSaddle, turn);
+    AddSeat(table, AngleAxis(turn, kUp) * CarouselModel::kSaddle, turn);
   }
 }
 
@@ -151,6 +161,15 @@ void BuildAttractions(const VornZoneData& zone) {
       build(root, index++);
     }
   }
+}
+
+const MaterialPtr& NightGlowMaterial() {
+  static const MaterialPtr material = Material::Make({.name = "NightGlow",
+                                                      .shading = Shading::Unlit,
+                                                      .blend = Blend::Additive,
+                                                      .color = kBlack,
+                                                      .emissionTexture = Texture::Make(BeamFalloff())});
+  return material;
 }
 
 VideoPlayer& BuildVideoScreen(Object& root) {

@@ -10,8 +10,8 @@
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "scenes/city/attractions.h"
 #include "scenes/city/city_scene.h"
-#include "scenes/city/street_fittings.h"
 #include "scenes/sunlight.h"
 
 namespace vorn {
@@ -37,7 +37,7 @@ ParticleSystem& Precipitation(Object& effect, std::string name, float width) {
   cloud.SetActive(false);
   auto& fall = cloud.Add<ParticleSystem>();
   fall.boxSize = {width, WeatherEffect::kHeight, width};
-  fall.maxParticles = 1600;
+  fall.maxParticles = 2000;
   return fall;
 }
 
@@ -46,8 +46,8 @@ void BuildWeather(SunModifier& sun) {
   effect.SetLayer(Layers::Number("Effects"));
   effect.Add<WeatherEffect>();
 
-  ParticleSystem& rain = Precipitation(effect, "Rain", 11);
-  rain.rate = 2400;
+  ParticleSystem& rain = Precipitation(effect, "Rain", 9);
+  rain.rate = 3400;
   rain.direction = Normalized(Vec3(0.12f, -1, 0));
   rain.spread = 1;
   rain.speed = {6, 8};
@@ -55,10 +55,10 @@ void BuildWeather(SunModifier& sun) {
   rain.size = {0.012f, 0.02f};
   rain.stretch = 0.04f;
   rain.fadeOut = false;
-  rain.colors = {Color::Hex(0xDCEBFF, 0.7f), Color::Hex(0xA9C8F0, 0.6f)};
+  rain.colors = {Color::Hex(0xDCEBFF, 0.9f), Color::Hex(0x6F9BDB, 0.9f)};
 
-  ParticleSystem& snow = Precipitation(effect, "Snow", 12);
-  snow.rate = 450;
+  ParticleSystem& snow = Precipitation(effect, "Snow", 10);
+  snow.rate = 600;
   snow.direction = -kUp;
   snow.spread = 28;
   snow.speed = {0.6f, 1.1f};

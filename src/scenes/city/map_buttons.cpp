@@ -18,7 +18,7 @@ void BuildCityMapButtons() {
   sun.nightImage = Place(Icon(light.object, "nights_stay"), Anchor::Centre);
   sun.nightImage->SetEnabled(false);
 
-  sun.weatherSprites = {"filter_drama", "umbrella", "ac_unit"};
+  sun.weatherSprites = {"filter_drama", "water_drop", "ac_unit"};
   Button& weather = Named(HudButton(buttons, sun.weatherSprites.front()), "Weather");
   weather.onClick.Connect(sun, &SunModifier::Bt_ChangeWeather);
   sun.weatherButton = IconOf(weather);
