@@ -89,9 +89,9 @@ void BuildDome(LightController& lights) {
   dome.object.SetLayer(Layers::Number("Effects"));
   dome.Clouds = dome.object.AddChild("Clouds");
   lights.SimpleSky = Material::Make({.name = "SimpleSky",
-                                               .shading = Shading::Unlit,
-                                               .mainTexture = Texture::Make(CloudColors(), {.smooth = false}),
-                                               .fogged = false});
+                                     .shading = Shading::Unlit,
+                                     .mainTexture = Texture::Make(CloudColors(), {.smooth = false}),
+                                     .fogged = false});
   dome.Clouds->Add<MeshRenderer>(CloudLayerMesh(), lights.SimpleSky).SetCastsShadows(false);
   LocalAvatar::onSpawned.Connect(dome, [&dome] { dome.SetPivot(LocalAvatar::object); });
   lights.waterShader = BuildWaterSparkle(dome.object);
