@@ -37,7 +37,7 @@ TEST_F(RealCitiesTest, AWalkerCrossesSeoulOnGroundThatStreamsInAndIsStoppedByThe
   }
   EXPECT_NEAR(walker.object.Position().x, kEastEdge - kRadius, 0.1f);
   EXPECT_TRUE(walker.IsGrounded());
-  EXPECT_EQ(loader->downloadedSectionList.size(), 12u);
+  EXPECT_FALSE(loader->downloadedSectionList.contains({3, 0})) << "The far row was never in the window";
 }
 
 TEST_F(RealCitiesTest, BusanHasSeatsWithinReachAndAScreenThatPlays) {

@@ -1,3 +1,4 @@
+#include "map/rides/chair_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/canvas.h"
 #include "scenes/voxel/voxel_catalogue.h"
@@ -88,6 +89,17 @@ void BuildGlbLinkObject(Object& root) {
                              Material::Make({.name = "GlbMaterial", .shading = Shading::Unlit, .blend = Blend::Alpha}));
 }
 
+void AddBenchSeat(Object& bench) {
+  const Vec3 size = kBenchSeatSize * VornVoxelObject::kVoxelSize / VornLinkObject::kWorldScale;
+  // A ray that looks for buildings must not stop at it.
+  bench.SetLayer(Layers::Number("StaticObject"));
+  bench.Add<BoxCollider>(size, kUp * size.y / 2.0f);
+  auto& chair = bench.Add<ChairObjectProp>();
+  chair.pos = kUp * size.y * chair.clampSize.x;
+  chair.maxPos = kUp * size.y * chair.clampSize.y;
+  chair.rot = kUp * 180.0f;
+}
+
 void BuildProp(Object& root, int propID) {
   static std::array<MeshPtr, kPropCount> meshes;
   MeshPtr& mesh = meshes[propID - 1];
@@ -96,6 +108,7 @@ void BuildProp(Object& root, int propID) {
   root.SetLayer(Layers::Number("VoxelObject"));
   root.Add<VornPropObject>();
   root.Add<MeshRenderer>(mesh, BuildingMaterial());
+  if (propID == kBenchProp) AddBenchSeat(root);
 }
 
 }  // namespace
