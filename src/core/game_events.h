@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/signal.h"
 
 namespace vorn {
@@ -8,6 +10,10 @@ namespace vorn {
 struct GameEvents {
   /// True when the shop opens, false when it closes.
   static inline Signal<bool> OnShopEnter;
+  /// The player did something that a daily mission may count: its type, its number within the type, and its target.
+  static inline Signal<const std::string&, int, const std::string&> OnQuestUpdate;
+  /// A link opened the game, or arrived while it was running.
+  static inline Signal<const std::string&> onDeepLinkActivatedEvent;
 };
 
 }  // namespace vorn

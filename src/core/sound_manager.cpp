@@ -9,8 +9,6 @@
 namespace vorn {
 namespace {
 
-constexpr std::string_view SOUND_KEY = "SOUND_KEY";
-
 AudioClipPtr ClipAt(const std::vector<std::string>& paths, int index) {
   return index >= 0 && index < std::ssize(paths) ? Resources<const AudioClip>::Load(paths[index]) : nullptr;
 }
@@ -18,14 +16,14 @@ AudioClipPtr ClipAt(const std::vector<std::string>& paths, int index) {
 }  // namespace
 
 SoundSwitches SoundSwitches::Load() {
-  const std::string stored = LocalSettings::GetText(SOUND_KEY, "On|On");
+  const std::string stored = LocalSettings::GetText(kKey, "On|On");
   const auto halves = Split(stored, '|');
   const auto isOn = [&](size_t half) { return half >= halves.size() || halves[half].empty() || halves[half] == "On"; };
   return {isOn(0), isOn(1)};
 }
 
 void SoundSwitches::Store() const {
-  LocalSettings::SetText(SOUND_KEY, fmt::format("{}|{}", music ? "On" : "Off", effects ? "On" : "Off"));
+  LocalSettings::SetText(kKey, fmt::format("{}|{}", music ? "On" : "Off", effects ? "On" : "Off"));
 }
 
 void SoundManager::OnCreate() {

@@ -28,8 +28,10 @@ enum Cue {
   kCueCount,
 };
 
-/// The player's two sound switches, kept in the local setting "SOUND_KEY" as "On|Off" and the like.
+/// The player's two sound switches, kept in a local setting as "On|Off" and the like.
 struct SoundSwitches {
+  static constexpr const char* kKey = "SOUND_KEY";
+
   bool music = true;
   bool effects = true;
 

@@ -45,7 +45,7 @@ Routine ScriptDriver::Play() {
 Routine ScriptDriver::Run(std::vector<std::string> words) {
   if (words.empty()) co_return;
   const Step step{{words.begin() + 1, words.end()}, stats};
-  for (const auto kinds : {InputSteps(), ObservingSteps()}) {
+  for (const auto kinds : {InputSteps(), ObservingSteps(), VisitSteps()}) {
     const auto kind = std::ranges::find(kinds, words.front(), &StepKind::name);
     if (kind == kinds.end()) continue;
     if (step.arguments.size() < kind->fewestArguments || step.arguments.size() > kind->mostArguments) {

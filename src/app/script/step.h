@@ -40,6 +40,8 @@ struct StepKind {
 std::span<const StepKind> InputSteps();
 /// Waiting, looking and commands.
 std::span<const StepKind> ObservingSteps();
+/// Short cuts past the title.
+std::span<const StepKind> VisitSteps();
 
 /// One line for each widget that the player can see.
 void PrintVisibleWidgets();

@@ -1,18 +1,20 @@
 #include "scenes/city/city_scene.h"
 
-#include "platform/device/screen.h"
 #include "platform/scene/scenes.h"
+#include "scenes/city/game_manager.h"
+#include "scenes/city/login_view.h"
 
 namespace vorn {
 namespace {
 
 void BuildCity() {
-  Screen::SetOrientation(Orientation::Landscape);
   BuildCityServices();
+  Object::Create("VornGameManager").Add<VornGameManager>();
   BuildCityMap();
   BuildCitySky();
   BuildCityNewspaper();
   BuildCityMapButtons();
+  Object::Create("MobileLoginView").Add<MobileLoginViewController>();
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "app/script/step.h"
+#include "backend/server_manager.h"
+#include "core/setting_keys.h"
+#include "map/map_loader.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/local_settings.h"
+#include "scenes/city/city_scene.h"
+
+namespace vorn {
+namespace {
+
+constexpr float kPatience = 60;
+
+/// Sends a request that ends in yes or no, and writes that to `answer`.
+Routine Ask(std::function<void(ServerManager::Done)> send, bool* answer) {
+  // The reply may come after this step has given up.
+  const auto reply = std::make_shared<std::optional<bool>>();
+  send({Forever(), [reply](bool yes) { *reply = yes; }});
+  co_await Step::Await([reply] { return reply->has_value(); }, kPatience, "the server did not answer");
+  *answer = **reply;
+}
+
+/// An address that is not known yet gets an account, named by what stands before the "@".
+Routine SignIn(Step step) {
+  const std::string& email = step.arguments[0];
+  const std::string& password = step.arguments[1];
+  if (!ServerManager::InstIfAny()) Object::Create("ServerManager").Add<ServerManager>();
+  ServerManager& server = *ServerManager::Inst();
+  const SignUpData account{.email = email,
+                           .email_verified = 1,
+                           .password = password,
+                           .password_confirmation = password,
+                           .username = email.substr(0, email.find('@'))};
+
+  bool done = false;
+  co_await Ask([&](auto reply) { server.SignUpVerifyEmail(email, {Forever(), reply}); }, &done);
+  if (!done) co_await Ask([&](auto reply) { server.SignUpAccount(account, reply); }, &done);
+  if (!done) throw std::runtime_error("the account could not be registered");
+  co_await Ask([&](auto reply) { server.LoginQuelMarin(email, password, reply); }, &done);
+  if (!done) throw std::runtime_error("the login was refused");
+}
+
+Routine Enter(Step step) {
+  LocalSettings::SetText(setting::kCurrentZone, step.arguments[0]);
+  Scenes::Load(kCityScene);
+  co_await NextFrame();
+  const Ref<MapLoader> map = MapLoader::Inst();
+  co_await Step::Await([map] { return map && map->IsMapLoaded(); }, kPatience, "the city did not load");
+}
+
+constexpr StepKind kSteps[] = {{"signin", 2, 2, SignIn}, {"enter", 1, 1, Enter}};
+
+}  // namespace
+
+std::span<const StepKind> VisitSteps() { return kSteps; }
+
+}  // namespace vorn

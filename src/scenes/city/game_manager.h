@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backend/records/avatar.h"
+#include "core/language.h"
+#include "core/singleton.h"
+
+namespace vorn {
+
+/// Sets the city's frame rate, orientation and language, and once the map stands starts everything that waits for it.
+class VornGameManager : public Manager<VornGameManager> {
+ public:
+  static constexpr int kFrameRate = 30;
+  static inline int& LANGUAGE = Language::code;
+
+  /// The player's look has arrived, or the default one if it could not be fetched.
+  Signal<const UserAvatarData&> onAvatarData;
+
+  /// Asks for the store's review.
+  void CallReview() { RequestReview({}); }
+  /// Only if that was never done; otherwise, and when the request fails, runs `action`.
+  void CallReview(const Callback<>& action);
+
+ private:
+  void OnCreate() override;
+  void OnMapLoaded();
+  void RequestReview(Callback<> failed);
+};
+
+}  // namespace vorn
