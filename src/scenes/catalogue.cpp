@@ -1,9 +1,11 @@
 #include "scenes/catalogue.h"
 
+#include "platform/device/device.h"
 #include "platform/scene/scenes.h"
 #include "scenes/city/attractions.h"
 #include "scenes/city/city_scene.h"
 #include "scenes/city/map_templates.h"
+#include "scenes/city/postcards.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/voxel/voxel_catalogue.h"
 
@@ -18,6 +20,9 @@ void RegisterCatalogue() {
   RegisterVoxelViewer();
 }
 
-void FillMediaCache() { CityClipFile(); }
+void FillMediaCache() {
+  CityClipFile();
+  if (!Device::IsHeadless()) DevelopPostcards();
+}
 
 }  // namespace vorn

@@ -136,6 +136,7 @@ void Graphics::Start() {
 const DrawStats& Graphics::LastFrame() { return Studio::Get().lastFrame; }
 
 void Graphics::FinishPictures() {
+  onPixelsWanted();
   DrawStats uncounted;
   for (const auto& [weakTexture, view] : std::exchange(Studio::Get().putOff, {})) {
     if (const TexturePtr texture = weakTexture.lock()) DrawPicture(view, *texture, true, uncounted);

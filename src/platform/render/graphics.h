@@ -35,6 +35,8 @@ struct Graphics {
   /// Draws what Camera::Render has put off.
   static void FinishPictures();
 
+  /// At the start of FinishPictures: the last moment to make a picture that a headless run has done without.
+  static inline Signal<> onPixelsWanted;
   /// After each camera's scene, with its depth buffer: for widgets in the world.
   static inline Signal<const OverlayPass&> onWorldOverlay;
   /// After all cameras: for widgets on the screen.

@@ -3,6 +3,7 @@
 #include "platform/scene/scenes.h"
 #include "scenes/city/game_manager.h"
 #include "scenes/city/login_view.h"
+#include "scenes/hud/city_hud.h"
 
 namespace vorn {
 namespace {
@@ -13,7 +14,7 @@ void BuildCity() {
   BuildCityMap();
   BuildCitySky();
   BuildCityNewspaper();
-  BuildCityMapButtons();
+  BuildCityHud();
   Object::Create("MobileLoginView").Add<MobileLoginViewController>();
 }
 

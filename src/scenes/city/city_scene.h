@@ -17,7 +17,5 @@ void BuildCityMap();
 /// Sun, sky, weather and the night's lighting.
 void BuildCitySky();
 void BuildCityNewspaper();
-/// The buttons for day and night, the weather and the newspaper.
-void BuildCityMapButtons();
 
 }  // namespace vorn

@@ -23,7 +23,7 @@ void MobileLoginViewController::OnStart() { Enter(LocalSettings::GetText(setting
 
 void MobileLoginViewController::Enter(const std::string& zoneId) {
   MapLoader::Inst()->LoadMap(zoneId);
-  if (const Ref hud = UI2DVisibilityController::InstIfAny()) hud->StartMobileLoading();
+  UI2DVisibilityController::Inst()->StartMobileLoading();
   object.SetActive(false);
 }
 

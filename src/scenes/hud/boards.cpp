@@ -1,0 +1,38 @@
+#include "scenes/hud/hud_parts.h"
+
+namespace vorn {
+namespace {
+
+using namespace theme;
+
+constexpr Vec2 kBoardSize{560, 64};
+/// The signboard's text travels 100 of its own units to either side.
+constexpr float kSignZoom = 3;
+
+}  // namespace
+
+void BuildBoards(Object& parent, Object& menuLayer, UIManager& ui) {
+  Object& board = Place(HudPill(menuLayer, "DisplayBoard"), Anchor::Top, {0, kMargin + kStep * 1.5f}, kBoardSize);
+  Tinted(Icon(board, "campaign", 5 * kStep), kCoin);
+  Label& news = Flex(Sized(Centred(Strong(board, {})), {0, kBoardSize.y}));
+  news.fontSize = kCaptionSize;
+  news.richText = true;
+  news.overflow = Label::Overflow::Shrink;
+  ui.Electronicdiplay = news;
+
+  Object& sign = Place(Box(parent, "Signboard", kHud, kRound), Anchor::Top, {0, kTapSize + kMargin}, kBoardSize).object;
+  Object& window = Stretch(sign.AddChild("Window"), {kMargin, 0});
+  window.Add<UiMask>();
+  Object& lane = Sized(window.AddChild("Lane"), Vec2(1));
+  lane.SetLocalScale(Vec3(kSignZoom));
+  Label& text = Centred(Tinted(Strong(lane, {}), kCoin));
+  text.fontSize = kBodySize / kSignZoom;
+  text.wrap = false;
+
+  ui.electronicDisplayer = StartHidden(sign).Add<ElectronicDispalyer>();
+  ui.electronicDisplayer->Canvas = sign.Add<UiGroup>();
+  ui.electronicDisplayer->MoveText = text.object;
+  ui.electronicDisplayer->tmpText = text;
+}
+
+}  // namespace vorn

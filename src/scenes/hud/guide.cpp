@@ -1,0 +1,67 @@
+#include "scenes/hud/hud_parts.h"
+
+namespace vorn {
+namespace {
+
+using namespace theme;
+
+/// A pill with an arrow toward the part of the HUD that it names.
+struct Callout {
+  Anchor corner;
+  Vec2 margin;
+  const char* arrow;
+  Localized text;
+};
+const Callout kCallouts[] = {
+    {Anchor::TopLeft, {224, 184}, "west", {.ko = "낮과 밤, 날씨", .en = "Day, night and weather"}},
+    {Anchor::TopRight, {kMargin, 424}, "north", {.ko = "사진, 설정, 나가기", .en = "Photo, options, leave"}},
+    {Anchor::BottomLeft, {136, 376}, "south", {.ko = "움직이기", .en = "Move"}},
+    {Anchor::BottomRight, {96, 280}, "south", {.ko = "점프", .en = "Jump"}},
+};
+
+struct Hint {
+  const char* icon;
+  Localized what, how;
+};
+const Hint kHints[] = {
+    {"directions_run",
+     {.ko = "걷고 달리기", .en = "Walk and run"},
+     {.ko = "조이스틱, WASD 또는 방향키", .en = "The stick, WASD or the arrow keys"}},
+    {"keyboard_double_arrow_up",
+     {.ko = "뛰어오르기", .en = "Jump"},
+     {.ko = "점프 버튼 또는 스페이스", .en = "The jump button or Space"}},
+    {"swipe", {.ko = "둘러보기", .en = "Look around"}, {.ko = "화면을 끌어 보세요", .en = "Drag across the view"}},
+    {"zoom_in",
+     {.ko = "가까이, 멀리", .en = "Closer and farther"},
+     {.ko = "두 손가락 또는 마우스 휠", .en = "Pinch, or turn the mouse wheel"}},
+};
+
+}  // namespace
+
+Object& BuildGuide(Object& parent) {
+  Object& guide = Backdrop(parent, "Guide");
+  guide.Get<Picture>()->color = kDim.WithAlpha(0.3f);
+  auto& anywhere = guide.Add<Button>();
+  anywhere.showsHighlight = anywhere.tabStop = false;
+
+  for (const auto& [corner, margin, arrow, text] : kCallouts) {
+    Object& pill = Place(HudPill(guide, "Callout"), corner, margin);
+    pill.Get<Picture>()->color = kPrimary;
+    Icon(pill, arrow, kBodySize);
+    Strong(pill, text).fontSize = kCaptionSize;
+  }
+
+  Object& card = Card(guide, "Card", Anchor::Centre, {680, 0});
+  Centred(Heading(card, {.ko = "도시에 오신 것을 환영해요!", .en = "Welcome to the city!"}));
+  for (const auto& [icon, what, how] : kHints) {
+    Object& row = Row(card, kMargin);
+    Tinted(Icon(Sized(Box(row, "Disc", kPrimarySoft, kRound), Vec2(kTapSize)).object, icon), kPrimary);
+    Object& words = Flex(Column(row, 0));
+    Strong(words, what);
+    Caption(words, how);
+  }
+  BackKey(PrimaryButton(card, {.ko = "시작하기", .en = "Let's go"}));
+  return StartHidden(guide);
+}
+
+}  // namespace vorn

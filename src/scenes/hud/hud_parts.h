@@ -1,0 +1,32 @@
+#pragma once
+
+#include "scenes/kit/kit.h"
+#include "ui/hud/hud_root.h"
+#include "ui/ui_manager.h"
+
+// The pieces that a HUD is put together from. Each fills in the fields of the manager that drives it.
+namespace vorn {
+
+void BuildLoadingScreen(Object& parent, UI2DVisibilityController& root);
+/// Hidden.
+Object& BuildGuide(Object& parent);
+PlayerPortrait& BuildPortrait(Object& parent);
+/// The display board goes on `menuLayer` and the signboard on `parent`.
+void BuildBoards(Object& parent, Object& menuLayer, UIManager& ui);
+/// The particles in the world, and the frame that marks a change of view.
+void BuildHudEffects(Object& parent, UIManager& ui);
+
+/// Returns the dialog's card, for more rows.
+Object& BuildOptions(Object& parent, UIManager& ui);
+void BuildPhotoMode(Object& parent, UIManager& ui);
+
+VornPopupManager& BuildPopups(Object& parent);
+/// The templates of the alert, the question and the text window.
+void SetWindowTemplates(UIManager& ui);
+FadeOutText& BuildFadeOutText(Object& parent);
+ToastMessage& BuildToast(Object& parent);
+
+/// Makes every button on and below an object click.
+void AddClickSounds(Object& root);
+
+}  // namespace vorn
