@@ -14,6 +14,8 @@ void Rooms::Connect(Login login) { RoomSession::Get().Connect(std::move(login));
 
 void Rooms::Disconnect() { RoomSession::Get().End(DisconnectCause::Requested); }
 
+void Rooms::Abandon() { RoomSession::Get().End(std::nullopt); }
+
 bool Rooms::IsConnected() { return RoomSession::Get().welcomed; }
 
 void Rooms::JoinOrCreate(std::string room, RoomOptions options) {

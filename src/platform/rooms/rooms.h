@@ -29,6 +29,8 @@ struct Rooms {
   static void Connect(Login login);
   /// Raises onDisconnected with `Requested`, even when there was no connection.
   static void Disconnect();
+  /// Disconnect with no signal, for an owner that is going away.
+  static void Abandon();
   static bool IsConnected();
   /// Ends in onJoined, onJoinFailed or onCreateFailed. The options count only when the room is new.
   static void JoinOrCreate(std::string room, RoomOptions options);
