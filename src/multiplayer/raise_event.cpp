@@ -22,7 +22,8 @@ bool HasShortTexts(const RoomValues& items) {
 std::vector<Ref<VornVoxelObject>> BuildingsAt(std::string_view id, Vec3 position) {
   constexpr float kSamePlace = 1e-5f;
   auto found = StandingBuildings(id);
-  std::erase_if(found, [&](const VornVoxelObject* it) { return glm::distance(it->object.Position(), position) >= kSamePlace; });
+  std::erase_if(
+      found, [&](const VornVoxelObject* it) { return glm::distance(it->object.Position(), position) >= kSamePlace; });
   return found;
 }
 
@@ -59,7 +60,8 @@ void RaiseEvent::BuildVoxeltoOtherPlayer() {
   // Copied now: another building may be remembered by the time the mesh is here.
   const auto send = [record = *VoxelObject->voxelObjectData, at = VoxelPositon](const Bytes& mesh) {
     const UserModel::UserInfo& user = ServerManager::Inst()->loginedUserInfo;
-    Rooms::RaiseEvent(VOXEL_BUILD_EVENT, {record.OptimizedDataUrl(), record._id, at.x, at.y, at.z, mesh, user.username, user.id, record.name});
+    Rooms::RaiseEvent(VOXEL_BUILD_EVENT, {record.OptimizedDataUrl(), record._id, at.x, at.y, at.z, mesh, user.username,
+                                          user.id, record.name});
   };
   ServerManager::Inst()->DownloadOptimizedVoxelData(VoxelObject->voxelObjectData->OptimizedDataUrl(), {*this, send});
 }
@@ -68,12 +70,15 @@ void RaiseEvent::DistructVoxel() {
   const auto record = Subject();
   if (!record) return;
   const XYZ& at = record->position;
-  Rooms::RaiseEvent(DISTRUCT_VOXEL_EVENT, {record->_id, at.x, at.y, at.z, ServerManager::Inst()->loginedUserInfo.username, record->name});
+  Rooms::RaiseEvent(DISTRUCT_VOXEL_EVENT,
+                    {record->_id, at.x, at.y, at.z, ServerManager::Inst()->loginedUserInfo.username, record->name});
 }
 
 void RaiseEvent::TurnningVoxel(float Rot) {
   const auto record = Subject();
-  if (record) Rooms::RaiseEvent(TURNNING_VOXEL_EVENT, {record->_id, record->position.x, record->position.y, record->position.z, Rot});
+  if (record)
+    Rooms::RaiseEvent(TURNNING_VOXEL_EVENT,
+                      {record->_id, record->position.x, record->position.y, record->position.z, Rot});
 }
 
 void RaiseEvent::ChangeDisplayText(std::string text) { Rooms::RaiseEvent(CHANGE_TEXT_EVENT, {std::move(text)}); }
@@ -81,7 +86,8 @@ void RaiseEvent::ChangeDisplayText(std::string text) { Rooms::RaiseEvent(CHANGE_
 void RaiseEvent::ShowAiret() { Rooms::RaiseEvent(SHOW_ALRET_EVENT, {"TEST SHOW AIRET."}); }
 
 void RaiseEvent::MakeEffect(const ParticleSystem& effect, Vec3 position) {
-  const auto index = static_cast<int32_t>(std::ranges::find(effects, &effect, &Ref<ParticleSystem>::Get) - effects.begin());
+  const auto index =
+      static_cast<int32_t>(std::ranges::find(effects, &effect, &Ref<ParticleSystem>::Get) - effects.begin());
   Rooms::RaiseEvent(MAKE_EFFECT_EVENT, {index, position.x, position.y, position.z});
 }
 
@@ -122,7 +128,8 @@ void RaiseEvent::ReceiveBuild(const RoomValues& items, const RoomPlayer& sender)
 
   // Its section may have come from the back end, with the building in it, while the event was on its way.
   const auto standing = BuildingsAt(id, at);
-  const Ref building = standing.empty() ? RaiseBuilding(VornVoxelObjectData::Approved(id, ownerId, name), mesh, at) : standing.front();
+  const Ref building =
+      standing.empty() ? RaiseBuilding(VornVoxelObjectData::Approved(id, ownerId, name), mesh, at) : standing.front();
   if (!building) return;
   onBuildShape(building->GetFilterMesh());
   Announce(fmt::format("{0} 님이 {1} 건물을 ({2},{3},{4})건설하였습니다.", userName, name, at.x, at.y, at.z));

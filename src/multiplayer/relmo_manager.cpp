@@ -3,6 +3,7 @@
 #include "backend/server_manager.h"
 #include "core/build_settings.h"
 #include "core/language.h"
+#include "core/setting_keys.h"
 #include "map/map_loader.h"
 #include "multiplayer/avatar_packet.h"
 #include "platform/log/log.h"
@@ -19,7 +20,9 @@ constexpr int kTitleScene = 0;
 
 std::string CodeDetail(JoinError code) { return fmt::format("Error code - {}", static_cast<int>(code)); }
 
-std::string KoreanHeadCount() { return fmt::format("system : 현재 {}의 플레이어가 있습니다.", Rooms::Players().size()); }
+std::string KoreanHeadCount() {
+  return fmt::format("system : 현재 {}의 플레이어가 있습니다.", Rooms::Players().size());
+}
 
 VornUIPopUp& NoticeWindow() { return *UIManager::POPUP()->popUps.at(kNoticePopup); }
 
@@ -29,7 +32,9 @@ void AdvanceLoadingBar() { UI2DVisibilityController::Inst()->UpdateLoadingProces
 
 RelmoManager::NoticeTexts RelmoManager::ERROR_MESSAGE(Notice notice) {
   static const std::pair<const char*, Localized> kTable[] = {
-      {"ERROR!", {.ko = "서버에 인원이 가득 찼습니다.\n잠시후 다시 시도해주세요.", .en = "The server is full.\nPlease try again later."}},
+      {"ERROR!",
+       {.ko = "서버에 인원이 가득 찼습니다.\n잠시후 다시 시도해주세요.",
+        .en = "The server is full.\nPlease try again later."}},
       {"SERVER ERROR!", {.ko = "현재 서버가 닫혀있습니다.", .en = "The server is currently closed."}},
       {"SERVER ERROR!", {.ko = "서버를 찾을 수 없습니다.", .en = "The server cannot be found."}},
       {"DUPLICATE SESSION!",
@@ -87,7 +92,7 @@ void RelmoManager::JoinRoomOf(const std::string& zoneId) {
 
 void RelmoManager::JoinNextRoom() {
   ++RoomNum;
-  JoinRoomOf(LocalSettings::GetText("CurrentZone"));
+  JoinRoomOf(LocalSettings::GetText(setting::kCurrentZone));
 }
 
 void RelmoManager::OnConnected() {

@@ -80,8 +80,8 @@ void RPCManager::RideBus(const std::string& playerName, bool rideOn, const RoomP
   if (SpeaksFor(caller, playerName)) onRideBus(playerName, rideOn);
 }
 
-void RPCManager::ChangeVoxelRotation(const std::string& previousVoxelId, int xIndex, int yIndex, Vec3 position, Vec3 rotation,
-                                     Vec3 scale, const std::string& data, const RoomPlayer& caller) {
+void RPCManager::ChangeVoxelRotation(const std::string& previousVoxelId, int xIndex, int yIndex, Vec3 position,
+                                     Vec3 rotation, Vec3 scale, const std::string& data, const RoomPlayer& caller) {
   constexpr Bounds kScales{Vec3(1e-3f), Vec3(4)};
   const auto record = ReadRecord(data);
   const Vec2i section(xIndex, yIndex);
@@ -108,7 +108,8 @@ void RPCManager::ChangeVoxelRotation(const std::string& previousVoxelId, int xIn
     building->object.SetLocalPose(position, Euler(rotation), scale);
     MapLoader& loader = *MapLoader::Inst();
     const size_t place = MapUtility::GetSectionIndex(section, *loader.ZoneData());
-    if (place < loader.allVoxelData.voxelDataList.size()) loader.allVoxelData.voxelDataList[place].voxelListData.push_back(record);
+    if (place < loader.allVoxelData.voxelDataList.size())
+      loader.allVoxelData.voxelDataList[place].voxelListData.push_back(record);
   };
   ServerManager::Inst()->DownloadOptimizedVoxelData(record->OptimizedDataUrl(), {*this, raise});
 }

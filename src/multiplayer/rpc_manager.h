@@ -32,8 +32,8 @@ class RPCManager : public Manager<RPCManager> {
   void ChangePlayerSizeRPC(const std::string& name, float size);
   void RideBusRPC(const std::string& playerName, bool rideOn);
   /// The others turn the building to these Euler angles; if they do not have it, it replaces `previousVoxelId`.
-  void ChangeVoxelRotationRPC(const std::string& previousVoxelId, Vec2i section, Vec3 position, Vec3 rotation, Vec3 scale,
-                              const VornVoxelObjectData& record);
+  void ChangeVoxelRotationRPC(const std::string& previousVoxelId, Vec2i section, Vec3 position, Vec3 rotation,
+                              Vec3 scale, const VornVoxelObjectData& record);
 
  private:
   void OnCreate() override;
@@ -45,8 +45,8 @@ class RPCManager : public Manager<RPCManager> {
   void StopParticleEfxOnPlayer(const std::string& name, const RoomPlayer& caller);
   void ChangePlayerSize(const std::string& name, float size, const RoomPlayer& caller);
   void RideBus(const std::string& playerName, bool rideOn, const RoomPlayer& caller);
-  void ChangeVoxelRotation(const std::string& previousVoxelId, int xIndex, int yIndex, Vec3 position, Vec3 rotation, Vec3 scale,
-                           const std::string& data, const RoomPlayer& caller);
+  void ChangeVoxelRotation(const std::string& previousVoxelId, int xIndex, int yIndex, Vec3 position, Vec3 rotation,
+                           Vec3 scale, const std::string& data, const RoomPlayer& caller);
 };
 
 }  // namespace vorn

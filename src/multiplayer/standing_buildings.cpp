@@ -28,7 +28,8 @@ std::vector<Ref<VornVoxelObject>> StandingBuildings(std::string_view id) {
 
 Ref<VornVoxelObject> RaiseBuilding(const VornVoxelObjectData& record, ByteSpan mesh, Vec3 position) {
   if (!OptimizedVoxelData::Parse(mesh)) return nullptr;
-  const Ref building = ObjectPoolingManager::Inst()->LoadObjectByString<VornVoxelObject>(record._id, VornVoxelObject::kTemplate);
+  const Ref building =
+      ObjectPoolingManager::Inst()->LoadObjectByString<VornVoxelObject>(record._id, VornVoxelObject::kTemplate);
   if (!building->Load(mesh)) {
     ObjectPoolingManager::Inst()->ReturnObjectByString(record._id, *building);
     return nullptr;
@@ -36,7 +37,8 @@ Ref<VornVoxelObject> RaiseBuilding(const VornVoxelObjectData& record, ByteSpan m
   building->object.SetLocalPosition(position);
   building->SetVoxelObjectData(record);
   MapLoader& loader = *MapLoader::Inst();
-  loader.sectionVoxelObjectList[MapUtility::GetSectionIndexByPosition(position, *loader.ZoneData())].push_back(building);
+  loader.sectionVoxelObjectList[MapUtility::GetSectionIndexByPosition(position, *loader.ZoneData())].push_back(
+      building);
   return building;
 }
 
@@ -44,7 +46,8 @@ void UnlistBuilding(const VornVoxelObject& building) {
   MapLoader& loader = *MapLoader::Inst();
   for (auto& [section, buildings] : loader.sectionVoxelObjectList) std::erase(buildings, &building);
   for (VoxelListData& section : loader.allVoxelData.voxelDataList) {
-    std::erase_if(section.voxelListData, [&](const auto& record) { return record._id == building.voxelObjectData->_id; });
+    std::erase_if(section.voxelListData,
+                  [&](const auto& record) { return record._id == building.voxelObjectData->_id; });
   }
 }
 

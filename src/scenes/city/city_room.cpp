@@ -1,7 +1,6 @@
-#include "scenes/city/city_room.h"
-
 #include "multiplayer/relmo_manager.h"
 #include "multiplayer/rpc_manager.h"
+#include "scenes/city/city_scene.h"
 #include "tools/building_commands.h"
 
 namespace vorn {

@@ -17,5 +17,9 @@ void BuildCityMap();
 /// Sun, sky, weather and the night's lighting.
 void BuildCitySky();
 void BuildCityNewspaper();
+/// The connection, the room's events and the scene's remote calls.
+void BuildCityRoom();
+/// The buttons for day and night, the weather and the newspaper.
+void BuildCityMapButtons();
 
 }  // namespace vorn

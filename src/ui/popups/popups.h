@@ -18,7 +18,12 @@ class VornUIPopUp : public Component {
   }
   /// Leaves the picture as it is.
   virtual void Show(const std::string& text) = 0;
-  void Exit() { object.SetActive(false); }
+  void Exit() {
+    object.SetActive(false);
+    onExit();
+  }
+
+  Signal<> onExit;
 };
 
 /// Texts, and perhaps a picture. Texts beyond its labels are dropped.
