@@ -2,6 +2,7 @@
 
 #include "platform/device/device.h"
 #include "platform/scene/scenes.h"
+#include "scenes/avatar/avatar_look.h"
 #include "scenes/city/attractions.h"
 #include "scenes/city/city_scene.h"
 #include "scenes/city/map_templates.h"
@@ -16,6 +17,7 @@ void RegisterCatalogue() {
   RegisterSandbox();
   RegisterCity();
   RegisterMapTemplates();
+  RegisterAvatarLooks();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
 }

@@ -32,6 +32,15 @@ Ring Circle(Vec3 center, Vec2 radii, int sides) {
   return ring;
 }
 
+/// A Circle pushed out toward its corners, which reaches exactly to its radii.
+Ring Squircle(Vec3 center, Vec2 radii, int sides, float squareness) {
+  const auto push = [&](float value) { return std::copysign(std::pow(std::abs(value), 1 - squareness), value); };
+  radii /= push(std::cos(kPi / static_cast<float>(sides)));
+  Ring ring = Circle({}, Vec2(1), sides);
+  for (Vec3& point : ring) point = center + Vec3(push(point.x) * radii.x, 0, push(point.z) * radii.y);
+  return ring;
+}
+
 }  // namespace
 
 Model& Model::Polygon(std::span<const Vec3> corners, Paint paint, std::span<const float> shades) {
@@ -57,13 +66,16 @@ Model& Model::Polygon(std::span<const Vec3> corners, Paint paint, std::span<cons
     data.colors.emplace_back(paint.color.Shaded(shade));
     data.glows.emplace_back(paint.glow);
   }
-  if (bone >= 0 || !data.boneWeights.empty()) {
-    data.boneWeights.resize(first);
-    data.boneWeights.resize(data.positions.size(), {.bones = {static_cast<uint8_t>(std::max(bone, 0))}});
-  }
+  Skin(first);
   for (uint32_t i = 2; i < points.size(); ++i)
     data.indices.insert(data.indices.end(), {first, first + i - 1, first + i});
   return *this;
+}
+
+void Model::Skin(size_t first) {
+  if (bone < 0 && data.boneWeights.empty()) return;
+  data.boneWeights.resize(first);
+  data.boneWeights.resize(data.positions.size(), {.bones = {static_cast<uint8_t>(std::max(bone, 0))}});
 }
 
 Model& Model::Loft(std::span<const Ring> rings, Paint paint) {
@@ -122,6 +134,67 @@ Model& Model::Ball(Vec3 center, Vec3 radii, Paint paint, int sides) {
   return Loft(rings, paint);
 }
 
+Model& Model::Turned(Vec3 base, const std::vector<Contour>& contours, Paint paint, int sides, float squareness) {
+  const auto centerOf = [&](const Contour& contour) { return base + Vec3(0, contour.y, contour.z); };
+  // With a point at either end, so that every contour has two neighbours to lean its normals by.
+  std::vector<Ring> rings{Ring(sides, centerOf(contours.front()))};
+  for (const Contour& contour : contours)
+    rings.push_back(Squircle(centerOf(contour), contour.radii, sides, squareness));
+  rings.emplace_back(sides, centerOf(contours.back()));
+
+  const size_t first = data.positions.size();
+  const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(transform)));
+  const auto addRing = [&](size_t level) {
+    const Ring& ring = rings[level + 1];
+    const float shade = Lerp(footShade, 1.0f, InverseLerp(contours.front().y, contours.back().y, contours[level].y));
+    for (int i = 0; i < sides; ++i) {
+      const Vec3 up = Normalized(ring[i] - rings[level][i]) + Normalized(rings[level + 2][i] - ring[i]);
+      Vec3 normal = Normalized(glm::cross(Normalized(ring[(i + 1) % sides] - ring[(i + sides - 1) % sides]), up));
+      if (normal == Vec3()) normal = level == 0 ? -kUp : kUp;
+      data.positions.push_back(TransformPoint(transform, ring[i]));
+      data.normals.push_back(glm::normalize(turnNormal * normal));
+      data.colors.emplace_back(paint.color.Shaded(shade));
+      data.glows.emplace_back(paint.glow);
+    }
+    return static_cast<uint32_t>(data.positions.size() - sides);
+  };
+  const bool mirrored = glm::determinant(glm::mat3(transform)) < 0;
+  const auto addTriangle = [&](uint32_t a, uint32_t b, uint32_t c) {
+    const std::vector<Vec3>& at = data.positions;
+    if (at[a] == at[b] || at[b] == at[c] || at[c] == at[a]) return;
+    data.indices.insert(data.indices.end(), {a, mirrored ? c : b, mirrored ? b : c});
+  };
+
+  uint32_t low = addRing(0);
+  for (int i = 2; i < sides; ++i) addTriangle(low, low + i, low + i - 1);
+  for (size_t level = 0; level + 1 < contours.size(); ++level) {
+    if (contours[level].color) {
+      paint.color = *contours[level].color;
+      low = addRing(level);
+    }
+    const uint32_t high = addRing(level + 1);
+    for (int i = 0; i < sides; ++i) {
+      const int next = (i + 1) % sides;
+      addTriangle(low + i, low + next, high + next);
+      addTriangle(low + i, high + next, high + i);
+    }
+    low = high;
+  }
+  for (int i = 2; i < sides; ++i) addTriangle(low, low + i - 1, low + i);
+  Skin(first);
+  return *this;
+}
+
+Model& Model::Orb(Vec3 center, Vec3 radii, Paint paint, int sides) {
+  const int levels = std::max(sides / 2, 2);
+  std::vector<Contour> contours;
+  for (int level = 0; level < levels; ++level) {
+    const float angle = kPi * (static_cast<float>(level) + 0.5f) / static_cast<float>(levels);
+    contours.push_back({-std::cos(angle) * radii.y, Vec2(radii.x, radii.z) * std::sin(angle)});
+  }
+  return Turned(center, contours, paint, sides);
+}
+
 Model& Model::Beam(Vec3 from, Vec3 to, float thickness, Paint paint) {
   const Vec3 turn = ToEuler(LookRotation(to - from) * Euler(90, 0, 0));
   return At(from, turn, [&] { Box({}, {thickness, glm::distance(from, to), thickness}, paint); });
@@ -131,6 +204,12 @@ Model& Model::Patch(Vec3 center, Vec2 size, Paint paint) { return Polygon(Rectan
 
 Model& Model::Decal(Vec3 center, Vec2 size, Paint paint) {
   Ring corners = Rectangle({}, size);
+  for (Vec3& corner : corners) corner = center + Vec3(corner.x, corner.z, 0);
+  return Polygon(corners, paint);
+}
+
+Model& Model::Oval(Vec3 center, Vec2 radii, Paint paint, int sides) {
+  Ring corners = Circle({}, radii, sides);
   for (Vec3& corner : corners) corner = center + Vec3(corner.x, corner.z, 0);
   return Polygon(corners, paint);
 }

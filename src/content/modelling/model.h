@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "platform/render/mesh.h"
@@ -13,6 +14,15 @@ struct Paint {
 
   Color color;
   Color glow;
+};
+
+/// A level cut through a smooth solid.
+struct Contour {
+  float y = 0;
+  Vec2 radii;  ///< Along x and z.
+  float z = 0;
+  /// Of the solid from here on up.
+  std::optional<Color> color;
 };
 
 /// Builds one mesh of coloured solids for Material::Default(). A solid is placed by `base`, the middle of its
@@ -42,6 +52,10 @@ class Model {
   Model& Cone(Vec3 base, float radius, float topRadius, float height, Paint paint, int sides = 8);
   /// Faceted, and placed by its centre.
   Model& Ball(Vec3 center, Vec3 radii, Paint paint, int sides = 8);
+  /// Smoothly shaded through `contours`, lowest first. A `squareness` of 0 is round, and 1 would be a box.
+  Model& Turned(Vec3 base, const std::vector<Contour>& contours, Paint paint, int sides = 8, float squareness = 0);
+  /// A smooth Ball.
+  Model& Orb(Vec3 center, Vec3 radii, Paint paint, int sides = 8);
   /// A square bar between two points.
   Model& Beam(Vec3 from, Vec3 to, float thickness, Paint paint);
   /// Joins level rings of equally many corners, lowest first and each clockwise from above, and closes both ends.
@@ -50,6 +64,8 @@ class Model {
   Model& Patch(Vec3 center, Vec2 size, Paint paint);
   /// Flat and facing -z: a window, a sign, an eye.
   Model& Decal(Vec3 center, Vec2 size, Paint paint);
+  /// A round Decal.
+  Model& Oval(Vec3 center, Vec2 radii, Paint paint, int sides = 8);
   /// Flat and convex, with its corners clockwise as seen. `shades` holds a brightness for each, or nothing.
   Model& Polygon(std::span<const Vec3> corners, Paint paint, std::span<const float> shades = {});
 
@@ -68,6 +84,9 @@ class Model {
   MeshPtr Finish() { return Mesh::Make(std::exchange(data, {})); }
 
  private:
+  /// Gives the vertices from `first` on to `bone`.
+  void Skin(size_t first);
+
   MeshData data;
   Mat4 transform;
 };
