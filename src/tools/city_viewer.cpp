@@ -28,7 +28,7 @@ void CityViewer::Look(Vec3 from, Vec3 at) {
   camera->SetEnabled(true);
   camera->nearClip = kStreetNearClip;
   camera->farClip = kStreetFarClip;
-  camera->detailDistance = Camera::kUsualDetailDistance;
+  camera->detailDistances = {};
   object.SetPosition(from);
   object.LookAt(at);
   Environment::Current().fog = true;

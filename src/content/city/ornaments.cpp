@@ -7,7 +7,7 @@ namespace vorn {
 using namespace palette;
 
 void Flower(Model& model, Vec3 ground, Color color) {
-  model.Cone(ground, 0.05f, 0, 0.1f, kLeaf, 3).Cone(ground + kUp * 0.06f, 0, 0.045f, 0.04f, color, 4);
+  model.Cone(ground, 0.055f, 0, 0.1f, kLeaf, 3).Cone(ground + kUp * 0.05f, 0, 0.06f, 0.06f, Neon(color, 0.25f), 3);
 }
 
 void Railing(SceneryKit& kit, float length, Paint paint) {
@@ -47,7 +47,7 @@ void Signboard(SceneryKit& kit, std::string_view text, Vec3 center, Vec2 size, C
   const Vec3 face = center - kForward * 2.0f * SceneryKit::kCoat;
   kit.trim.Decal(face, size, Neon(color, 0.6f));
   Lettering(kit.fine, text, face - kForward * SceneryKit::kCoat, std::min(size.x, size.y) * 0.62f, Neon(kWhite),
-            size.x > size.y ? Writing::Across : Writing::Down);
+            {.downward = size.y > size.x});
 }
 
 }  // namespace vorn

@@ -103,7 +103,7 @@ void PalaceGate(SceneryKit& kit, int) {
   Hall(kit, kUp * 2.65f, {4.4f, 0.75f, 1.1f}, kLacquer, kLacquer);
   TiledRoof(kit, kUp * 3.4f, {6.4f, 0.9f, 2.9f}, eaves);
   Signboard(kit, "광화문", {0, 3.13f, -0.66f}, {1.2f, 0.36f}, kInk);
-  kit.LightPool({0, 0, -1.5f}, 3.5f, Color::Hex(0x6A5028));
+  kit.LightPool({0, 0, -1.5f}, 3.5f);
 }
 
 /// 5 long.
@@ -131,7 +131,7 @@ void Pavilion(SceneryKit& kit, int) {
   TiledRoof(kit, kUp * 1.3f, {3, 0.9f, 2.9f}, Neon(kJade, 0.55f));
   kit.small.Box({}, {0.9f, 0.2f, 0.3f}, kWood);
   kit.Seat(kUp * 0.2f);
-  kit.LightPool(kUp * 0.05f, 1.6f, Color::Hex(0x6A5028));
+  kit.LightPool(kUp * 0.05f, 1.6f);
 }
 
 void Pagoda(SceneryKit& kit, int) {

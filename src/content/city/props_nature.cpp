@@ -6,41 +6,38 @@ namespace {
 
 using namespace palette;
 
+/// Keeps blossom pink under the moon.
+constexpr Color kBlossomGlow = Color::Hex(0x5C2A38);
+
 void Trunk(SceneryKit& kit, float height) {
+  kit.minor = true;
   kit.body.Cone({}, 0.1f, 0.06f, height, kBark, 3);
   kit.Obstacle({}, {0.14f, height, 0.14f});
 }
 
 /// One ball for the distance, and smaller ones round it for near by.
-void Crown(SceneryKit& kit, Vec3 center, Vec3 radii, Color color, int puffs) {
-  kit.body.footShade = kit.small.footShade = 0.8f;
-  kit.body.Ball(center, radii, color, 6);
-  kit.small.Around(puffs, [&](int i) {
+void Crown(SceneryKit& kit, Vec3 center, Vec3 radii, Paint paint, int puffs) {
+  kit.body.footShade = kit.fine.footShade = 0.8f;
+  kit.body.Ball(center, radii, paint, 6);
+  kit.fine.Around(puffs, [&](int i) {
     const Vec3 at = center + Vec3(0.1f, i % 2 ? 0.28f : -0.3f, 0.72f) * radii;
-    kit.small.Ball(at, radii * 0.55f, color.Shaded(i % 2 ? 1.06f : 0.97f), 6);
+    kit.fine.Ball(at, radii * 0.55f, {paint.color.Shaded(i % 2 ? 1.06f : 0.97f), paint.glow}, 6);
   });
 }
 
 void Tree(SceneryKit& kit, int variant) {
   constexpr Color kCrowns[] = {kLeaf, Color::Hex(0x7CC957), Color::Hex(0x4BAE6A), Color::Hex(0xF6CE4B)};
   Trunk(kit, 1.15f);
-  Crown(kit, kUp * 1.5f, {0.55f, 0.46f + variant % 2 * 0.08f, 0.55f}, kCrowns[variant], 2);
+  Crown(kit, kUp * 1.5f, {0.55f, 0.46f + variant % 2 * 0.08f, 0.55f}, kCrowns[variant], 1);
 }
 
 void CherryTree(SceneryKit& kit, int variant) {
   const Color color = variant ? Color::Hex(0xFFD6E4) : kBlossom;
   Trunk(kit, 1.2f);
   kit.Mirrored([&] { kit.fine.Beam(kUp * 0.7f, {0.4f, 1.25f, 0.1f}, 0.045f, kBark); });
-  Crown(kit, kUp * 1.55f, {0.72f, 0.44f, 0.72f}, color, 4);
-  // Blossom stays pink in the shade and under the moon.
-  for (Model* model : {&kit.body, &kit.small}) {
-    MeshData& data = model->Data();
-    for (size_t i = 0; i < data.glows.size(); ++i) {
-      if (data.colors[i].b > 128) data.glows[i] = Color::Hex(0x5C2A38);
-    }
-  }
+  Crown(kit, kUp * 1.55f, {0.72f, 0.44f, 0.72f}, {color, kBlossomGlow}, 3);
   RandomSource random(variant);
-  for (int petal = 0; petal < 12; ++petal) {
+  for (int petal = 0; petal < 9; ++petal) {
     const Vec3 at{random.Range(-0.9f, 0.9f), 0.014f, random.Range(-0.9f, 0.9f)};
     kit.fine.Polygon(std::array{at, at + Vec3(0.02f, 0, 0.08f), at + Vec3(0.08f, 0, 0.02f)}, kPink);
   }
@@ -53,6 +50,7 @@ void Pine(SceneryKit& kit, int) {
 
 void Palm(SceneryKit& kit, int) {
   constexpr Vec3 kTop{0.22f, 1.9f, 0};
+  kit.minor = true;
   kit.body.Taper({}, {0.13f, 1, 0.13f}, Vec2(0.1f), kWood, {0.06f, 0})
       .Taper({0.06f, 1, 0}, {0.1f, 0.9f, 0.1f}, Vec2(0.07f), kWood, {0.16f, 0});
   kit.body.At(kTop, {}, [&] {
@@ -69,8 +67,8 @@ void Palm(SceneryKit& kit, int) {
 
 void Bush(SceneryKit& kit, int variant) {
   constexpr Color kColors[] = {kLeaf, Color::Hex(0xF777B0), Color::Hex(0xFFD95A)};
-  kit.small.Ball(kUp * 0.14f, {0.28f, 0.16f, 0.28f}, kColors[variant], 6)
-      .Ball({0.26f, 0.1f, 0.08f}, {0.2f, 0.11f, 0.2f}, kPine.Shaded(1.2f), 6);
+  kit.fine.Ball(kUp * 0.14f, {0.28f, 0.16f, 0.28f}, kColors[variant], 6);
+  kit.fine.Cone({0.26f, 0, 0.08f}, 0.22f, 0.12f, 0.18f, kPine.Shaded(1.2f), 5);
 }
 
 void Hedge(SceneryKit& kit, int) {
@@ -103,7 +101,7 @@ void Hill(SceneryKit& kit, int variant) {
       const Vec3 at = out * 0.96f + kUp * Lerp(kHeights[band], kHeights[band + 1], t);
       if (variant && tree % 2) {
         kit.trim.Ball(at + kUp * 0.35f, {0.8f, 0.45f, 0.8f},
-                      tree % 4 == 1 ? Paint(kBlossom, Color::Hex(0x3C1A28)) : kLeaf, 6);
+                      tree % 4 == 1 ? Paint(kBlossom, kBlossomGlow) : kLeaf, 6);
       } else {
         kit.trim.Cone(at - kUp * 0.2f, 0.6f, 0, 1.4f, kPine, 4);
       }

@@ -7,7 +7,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kLampLight = Color::Hex(0x8A6A34);
+
 
 void StreetLamp(SceneryKit& kit, int) {
   constexpr Vec3 kHead{0, 1.5f, -0.34f};
@@ -16,7 +16,9 @@ void StreetLamp(SceneryKit& kit, int) {
       .Cone(kHead + kUp * 0.1f, 0.12f, 0.03f, 0.07f, kSlate, 4);
   kit.trim.Cone(kHead, 0.055f, 0.09f, 0.1f, {kCream, kWindowGlow}, 4);
   Sheet(kit.fine, {{0, 1.35f, 0.03f}, {0, 1.35f, 0.2f}, {0, 0.98f, 0.2f}, {0, 0.98f, 0.03f}}, kPink);
-  kit.LightPool({0, 0, kHead.z}, 1.9f, kLampLight);
+  
+  kit.LightPool({0, 0, kHead.z}, 1.9f);
+  kit.minor = true;
   kit.Lamp(kHead - kUp * 0.05f);
   kit.Obstacle({}, {0.08f, 1.5f, 0.08f});
 }
@@ -25,7 +27,9 @@ void ParkLamp(SceneryKit& kit, int) {
   kit.small.Cone({}, 0.07f, 0.03f, 0.18f, kNavy, 6).Cylinder({}, 0.022f, 1.1f, kNavy, 4);
   kit.trim.Cone(kUp * 1.1f, 0.06f, 0.1f, 0.17f, {kCream, kWindowGlow}, 4);
   kit.small.Cone(kUp * 1.27f, 0.14f, 0, 0.1f, kNavy, 4);
-  kit.LightPool({}, 1.8f, kLampLight);
+  
+  kit.LightPool({}, 1.8f);
+  kit.minor = true;
   kit.Lamp(kUp * 1.05f);
   kit.Obstacle({}, {0.08f, 1.1f, 0.08f});
 }
@@ -42,7 +46,7 @@ void Bench(SceneryKit& kit, int) {
 }
 
 void Planter(SceneryKit& kit, int variant) {
-  kit.small.Box({}, {0.9f, 0.12f, 0.26f}, variant % 2 ? kBrick : kCream).Box(kUp * 0.12f, {0.84f, 0.04f, 0.2f}, kLeaf);
+  kit.fine.Box({}, {0.9f, 0.12f, 0.26f}, variant % 2 ? kBrick : kCream).Box(kUp * 0.12f, {0.84f, 0.04f, 0.2f}, kLeaf);
   for (int i = 0; i < 7; ++i)
     Flower(kit.fine, {i * 0.12f - 0.36f, 0.12f, i % 2 * 0.1f - 0.05f}, Cycle(kFlowerColors, variant + i % 2));
   kit.Obstacle({}, {0.9f, 0.16f, 0.26f});
@@ -109,7 +113,7 @@ void Stall(SceneryKit& kit, int variant) {
                    Neon(Cycle(kFlowerColors, variant + i), 0.4f));
   }
   Signboard(kit, Cycle(kWares, variant), {0, 0.17f, -0.27f}, {0.9f, 0.22f}, color);
-  kit.LightPool({0, 0, -0.4f}, 1.2f, kLampLight);
+  kit.LightPool({0, 0, -0.4f}, 1.2f);
 }
 
 void ParkedCar(SceneryKit& kit, int variant) {
@@ -153,6 +157,7 @@ void Garland(SceneryKit& kit, int variant) {
     kit.small.Cylinder({kReach, 0, 0}, 0.03f, kHeight + 0.1f, kBark, 4);
     kit.Obstacle({kReach, 0, 0}, {0.07f, kHeight, 0.07f});
   });
+  kit.LightPool({}, 3.2f, 0.6f);
   for (int i = 0; i < kSpans; ++i) {
     Sheet(kit.fine, {point(i), point(i + 1), point(i + 1) - kUp * 0.012f, point(i) - kUp * 0.012f}, kSlate);
     const Vec3 hook = point(i + 0.5f);
@@ -165,14 +170,15 @@ void Garland(SceneryKit& kit, int variant) {
 /// A city's name in letters that one can walk up to.
 void CityLetters(SceneryKit& kit, int variant) {
   constexpr std::string_view kNames[] = {"서울", "부산", "명동"};
-  constexpr Color kColors[] = {kRed, kBlue, kViolet};
+  constexpr Color kColors[] = {kRed, kOrange, kViolet};
   kit.Solid({}, {2, 0.1f, 0.45f}, kSnow);
   kit.Obstacle({}, {1.8f, 0.9f, 0.15f});
   // Flat letters, one behind another, look solid.
-  for (int layer = 0; layer < 6; ++layer) {
-    const Paint paint = Neon(kColors[variant].Shaded(layer ? 0.7f : 1));
-    Lettering(kit.small, kNames[variant], {0, 0.5f, layer * 0.015f}, 0.72f, paint);
-    kit.At({}, 0, [&] { Lettering(kit.small, kNames[variant], {0, 0.5f, layer * -0.015f}, 0.72f, paint); }, {1, 1, -1});
+  for (int layer = 0; layer < 5; ++layer) {
+    const Paint paint = Neon(layer ? kNavy : kColors[variant]);
+    for (const float facing : {1.0f, -1.0f}) {
+      kit.small.At({0, 0.53f, layer * 0.02f}, {}, {1, 1, facing}, [&] { Lettering(kit.small, kNames[variant], {}, 0.72f, paint, {.pen = 0.15f}); });
+    }
   }
 }
 

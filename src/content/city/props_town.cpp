@@ -43,8 +43,8 @@ void Door(SceneryKit& kit, float x, Color frame) {
 }
 
 void RoofClutter(SceneryKit& kit, Vec3 roof, int variant) {
-  kit.small.Box(roof + Vec3(0.5f, 0, 0.45f), {0.6f, 0.4f, 0.6f}, kSnow);
-  kit.small.Cylinder(roof + Vec3(-0.5f, 0, 0.5f), 0.22f, 0.4f, variant % 2 ? kYellow : kBlue, 6);
+  kit.fine.Box(roof + Vec3(0.5f, 0, 0.45f), {0.6f, 0.4f, 0.6f}, kSnow);
+  kit.fine.Cylinder(roof + Vec3(-0.5f, 0, 0.5f), 0.22f, 0.4f, variant % 2 ? kYellow : kBlue, 6);
 }
 
 /// A flat roof with a rim.
@@ -61,9 +61,9 @@ void ShopFront(SceneryKit& kit, float width, std::string_view name, Color color,
                    Neon(Cycle(kBrightColors, variant + i), 0.5f));
   }
   Door(kit, 0.68f, color.Shaded(0.7f));
-  Awning(kit.small, kUp * 0.92f, width - 0.1f, 0.36f, color);
+  Awning(kit.fine, kUp * 0.92f, width - 0.1f, 0.36f, color);
   Signboard(kit, name, {0, 1.12f, 0}, {width - 0.3f, 0.36f}, color);
-  kit.LightPool({0, 0, -0.2f}, 1.2f, Color::Hex(0x5A4524));
+  kit.LightPool({0, 0, -0.2f}, 1.2f, 0.7f);
 }
 
 /// A quarter of a lot.
@@ -93,7 +93,7 @@ void Shop(SceneryKit& kit, int variant) {
       kit.fine.Decal({0, 0.52f, 0}, {1.5f, 0.62f}, accent).Decal({0, 0.52f, -kCoat}, {1.38f, 0.5f}, kLitWindow);
       kit.fine.Decal({0, 0.52f, -2 * kCoat}, {0.05f, 0.5f}, accent);
     }
-    if (side == 2) return;
+    if (side != 0) return;
     for (int storey = 0; storey < storeys; ++storey) {
       kit.fine.Box({0, kShopHeight + storey * kStorey + 0.14f, -0.02f}, {width - 0.22f, 0.045f, 0.07f}, kSnow);
     }

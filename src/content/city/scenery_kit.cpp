@@ -15,13 +15,14 @@ void SceneryKit::Solid(Vec3 base, Vec3 size, Paint paint) {
   Obstacle(base, size);
 }
 
-void SceneryKit::LightPool(Vec3 center, float radius, Color color) {
+void SceneryKit::LightPool(Vec3 center, float radius, float strength) {
+  constexpr Color kLampLight = Color::Hex(0x8A6A34);
   constexpr int kSides = 10;
   const Vec3 middle = center + kUp * 4.0f * kGroundCoat;
   const auto rim = [&](int i) { return middle + Euler(0, 360.0f * i / kSides, 0) * kForward * radius; };
   for (int i = 0; i < kSides; ++i) {
     light.Polygon(std::array{rim(i), rim(i + 1), middle}, kBlack);
-    light.Data().glows.back() = color;
+    light.Data().glows.back() = kLampLight.Shaded(strength);
   }
 }
 
@@ -54,12 +55,13 @@ SceneryModel SceneryKit::Finish() {
     part.mesh = model.Finish();
     finished.parts.push_back(std::move(part));
   };
-  take(body, {.castsShadows = true});
-  take(trim, {});
-  take(small, {.castsShadows = true, .isDetail = true});
-  take(fine, {.isDetail = true});
+  const Detail outline = minor ? Detail::Coarse : Detail::None;
+  take(body, {.castsShadows = true, .detail = outline});
+  take(trim, {.detail = outline});
+  take(small, {.castsShadows = true, .detail = Detail::Fine});
+  take(fine, {.detail = Detail::Fine});
   take(water, {.surface = Water});
-  take(light, {.surface = LightPool, .isDetail = true});
+  take(light, {.surface = LightPool});
   return std::move(finished);
 }
 

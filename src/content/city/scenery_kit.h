@@ -4,6 +4,7 @@
 
 #include "content/modelling/model.h"
 #include "content/modelling/palette.h"
+#include "platform/render/renderer.h"
 
 namespace vorn {
 
@@ -18,7 +19,7 @@ struct SceneryModel {
     MeshPtr mesh;
     Surface surface = Surface::Solid;
     bool castsShadows = false;
-    bool isDetail = false;  ///< See Renderer::SetDetail.
+    Detail detail = Detail::None;
   };
 
   std::vector<Part> parts;
@@ -45,6 +46,8 @@ class SceneryKit {
   Model small;  ///< Seen from near by, with a shadow: a bench.
   Model fine;   ///< Seen from near by, with no shadow: lettering, flowers.
   Model water;
+  /// For a tree or a lamp, which nobody misses in the far distance: its body and trim are coarse details.
+  bool minor = false;
 
   void Obstacle(Vec3 base, Vec3 size);
   /// A box of the body that is an obstacle too.
@@ -52,7 +55,7 @@ class SceneryKit {
   void Lamp(Vec3 head) { finished.lampHead = head; }
   void Seat(Vec3 position) { finished.seat = position; }
   /// A round patch of ground that is lit at night.
-  void LightPool(Vec3 center, float radius, Color light);
+  void LightPool(Vec3 center, float radius, float strength = 1);
 
   /// These act on all the models and on obstacles.
   void At(Vec3 position, float turn, const std::function<void()>& build, Vec3 scale = Vec3(1));

@@ -12,7 +12,7 @@ using enum TileKind;
 
 constexpr float kSize = MapUtility::tileDiameter, kHalf = MapUtility::tileRadius;
 constexpr float kVerge = kHalf - kRoadHalfWidth, kVergeMiddle = kHalf - kVerge / 2;
-constexpr Color kSlab = Color::Hex(0xDFD5C3), kClay = Color::Hex(0xE8BFA4), kGravel = Color::Hex(0xF0DDB5);
+constexpr Color kSlab = Color::Hex(0xDFD5C3), kClay = Color::Hex(0xEDB094), kGravel = Color::Hex(0xF0DDB5);
 
 /// A place on the ground, under that many coats of paint.
 Vec3 Coat(int coats, float x = 0, float z = 0) { return {x, coats * SceneryKit::kGroundCoat, z}; }
@@ -51,10 +51,15 @@ void Lawn(SceneryKit& kit, int flowers) {
 void BuildPlaza(SceneryKit& kit) {
   Land(kit, kPaving);
   Chequer(kit, Coat(1), {8, 8}, 0.55f, kSlab);
+  kit.LightPool({}, 2.6f, 0.45f);
   OnSides(kit, kAllSides, [&] { kit.trim.Patch(Coat(1, 0.1f, 2.4f), {4.8f, 0.2f}, kClay); });
   kit.fine.At(Coat(2), kUp * 45.0f, [&] {
     kit.fine.Patch({}, Vec2(1.55f), kClay).Patch(Coat(1), Vec2(1.1f), kCream);
-    kit.fine.Patch(Coat(2), Vec2(0.5f), Color::Hex(0x9CCFC8));
+    kit.fine.Around(4, [&](int petal) {
+      const Color color = petal % 2 ? Color::Hex(0x7FCFC6) : Color::Hex(0xFFA9BE);
+      kit.fine.Patch(Coat(2, 0.23f, 0.23f), Vec2(0.4f), Neon(color, 0.3f));
+    });
+    kit.fine.Patch(Coat(3), Vec2(0.26f), Neon(kYellow));
   });
 }
 
@@ -64,9 +69,9 @@ void BuildPlot(SceneryKit& kit) {
   kit.trim.Patch(Coat(1), Vec2(4.2f), Color::Hex(0xB5E08A));
   OnSides(kit, kAllSides, [&] {
     for (int dash = -2; dash <= 2; ++dash) kit.fine.Patch(Coat(2, dash * 0.8f, 2.15f), {0.45f, 0.07f}, kSnow);
-    kit.fine.Box({2.15f, 0, 2.15f}, {0.06f, 0.2f, 0.06f}, kSnow).Box({2.15f, 0.2f, 2.15f}, Vec3(0.08f), kOrange);
+    kit.fine.Taper({2.15f, 0, 2.15f}, {0.09f, 0.24f, 0.09f}, Vec2(0.04f), kOrange);
   });
-  kit.small.Box({1.6f, 0, -2.28f}, {0.04f, 0.3f, 0.04f}, kBark).Box({1.6f, 0.28f, -2.3f}, {0.5f, 0.26f, 0.03f}, kCream);
+  kit.fine.Box({1.6f, 0, -2.28f}, {0.04f, 0.3f, 0.04f}, kBark).Box({1.6f, 0.28f, -2.3f}, {0.5f, 0.26f, 0.03f}, kCream);
   Lettering(kit.fine, "터", {1.6f, 0.41f, -2.32f}, 0.16f, kBark);
 }
 
@@ -124,7 +129,7 @@ void BuildRoad(SceneryKit& kit, unsigned arms, RoadStyle style) {
 void BuildBusStop(SceneryKit& kit) {
   BuildRoad(kit, SidesOf(LaneBusStop), {.verge = kGrass});
   kit.trim.Patch(Coat(2, kVergeMiddle + 0.05f), {0.85f, 3}, kPaving).Patch(Coat(1, 0.95f), {0.8f, 2.6f}, kBrick);
-  kit.fine.At(Coat(2, 0.95f), {90, 0, 0}, [&] { Lettering(kit.fine, "버스", {}, 0.5f, kSnow, Writing::Down); });
+  kit.fine.At(Coat(2, 0.95f), {90, 0, 0}, [&] { Lettering(kit.fine, "버스", {}, 0.5f, kSnow, {.downward = true}); });
 }
 
 void BuildWater(SceneryKit& kit) {
@@ -168,10 +173,11 @@ void BuildBridge(SceneryKit& kit) {
 
 void BuildBeach(SceneryKit& kit) {
   Land(kit, kSand);
+  kit.fine.footShade = 1;
   RandomSource random(5);
   for (int i = 0; i < 14; ++i) {
     const Vec3 at{random.Range(-2.1f, 2.1f), 0, random.Range(-2.1f, 2.1f)};
-    if (i < 6) kit.fine.Cone(at, random.Range(0.25f, 0.4f), 0.08f, 0.02f, kSand.Shaded(1.03f), 6);
+    if (i < 6) kit.fine.Cone(at, random.Range(0.25f, 0.4f), 0.08f, 0.02f, kSand.Shaded(0.985f), 6);
     if (i >= 6) kit.fine.Cone(at, 0.035f, 0, 0.025f, i % 3 ? kSnow : kOrange, 4);
   }
 }
@@ -181,7 +187,7 @@ void Build(SceneryKit& kit, TileKind kind) {
   switch (kind) {
     case Paving: return Land(kit, kPaving), Chequer(kit, Coat(1), {4, 4}, 1.25f, kSlab);
     case Plaza: return BuildPlaza(kit);
-    case Grass: return Lawn(kit, 5);
+    case Grass: return Lawn(kit, 3);
     case Buildable: return BuildPlot(kit);
     case Meadow: return Lawn(kit, 36);
     case Footpath:

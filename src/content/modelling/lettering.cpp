@@ -32,21 +32,20 @@ constexpr char32_t kFirstSyllable = U'가', kLastSyllable = U'힣';
 constexpr int kEndings = std::size(kFinals) + 1;
 
 /// `box` is in the syllable's unit square.
-void Draw(Model& model, std::string_view letter, Rect box, Paint paint) {
-  constexpr float kHalfPen = 0.043f;
+void Draw(Model& model, std::string_view letter, Rect box, Paint paint, float pen) {
   for (const std::string_view stroke : Split(letter, ' ')) {
     const auto point = [&](size_t at) {
       return Vec3(box.Min() + box.Size() * Vec2(stroke[at] - '0', stroke[at + 1] - '0') / 4.0f, 0);
     };
     for (size_t at = 2; at < stroke.size(); at += 2) {
-      const Vec3 along = Normalized(point(at) - point(at - 2)) * kHalfPen;
+      const Vec3 along = Normalized(point(at) - point(at - 2)) * pen / 2.0f;
       const Vec3 left{-along.y, along.x, 0}, from = point(at - 2) - along * 0.8f, to = point(at) + along * 0.8f;
       model.Polygon(std::array{from - left, from + left, to + left, to - left}, paint);
     }
   }
 }
 
-void DrawSyllable(Model& model, int number, Paint paint) {
+void DrawSyllable(Model& model, int number, Paint paint, float pen) {
   const int ending = number % kEndings;
   const Vowel& vowel = kVowels[number / kEndings % std::size(kVowels)];
   const float floor = ending ? 0.48f : 0, height = 1 - floor;
@@ -54,21 +53,21 @@ void DrawSyllable(Model& model, int number, Paint paint) {
   const float rise = vowel.below.empty() ? 0.08f : 0.5f;
   const float inset = vowel.beside.empty() ? 0.16f : 0;
   Draw(model, kConsonants[number / kEndings / std::size(kVowels)],
-       {inset, floor + height * rise, width - 2 * inset, height * (0.97f - rise)}, paint);
-  Draw(model, vowel.below, {0, floor, width, height * 0.3f}, paint);
-  Draw(model, vowel.beside, {0.7f, floor, 0.3f, height}, paint);
-  if (ending) Draw(model, kConsonants[kFinals[ending - 1]], {0.18f, 0, 0.66f, 0.34f}, paint);
+       {inset, floor + height * rise, width - 2 * inset, height * (0.97f - rise)}, paint, pen);
+  Draw(model, vowel.below, {0, floor, width, height * 0.3f}, paint, pen);
+  Draw(model, vowel.beside, {0.7f, floor, 0.3f, height}, paint, pen);
+  if (ending) Draw(model, kConsonants[kFinals[ending - 1]], {0.18f, 0, 0.66f, 0.34f}, paint, pen);
 }
 
 }  // namespace
 
 void Lettering(Model& model, std::string_view text, Vec3 center, float size, Paint paint, Writing way) {
   const std::u32string letters = Utf8::Decode(text);
-  const Vec3 step = (way == Writing::Across ? kRight : -kUp) * size * 1.3f;
+  const Vec3 step = (way.downward ? -kUp : kRight) * size * 1.3f;
   Vec3 corner = center - step * ((std::ssize(letters) - 1) / 2.0f) - Vec3(size, size, 0) / 2.0f;
   for (const char32_t letter : letters) {
     if (letter >= kFirstSyllable && letter <= kLastSyllable) {
-      model.At(corner, {}, Vec3(size), [&] { DrawSyllable(model, static_cast<int>(letter - kFirstSyllable), paint); });
+      model.At(corner, {}, Vec3(size), [&] { DrawSyllable(model, static_cast<int>(letter - kFirstSyllable), paint, way.pen); });
     }
     corner += step;
   }

@@ -6,10 +6,13 @@
 
 namespace vorn {
 
-enum class Writing { Across, Down };
+struct Writing {
+  bool downward = false;
+  float pen = 0.1f;  ///< A stroke's share of a syllable's side.
+};
 
 /// Writes Hangul in flat strokes that face -z, each syllable `size` square. Any other character leaves a gap.
 void Lettering(Model& model, std::string_view text, Vec3 center, float size, Paint paint,
-               Writing way = Writing::Across);
+               Writing way = {});
 
 }  // namespace vorn

@@ -181,6 +181,8 @@ class Furnisher {
       if (!layout.Contains(tile + right)) Put("beyond", kEdge, kEdge, 0, 2 + wet);
       if (wet != isWet(tile + right)) Put("far-bank", kEdge, kEdge);
       if (wet) continue;
+      if (!layout.Contains(tile + right)) Put("hill", 17, 17, 0, 0, 1.1f);
+      if (isWet(tile + right) || isWet(tile - right)) Waterfront();
       const auto isDryWithin = [&](int tiles) {
         for (int i = -tiles; i <= tiles; ++i) {
           if (isWet(tile + right * i)) return false;
@@ -188,11 +190,16 @@ class Furnisher {
         return true;
       };
       const int count = tile.x + tile.y;
-      Put("hedge", 0, kEdge + 0.3f, 0, kAny, 1), Put("pine", -1.8f, kEdge + 1, 0, kAny, 1.3f);
+      Put("hedge", 0.6f, kEdge + 0.3f, 0, kAny, 1.5f), Put("pine", -1.8f, kEdge + 1, 0, kAny, 1.3f);
       if (HasLetter("STAW", layout.At(tile))) Put("skyline", 0, random.Range(6.0f, 11.0f));
       if (count % 4 == 0 && isDryWithin(3) && !IsLandmarkNear()) Put("hill", 0, 24, count * 40.0f, 0, 1.1f);
       if (count % 9 == 0 && isDryWithin(5)) Put("mountain", 0, 58, count * 40.0f);
     }
+  }
+
+  /// Trees along a bank that runs on beyond the edge.
+  void Waterfront() {
+    for (float out = 8; out < 70; out += 6) Put(bySea ? "palm" : "cherry", 0, out, 0, kAny, 1.6f);
   }
 
   /// Whether the layout has put a hill of its own beyond this edge.

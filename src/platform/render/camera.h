@@ -9,12 +9,17 @@
 
 namespace vorn {
 
+/// How far each Detail is seen. A batch's details come and go together, by the nearest of them.
+struct DetailDistances {
+  float fine = 16;
+  float coarse = 52;
+};
+
 /// Looks along its object's +z. Every live camera draws each frame, in order of `depth`.
 class Camera : public Listed<Camera> {
  public:
   enum class Background { Sky, Color, Keep };
   static constexpr const char* kMainTag = "MainCamera";
-  static constexpr float kUsualDetailDistance = 20;
 
   /// The first live camera whose object has kMainTag. Cheap.
   static Ref<Camera> Main();
@@ -24,8 +29,7 @@ class Camera : public Listed<Camera> {
   float orthographicSize = 5;  ///< Half the view's height.
   float nearClip = 0.1f;
   float farClip = 100;
-  /// See Renderer::SetDetail. A whole batch's details come and go together, by the nearest of them.
-  float detailDistance = kUsualDetailDistance;
+  DetailDistances detailDistances;
   LayerMask cullingMask = Layers::kAll;
   /// Culls by this world-to-clip matrix in place of the camera's own.
   std::optional<Mat4> cullingMatrix;

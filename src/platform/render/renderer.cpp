@@ -42,8 +42,8 @@ void Renderer::SetCastsShadows(bool casts) {
   if (std::exchange(castsShadows, casts) != casts) Scenery::Get().NoteChange(*this);
 }
 
-void Renderer::SetDetail(bool isDetail) {
-  if (std::exchange(detail, isDetail) != isDetail) Scenery::Get().NoteChange(*this);
+void Renderer::SetDetail(Detail level) {
+  if (std::exchange(detail, level) != level) Scenery::Get().NoteChange(*this);
 }
 
 Bounds Renderer::WorldBounds() const {

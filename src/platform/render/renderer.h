@@ -12,6 +12,9 @@ namespace vorn {
 struct Batch;
 struct MergedTriangles;
 
+/// What may be left out at a distance: see DetailDistances.
+enum class Detail { None, Coarse, Fine };
+
 /// Draws something at its object while it is live. Renderers that stand still cost nothing from frame to frame, and
 /// all, moving and skinned ones too, are drawn together with others of their material.
 class Renderer : public Component {
@@ -28,9 +31,9 @@ class Renderer : public Component {
   /// On at first. Flat ground should switch it off.
   void SetCastsShadows(bool casts);
   bool CastsShadows() const { return castsShadows; }
-  /// A detail that stands still is drawn only within about Camera::detailDistance of the eye.
-  void SetDetail(bool isDetail);
-  bool IsDetail() const { return detail; }
+  /// It counts only while the renderer stands still.
+  void SetDetail(Detail level);
+  Detail GetDetail() const { return detail; }
   virtual Bounds WorldBounds() const;
 
   // For the platform's own drawing.
@@ -67,7 +70,7 @@ class Renderer : public Component {
   std::vector<MaterialPtr> materials;
   std::vector<bool> owned;
   bool castsShadows = true;
-  bool detail = false;
+  Detail detail = Detail::None;
   Placement placement;
 };
 

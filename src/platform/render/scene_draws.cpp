@@ -69,13 +69,14 @@ void SceneDraws::Take(const Piece& piece) {
 
 void SceneDraws::GatherBatches(const View& view, const Lighting& lighting) {
   for (auto& [key, batch] : Scenery::Get().Batches()) {
+    const float distance = NearestDistance(view.eye, batch.bounds);
+    if (key.isFine && distance > view.detailDistances.fine) continue;
     const bool seen = view.frustum.Intersects(batch.bounds);
     const bool casts = ReachesAMap(lighting, batch.bounds);
     if (!seen && !casts) continue;
     batch.Prepare(uploading);
     for (const Batch::Run& run : batch.runs) {
-      if (!Shows(view, run.layer)) continue;
-      if (run.isDetail && NearestDistance(view.eye, run.bounds) > view.detailDistance) continue;
+      if (!Shows(view, run.layer) || (run.isCoarse && distance > view.detailDistances.coarse)) continue;
       Take({.draw = {key.material, &batch.geometry, run.range, nullptr, batch.bounds},
             .seen = seen,
             .casts = casts && run.castsShadows,

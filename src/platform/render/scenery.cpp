@@ -11,15 +11,18 @@ constexpr float kSquareSize = 22.5f;
 /// For a material of its own on a few triangles each time, such as water or the pool of light under a lamp.
 constexpr float kSparseSquareSize = 90;
 constexpr uint32_t kMaxSparseIndices = 96;
+constexpr float kFineSquareSize = kSquareSize / 2;
 constexpr int kFramesToSettle = 240;
 
-Batch::Key KeyFor(Vec3 position, const Material& material, const Mesh::Part& part) {
+Batch::Key KeyFor(Vec3 position, const Material& material, const Mesh::Part& part, bool isFine) {
   constexpr float kFarthest = 1e6f;
   const bool sparse = &material != Material::Default().get() && part.indexCount <= kMaxSparseIndices;
-  const float size = sparse ? kSparseSquareSize : kSquareSize;
+  const float size = sparse ? kSparseSquareSize : isFine ? kFineSquareSize : kSquareSize;
   const auto square = [&](float at) { return std::abs(at) < kFarthest ? static_cast<int>(std::floor(at / size)) : 0; };
-  return {size, square(position.x), square(position.z), &material};
+  return {size, square(position.x), square(position.z), &material, isFine};
 }
+
+bool IsCoarse(const Renderer& renderer) { return renderer.GetDetail() == Detail::Coarse; }
 
 bool CanMerge(const Renderer& renderer) {
   // Sprites overlap one another, so each needs its own place in the order of depth.
@@ -30,25 +33,23 @@ bool CanMerge(const Renderer& renderer) {
 
 void Batch::Prepare(bool upload) {
   if (!runsStale && !(upload && (geometryStale || !geometry.IsUploaded()))) return;
-  // Casters first: they stand on the ground and hide some of it. Details lie at both ends, so that what is left
-  // without them is still one range.
+  // Casters first: they stand on the ground and hide some of it. Coarse details lie at both ends, so that what
+  // is left without them is still one range.
   StableSortBy(members, [](const Member& member) {
-    const Renderer& renderer = *member.renderer;
-    return std::tuple(!renderer.CastsShadows(), renderer.IsDetail() != renderer.CastsShadows(),
-                      renderer.object.Layer());
+    const bool casts = member.renderer->CastsShadows();
+    return std::tuple(!casts, IsCoarse(*member.renderer) != casts, member.renderer->object.Layer());
   });
   static MergedTriangles triangles;
   triangles.Clear();
   runs.clear();
   bounds = {};
   for (const auto& [renderer, subMesh] : members) {
-    const Run run{renderer->object.Layer(), renderer->CastsShadows(), renderer->IsDetail(), {triangles.IndexCount()}};
-    const auto kind = [](const Run& of) { return std::tuple(of.layer, of.castsShadows, of.isDetail); };
+    const Run run{renderer->object.Layer(), renderer->CastsShadows(), IsCoarse(*renderer), {triangles.IndexCount()}};
+    const auto kind = [](const Run& of) { return std::tuple(of.layer, of.castsShadows, of.isCoarse); };
     if (runs.empty() || kind(runs.back()) != kind(run)) runs.push_back(run);
     renderer->AddTo(triangles, subMesh);
     runs.back().range.count = triangles.IndexCount() - runs.back().range.first;
-    runs.back().bounds.Include(renderer->WorldBounds());
-    bounds.Include(runs.back().bounds);
+    bounds.Include(renderer->WorldBounds());
   }
   if (upload) geometry.Upload(triangles.vertices, triangles.indices);
   runsStale = false;
@@ -126,7 +127,7 @@ void Scenery::Place(Renderer& renderer) {
 
   loose.Remove(renderer);
   for (size_t subMesh = 0; subMesh < mesh->Parts().size(); ++subMesh) {
-    const Batch::Key key = KeyFor(bounds.Center(), renderer.MaterialOf(subMesh), mesh->Parts()[subMesh]);
+    const Batch::Key key = KeyFor(bounds.Center(), renderer.MaterialOf(subMesh), mesh->Parts()[subMesh], renderer.GetDetail() == Detail::Fine);
     Batch& batch = batches[key];
     if (batch.members.empty()) {
       batch.key = key;

@@ -13,6 +13,8 @@ struct Batch {
     float squareSize;
     int column, row;
     const Material* material;
+    /// Fine details have smaller squares of their own, which are not even merged until somebody comes near.
+    bool isFine;
 
     auto operator<=>(const Key&) const = default;
   };
@@ -24,9 +26,8 @@ struct Batch {
   struct Run {
     int layer;
     bool castsShadows;
-    bool isDetail;
+    bool isCoarse;
     IndexRange range;
-    Bounds bounds;
   };
 
   /// Brings `runs` up to date, and with `upload` the geometry too. Only a batch in view pays for its changes.

@@ -49,7 +49,7 @@ View::View(const Camera& source, Vec2i sizeOfTarget)
       worldToClip(projection * source.WorldToView()),
       frustum(Frustum::FromMatrix(source.cullingMatrix.value_or(worldToClip))),
       layers(source.cullingMask),
-      detailDistance(source.detailDistance),
+      detailDistances(source.detailDistances),
       background(source.background),
       backgroundColor(source.backgroundColor),
       useEnvironment(source.useEnvironment),

@@ -19,7 +19,7 @@ struct View {
   Mat4 worldToClip;
   Frustum frustum;
   LayerMask layers;
-  float detailDistance;
+  DetailDistances detailDistances;
   Camera::Background background;
   Color backgroundColor;
   bool useEnvironment;

@@ -78,7 +78,7 @@ void ShowScenery(Object& object, const SceneryModel& model) {
   for (const SceneryModel::Part& part : model.parts) {
     auto& renderer = object.Add<MeshRenderer>(part.mesh, MaterialOf(part.surface));
     renderer.SetCastsShadows(part.castsShadows);
-    renderer.SetDetail(part.isDetail);
+    renderer.SetDetail(part.detail);
   }
 }
 
