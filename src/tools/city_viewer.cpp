@@ -47,7 +47,8 @@ void CityViewer::Above() {
   const float reach = std::max(center.x, center.z);
   Look(center + Vec3(0, 1.25f, -1.25f) * reach, center - kForward * reach * 0.3f);
   camera->nearClip = reach / 4;
-  camera->farClip = camera->detailDistance = reach * 6;
+  camera->farClip = reach * 6;
+  camera->detailDistances = {camera->farClip, camera->farClip};
   Environment::Current().fog = false;
   if (const auto dome = EnviromentController::InstIfAny()) dome->offClouds();
   LoadAll();

@@ -7,7 +7,7 @@ namespace vorn {
 using namespace palette;
 
 void Flower(Model& model, Vec3 ground, Color color) {
-  model.Cone(ground, 0.055f, 0, 0.1f, kLeaf, 3).Cone(ground + kUp * 0.05f, 0, 0.06f, 0.06f, Neon(color, 0.25f), 3);
+  model.Cone(ground, 0.05f, 0, 0.1f, kLeaf, 3).Cone(ground + kUp * 0.06f, 0, 0.045f, 0.04f, Neon(color, 0.25f), 4);
 }
 
 void Railing(SceneryKit& kit, float length, Paint paint) {

@@ -34,7 +34,7 @@ void Tree(SceneryKit& kit, int variant) {
 void CherryTree(SceneryKit& kit, int variant) {
   const Color color = variant ? Color::Hex(0xFFD6E4) : kBlossom;
   Trunk(kit, 1.2f);
-  kit.Mirrored([&] { kit.fine.Beam(kUp * 0.7f, {0.4f, 1.25f, 0.1f}, 0.045f, kBark); });
+  kit.Mirrored([&] { kit.fine.Beam(kUp * 0.75f, {0.3f, 1.25f, 0.1f}, 0.045f, kBark); });
   Crown(kit, kUp * 1.55f, {0.72f, 0.44f, 0.72f}, {color, kBlossomGlow}, 3);
   RandomSource random(variant);
   for (int petal = 0; petal < 9; ++petal) {
@@ -100,8 +100,7 @@ void Hill(SceneryKit& kit, int variant) {
       const Vec3 out = Euler(0, random.Range(0.0f, 360.0f), 0) * kForward * Lerp(kRadii[band], kRadii[band + 1], t);
       const Vec3 at = out * 0.96f + kUp * Lerp(kHeights[band], kHeights[band + 1], t);
       if (variant && tree % 2) {
-        kit.trim.Ball(at + kUp * 0.35f, {0.8f, 0.45f, 0.8f},
-                      tree % 4 == 1 ? Paint(kBlossom, kBlossomGlow) : kLeaf, 6);
+        kit.trim.Ball(at + kUp * 0.35f, {0.8f, 0.45f, 0.8f}, tree % 4 == 1 ? Paint(kBlossom, kBlossomGlow) : kLeaf, 6);
       } else {
         kit.trim.Cone(at - kUp * 0.2f, 0.6f, 0, 1.4f, kPine, 4);
       }

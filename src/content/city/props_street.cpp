@@ -7,8 +7,6 @@ namespace {
 
 using namespace palette;
 
-
-
 void StreetLamp(SceneryKit& kit, int) {
   constexpr Vec3 kHead{0, 1.5f, -0.34f};
   kit.small.Cone({}, 0.06f, 0.035f, 0.22f, kSlate, 5).Cone({}, 0.028f, 0.02f, 1.68f, kSlate, 4);
@@ -16,7 +14,7 @@ void StreetLamp(SceneryKit& kit, int) {
       .Cone(kHead + kUp * 0.1f, 0.12f, 0.03f, 0.07f, kSlate, 4);
   kit.trim.Cone(kHead, 0.055f, 0.09f, 0.1f, {kCream, kWindowGlow}, 4);
   Sheet(kit.fine, {{0, 1.35f, 0.03f}, {0, 1.35f, 0.2f}, {0, 0.98f, 0.2f}, {0, 0.98f, 0.03f}}, kPink);
-  
+
   kit.LightPool({0, 0, kHead.z}, 1.9f);
   kit.minor = true;
   kit.Lamp(kHead - kUp * 0.05f);
@@ -27,7 +25,7 @@ void ParkLamp(SceneryKit& kit, int) {
   kit.small.Cone({}, 0.07f, 0.03f, 0.18f, kNavy, 6).Cylinder({}, 0.022f, 1.1f, kNavy, 4);
   kit.trim.Cone(kUp * 1.1f, 0.06f, 0.1f, 0.17f, {kCream, kWindowGlow}, 4);
   kit.small.Cone(kUp * 1.27f, 0.14f, 0, 0.1f, kNavy, 4);
-  
+
   kit.LightPool({}, 1.8f);
   kit.minor = true;
   kit.Lamp(kUp * 1.05f);
@@ -170,14 +168,15 @@ void Garland(SceneryKit& kit, int variant) {
 /// A city's name in letters that one can walk up to.
 void CityLetters(SceneryKit& kit, int variant) {
   constexpr std::string_view kNames[] = {"서울", "부산", "명동"};
-  constexpr Color kColors[] = {kRed, kOrange, kViolet};
+  constexpr Color kColors[] = {kBlue, kRed, kViolet};
   kit.Solid({}, {2, 0.1f, 0.45f}, kSnow);
   kit.Obstacle({}, {1.8f, 0.9f, 0.15f});
   // Flat letters, one behind another, look solid.
   for (int layer = 0; layer < 5; ++layer) {
     const Paint paint = Neon(layer ? kNavy : kColors[variant]);
     for (const float facing : {1.0f, -1.0f}) {
-      kit.small.At({0, 0.53f, layer * 0.02f}, {}, {1, 1, facing}, [&] { Lettering(kit.small, kNames[variant], {}, 0.72f, paint, {.pen = 0.15f}); });
+      kit.small.At({0, 0.53f, layer * 0.02f}, {}, {1, 1, facing},
+                   [&] { Lettering(kit.small, kNames[variant], {}, 0.72f, paint, {.pen = 0.15f}); });
     }
   }
 }

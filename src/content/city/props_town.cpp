@@ -49,7 +49,7 @@ void RoofClutter(SceneryKit& kit, Vec3 roof, int variant) {
 
 /// A flat roof with a rim.
 void Cornice(SceneryKit& kit, float y, Vec2 plan, Color rim, Color deck) {
-  kit.body.Box(kUp * y, {plan.x + 0.14f, 0.12f, plan.y + 0.14f}, rim);
+  kit.trim.Box(kUp * y, {plan.x + 0.14f, 0.12f, plan.y + 0.14f}, rim);
   kit.trim.Patch(kUp * (y + 0.12f + kCoat), plan - 0.14f, deck);
 }
 

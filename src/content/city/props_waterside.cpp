@@ -30,7 +30,8 @@ void BridgeArch(SceneryKit& kit, int) {
 void SuspensionBridge(SceneryKit& kit, int) {
   constexpr int kSpans = 20;
   constexpr float kPylon = 6.25f, kHeight = 5.2f;
-  const Paint steel{kSnow, Color::Hex(0x7A6CE0)};
+  const Paint steel{kWhite, Color::Hex(0x7A6CE0)};
+  kit.body.footShade = 1;
   const auto point = [](int i) {
     const float z = 25.0f * i / kSpans - 12.5f, t = 1 - std::abs(std::abs(z) - kPylon) / kPylon;
     return Vec3(kBridgeSide, Lerp(std::abs(z) < kPylon ? 1.2f : 0.2f, kHeight, t * t), z);

@@ -18,7 +18,7 @@ void SceneryKit::Solid(Vec3 base, Vec3 size, Paint paint) {
 void SceneryKit::LightPool(Vec3 center, float radius, float strength) {
   constexpr Color kLampLight = Color::Hex(0x8A6A34);
   constexpr int kSides = 10;
-  const Vec3 middle = center + kUp * 4.0f * kGroundCoat;
+  const Vec3 middle = center + kUp * 6.0f * kGroundCoat;
   const auto rim = [&](int i) { return middle + Euler(0, 360.0f * i / kSides, 0) * kForward * radius; };
   for (int i = 0; i < kSides; ++i) {
     light.Polygon(std::array{rim(i), rim(i + 1), middle}, kBlack);

@@ -67,7 +67,8 @@ void Lettering(Model& model, std::string_view text, Vec3 center, float size, Pai
   Vec3 corner = center - step * ((std::ssize(letters) - 1) / 2.0f) - Vec3(size, size, 0) / 2.0f;
   for (const char32_t letter : letters) {
     if (letter >= kFirstSyllable && letter <= kLastSyllable) {
-      model.At(corner, {}, Vec3(size), [&] { DrawSyllable(model, static_cast<int>(letter - kFirstSyllable), paint, way.pen); });
+      model.At(corner, {}, Vec3(size),
+               [&] { DrawSyllable(model, static_cast<int>(letter - kFirstSyllable), paint, way.pen); });
     }
     corner += step;
   }

@@ -12,7 +12,6 @@ struct Writing {
 };
 
 /// Writes Hangul in flat strokes that face -z, each syllable `size` square. Any other character leaves a gap.
-void Lettering(Model& model, std::string_view text, Vec3 center, float size, Paint paint,
-               Writing way = {});
+void Lettering(Model& model, std::string_view text, Vec3 center, float size, Paint paint, Writing way = {});
 
 }  // namespace vorn

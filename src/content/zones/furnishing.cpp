@@ -89,6 +89,8 @@ class Furnisher {
     // From here on the road runs along x, and the pavement at +z gets the lamp or the bench.
     frame += 90;
     if (ground.kind == TileKind::LaneBusStop) return Put("bus-shelter", 0, 2.1f);
+    // Where a square meets the road, the way across stays clear.
+    if (std::popcount(SidesToward(layout, tile, ":")) == 2) return;
     const int count = tile.x + tile.y;
     frame += 180.0f * (count / 2 % 2);
     const int row = ground.quarterTurns ? tile.y : tile.x;

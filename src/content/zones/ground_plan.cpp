@@ -26,12 +26,13 @@ unsigned RoadArms(const ZoneLayout& layout, Vec2i tile) { return SidesToward(lay
 
 Ground RoadAt(const ZoneLayout& layout, Vec2i tile) {
   const unsigned arms = RoadArms(layout, tile);
-  // One approach of each road to a junction is enough for a crosswalk in its middle.
+  // Junctions have crosswalks of their own; a long block gets one more, and so does a square that the road cuts.
   const auto leadsToJunction = [&](Vec2i step) {
     const Vec2i next = tile + step * 2;
     return HasLetter(letters::kRoads, layout.At(next)) && std::popcount(RoadArms(layout, next)) == 4;
   };
-  const bool crosswalk = leadsToJunction({1, 0}) || leadsToJunction({0, 1});
+  const bool crosswalk =
+      leadsToJunction({1, 0}) || leadsToJunction({0, 1}) || std::popcount(SidesToward(layout, tile, ":")) == 2;
   if (layout.At(tile) == '-') {
     const TileKind straight = crosswalk ? LaneCrosswalk : (tile.x + tile.y) % 11 == 0 ? LaneBusStop : Lane;
     return Fit(arms, {straight, LaneBend, LaneFork, LaneJunction, LaneEnd}).value_or(Ground{LaneEnd});

@@ -21,8 +21,7 @@ inline constexpr std::string_view kVideoScreen = "video-screen";  ///< 4 by 1, s
 inline constexpr std::string_view kNewsStand = "news-stand";      ///< 1.5 by 1.
 inline constexpr std::string_view kLoopCar = "loop-car";          ///< On the ring road.
 inline constexpr std::string_view kBridgeLight = "bridge-light";  ///< In the air: a point light for the night.
-/// A camera for pictures of the city. It looks along +z before its turn, at the place named like it of kind
-/// kViewTarget.
+/// A camera for pictures of the city. It looks at the kViewTarget of the same name.
 inline constexpr std::string_view kView = "view";
 inline constexpr std::string_view kViewTarget = "view-target";
 /// A voxel building on a plot; its name is the design's.

@@ -15,6 +15,16 @@ bool ReachesAMap(const Lighting& lighting, const Bounds& bounds) {
   return std::ranges::any_of(lighting.shadowMaps, [&](const auto& map) { return map.frustum.Intersects(bounds); });
 }
 
+/// False for what stands beside or behind the view, and whose shadow stays there too.
+bool MayShadeTheView(const View& view, const Lighting& lighting, Bounds bounds) {
+  constexpr float kLowestGround = -1, kLowestSun = 0.05f;
+  if (lighting.LampCastsShadows() && lighting.shadowMaps.back().frustum.Intersects(bounds)) return true;
+  const Vec3 fall =
+      -lighting.toSun * std::max(bounds.max.y - kLowestGround, 0.0f) / std::max(lighting.toSun.y, kLowestSun);
+  bounds.Include({bounds.min + fall, bounds.max + fall});
+  return view.frustum.Intersects(bounds);
+}
+
 float NearestDistance(Vec3 eye, const Bounds& bounds) {
   return glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
 }
@@ -72,7 +82,7 @@ void SceneDraws::GatherBatches(const View& view, const Lighting& lighting) {
     const float distance = NearestDistance(view.eye, batch.bounds);
     if (key.isFine && distance > view.detailDistances.fine) continue;
     const bool seen = view.frustum.Intersects(batch.bounds);
-    const bool casts = ReachesAMap(lighting, batch.bounds);
+    const bool casts = ReachesAMap(lighting, batch.bounds) && MayShadeTheView(view, lighting, batch.bounds);
     if (!seen && !casts) continue;
     batch.Prepare(uploading);
     for (const Batch::Run& run : batch.runs) {
@@ -80,6 +90,7 @@ void SceneDraws::GatherBatches(const View& view, const Lighting& lighting) {
       Take({.draw = {key.material, &batch.geometry, run.range, nullptr, batch.bounds},
             .seen = seen,
             .casts = casts && run.castsShadows,
+            .isFine = key.isFine,
             .number = batch.number});
     }
   }
@@ -140,6 +151,7 @@ void SceneDraws::ListOpaque(const View& view, const Lighting& lighting) {
     Realize(piece, view);
     if (piece.seen) Append(opaque, piece.draw);
     for (size_t i = 0; piece.casts && i < casters.size(); ++i) {
+      if (piece.isFine && lighting.IsFarMap(i)) continue;
       // The stream goes into every map whole: leaving pieces out would split its one call into many.
       if (piece.draw.geometry == &streamGeometry || lighting.shadowMaps[i].frustum.Intersects(piece.draw.bounds)) {
         Append(casters[i], ShapeOf(piece.draw));

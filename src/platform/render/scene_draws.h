@@ -56,6 +56,7 @@ class SceneDraws {
     const ParticleSystem* particles = nullptr;
     bool seen = true;
     bool casts = false;
+    bool isFine = false;
     float distance = 0;
     uint64_t number = 0;
   };

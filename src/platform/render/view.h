@@ -59,6 +59,8 @@ struct Lighting {
   /// The sun's near and far one if it has shadows, then the first lamp's if it has.
   std::vector<ShadowMap> shadowMaps;
 
+  /// The sun's far map, in which a small thing's shadow is hardly a texel.
+  bool IsFarMap(size_t map) const { return map == 1 && sunShadows != Shadows::None; }
   bool LampCastsShadows() const { return !lamps.empty() && lamps.front().shadows != Shadows::None; }
 
  private:

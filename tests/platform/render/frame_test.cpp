@@ -46,6 +46,16 @@ TEST_F(FrameTest, WhatIsOutOfViewIsCulledAndWhatStopsMovingIsMergedAgain) {
   EXPECT_EQ(Graphics::LastFrame().triangles, 24);
 }
 
+TEST_F(FrameTest, ADetailIsDrawnOnlyFromNearBy) {
+  Screen::Open(true);
+  for (const Detail detail : {Detail::None, Detail::Coarse, Detail::Fine}) AddCube({1, 0, 80}).SetDetail(detail);
+  for (const auto [z, cubes] : {std::pair{0, 1}, {40, 2}, {70, 3}}) {
+    camera.object.SetPosition({0, 0, z});
+    Step();
+    EXPECT_EQ(Graphics::LastFrame().triangles, 12 * cubes);
+  }
+}
+
 TEST_F(FrameTest, EverythingReachesTheGpuAgainAfterTheScreenIsReopened) {
   AddCube({}, Unlit(kRed));
   EXPECT_TRUE(Near(At({}), kRed));
