@@ -18,7 +18,7 @@ class ZoneScenery : public SceneTest {
 };
 
 TEST_F(ZoneScenery, EveryStreetLeavesRoomInTheFrameForAvatarsAndWidgets) {
-  constexpr int kMaxTriangles = 105'000, kMaxDrawCalls = 115;
+  constexpr int kMaxTriangles = 100'000, kMaxDrawCalls = 115;
   Screen::Open(true);
   BuildSunlight().shadows = Shadows::Soft;
   for (const ZoneLayout& layout : ZoneLayout::All()) {
@@ -38,7 +38,7 @@ TEST_F(ZoneScenery, EveryStreetLeavesRoomInTheFrameForAvatarsAndWidgets) {
 TEST_F(ZoneScenery, APostcardBuildsOnlyWhatLiesBeforeItsCamera) {
   for (const ZoneLayout& layout : ZoneLayout::All()) {
     Object& city = Object::Create("City");
-    const Rect area = TakeView(layout, camera);
+    const Rect area = TakeView(layout, camera.object);
     BuildZoneScenery(layout, city, area);
     EXPECT_GT(city.ChildCount(), 200);
     for (const Object* thing : city.Children()) EXPECT_TRUE(area.Contains({thing->Position().x, thing->Position().z}));

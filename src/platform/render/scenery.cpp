@@ -127,7 +127,8 @@ void Scenery::Place(Renderer& renderer) {
 
   loose.Remove(renderer);
   for (size_t subMesh = 0; subMesh < mesh->Parts().size(); ++subMesh) {
-    const Batch::Key key = KeyFor(bounds.Center(), renderer.MaterialOf(subMesh), mesh->Parts()[subMesh], renderer.GetDetail() == Detail::Fine);
+    const Batch::Key key = KeyFor(bounds.Center(), renderer.MaterialOf(subMesh), mesh->Parts()[subMesh],
+                                  renderer.GetDetail() == Detail::Fine);
     Batch& batch = batches[key];
     if (batch.members.empty()) {
       batch.key = key;

@@ -56,12 +56,12 @@ void BuildZoneScenery(const ZoneLayout& layout, Object& parent, std::optional<Re
   }
 }
 
-Rect TakeView(const ZoneLayout& layout, Camera& camera, std::string_view name) {
+Rect TakeView(const ZoneLayout& layout, Object& camera, std::string_view name) {
   constexpr float kReach = 60;
-  camera.object.SetPosition(NamedPosition(layout, place_kind::kView, name));
-  camera.object.LookAt(NamedPosition(layout, place_kind::kViewTarget, name));
-  camera.detailDistances = {camera.farClip, camera.farClip};
-  const Vec3 middle = camera.object.Position() + camera.object.Forward() * (kReach - 15);
+  camera.SetPosition(NamedPosition(layout, place_kind::kView, name));
+  camera.LookAt(NamedPosition(layout, place_kind::kViewTarget, name));
+  if (const Ref<Camera> lens = camera.Get<Camera>()) lens->detailDistances = {lens->farClip, lens->farClip};
+  const Vec3 middle = camera.Position() + camera.Forward() * (kReach - 15);
   return Rect::FromCorners(Vec2(middle.x, middle.z) - kReach, Vec2(middle.x, middle.z) + kReach);
 }
 
