@@ -54,7 +54,7 @@ void UIManager::ShowAiret(const std::string& text, float seconds) {
 }
 
 void UIManager::ShowConfirmAlret(const std::string& text, Callback<> action) {
-  if (currentConfirmWindow) currentConfirmWindow->Destroy();
+  if (currentConfirmWindow) currentConfirmWindow->DestroyNow();
   currentConfirmWindow = Open(ConfirmAlret, object.Root(), text);
   SetConfirmButtonFunction(FirstButton(*currentConfirmWindow), std::move(action));
 }
