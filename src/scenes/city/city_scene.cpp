@@ -15,6 +15,7 @@ void BuildCity() {
   BuildCitySky();
   BuildCityNewspaper();
   BuildCityHud();
+  BuildCityRoom();
   Object::Create("MobileLoginView").Add<MobileLoginViewController>();
 }
 

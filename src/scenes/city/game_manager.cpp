@@ -4,6 +4,7 @@
 #include "core/setting_keys.h"
 #include "map/lighting/sun_modifier.h"
 #include "map/map_loader.h"
+#include "multiplayer/relmo_manager.h"
 #include "platform/device/screen.h"
 #include "platform/device/system_prompts.h"
 #include "platform/log/log.h"
@@ -21,8 +22,14 @@ void VornGameManager::OnCreate() {
   Language::Settle();
 }
 
+Ref<RelmoManager> VornGameManager::GetRelmoManager() {
+  if (!relmo) relmo = Object::Find("RelmoManager")->Get<RelmoManager>();
+  return relmo;
+}
+
 void VornGameManager::OnMapLoaded() {
   ServerManager& server = *ServerManager::Inst();
+  if (server.isLogined) relmo->Init();
   const auto takeLook = [this](const std::optional<UserAvatarData>& look) {
     onAvatarData(look.value_or(UserAvatarData{.charType = UserAvatarData::kDefaultCharType}));
   };

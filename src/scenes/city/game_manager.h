@@ -6,15 +6,21 @@
 
 namespace vorn {
 
+class RelmoManager;
+
 /// Sets the city's frame rate, orientation and language, and once the map stands starts everything that waits for it.
 class VornGameManager : public Manager<VornGameManager> {
  public:
   static constexpr int kFrameRate = 30;
   static inline int& LANGUAGE = Language::code;
 
+  Ref<RelmoManager> relmo;
+
   /// The player's look has arrived, or the default one if it could not be fetched.
   Signal<const UserAvatarData&> onAvatarData;
 
+  /// Looks it up by its object's name if `relmo` is empty.
+  Ref<RelmoManager> GetRelmoManager();
   /// Asks for the store's review.
   void CallReview() { RequestReview({}); }
   /// Only if that was never done; otherwise, and when the request fails, runs `action`.

@@ -5,7 +5,10 @@
 #include "map/map_loader.h"
 #include "scenes/city/game_manager.h"
 #include "scenes/city/newspaper.h"
+#include "scenes/hud/bubbles.h"
 #include "scenes/hud/hud_parts.h"
+#include "scenes/hud/minimap.h"
+#include "ui/hud/button_visibility.h"
 
 namespace vorn {
 namespace {
@@ -113,6 +116,11 @@ CityHud BuildCityHud() {
   ui.sunModifier = BuildSkyControl(buttons);
   BuildSubMenu(playLayer, ui, menus);
   BuildBoards(buttons, mainMenu, ui);
+  BuildMinimap(mainMenu);
+  BuildBubbles();
+  auto& visibility = buttons.Add<ButtonVisibiltyController>();
+  visibility.offListOnPlay = {mainMenu, playLayer};
+  visibility.offListOnEstate = {mainMenu};
 
   Object& windows = ClearUntilLoaded(Layer(top, "Windows"), root.UIManagerGroup);
   BuildHudEffects(windows, ui);

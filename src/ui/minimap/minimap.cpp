@@ -4,6 +4,7 @@
 #include "map/lighting/sun_modifier.h"
 #include "map/map_loader.h"
 #include "platform/render/texture.h"
+#include "ui/hud/hud_root.h"
 
 namespace vorn {
 namespace {
@@ -34,7 +35,9 @@ void NewMinimapController::Markers::Remove(Object& tracked) {
 
 void NewMinimapController::OnStart() {
   MapLoader::Inst()->onMapLoaded.Connect(*this, &NewMinimapController::SetSection);
+  LocalAvatar::onSpawned.Connect(*this, &NewMinimapController::SetPlayer);
   MapLoader::Inst()->OnSectionChanged.Connect(*this, &NewMinimapController::OnChangeSection);
+  UI2DVisibilityController::Inst()->OnLoadingComplete.Connect(*this, &NewMinimapController::ICaptureScreen);
   SunModifier::Inst()->onUpdateLight.Connect(*this, &NewMinimapController::ICaptureScreen);
   AddCommand("ForceCapture", &NewMinimapController::ForceCapture);
   minimap->rect.SetSize(imageSize);
@@ -51,6 +54,7 @@ void NewMinimapController::OnChangeSection(Vec2i section) {
 }
 
 void NewMinimapController::ForceCapture() {
+  SetPlayer();
   if (!player) return;
   object.SetPosition({player->Position().x, kCameraHeight, player->Position().z});
   ICaptureScreen();

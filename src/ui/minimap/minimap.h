@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/local_avatar.h"
 #include "platform/render/camera.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/graphic.h"
@@ -36,7 +37,7 @@ class NewMinimapController : public Component {
   /// Captures the section that the player stands in.
   void SetSection();
   void OnChangeSection(Vec2i section);
-  void SetPlayer(Object* localPlayer) { player = localPlayer; }
+  void SetPlayer() { player = LocalAvatar::object; }
   /// Captures again, without moving.
   void ICaptureScreen() { Start(Capture()); }
   /// Captures what lies round the player.
