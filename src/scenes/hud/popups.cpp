@@ -69,6 +69,7 @@ void BuildBanners(Object& card) {
   for (size_t i = 0; i < std::size(kBanners); ++i) {
     Picture& picture = Photo(window, "Banner", {}, kBannerSize);
     Object& caption = Place(HudPanel(picture.object, "Caption"), Anchor::BottomLeft, Vec2(kMargin));
+    caption.Get<Picture>()->color = kInk.WithAlpha(0.85f);
     Heading(caption, kBanners[i].title);
     Caption(caption, kBanners[i].line);
     slider.images.push_back(picture);

@@ -73,7 +73,10 @@ Button& IconButton(Object& parent, const std::string& icon) {
 }
 
 Button& HudButton(Object& parent, const std::string& icon, float size) {
-  return DiscButton(parent, icon, size, kHud, kWhite);
+  Button& button = DiscButton(parent, icon, size, kHud, kWhite);
+  // The disc alone would be lost in the night sky.
+  button.face->outline = {kWhite.WithAlpha(0.4f), 2};
+  return button;
 }
 
 void Dress(Control& control, Picture& face) {
