@@ -46,6 +46,19 @@ TEST_F(Options, AStoredSoundSettingWithOneHalfIsCompleted) {
   EXPECT_EQ(LocalSettings::GetText("SOUND_KEY"), "Off|Off");
 }
 
+TEST_F(Options, TheMainMenuKeepsOnePopupOpenAndBearsOneWithoutAnEntry) {
+  using enum MobileMainMenuController::MainMenuPopup;
+  auto& menus = *Object::FindOfType<MobileMainMenuController>();
+  const Ref shop = menus.MainMenuPopupList[Shop] = Object::Create("Shop");
+  menus.Btn_ActiveMenuPopup(Shop);
+  menus.AddMenu();
+  menus.Btn_ActiveMenuPopup(Setting);
+  EXPECT_FALSE(shop->IsActive());
+  EXPECT_TRUE(ui->optionMenu->object.IsActive());
+  menus.Btn_ActiveMenuPopup(Dance);
+  EXPECT_FALSE(ui->optionMenu->object.IsActive());
+}
+
 class Photos : public HudTest {
  protected:
   Photos() {
@@ -68,12 +81,17 @@ TEST_F(Photos, APhotoLeavesOutTheBarsAndIsNamedAfterThePlayerAndTheMoment) {
   TakeAndSave();
   EXPECT_TRUE(Shows("Screenshot saved."));
   EXPECT_EQ(mission, "C");
-  const auto file = ReadFile(Gallery::Folder() / "Lumbrovanter" / "Lumbrovanter_.._mi_na_20240305_140709.png");
+  const Path saved = Gallery::Folder() / "Lumbrovanter" / "Lumbrovanter_.._mi_na_20240305_140709.png";
+  const auto file = ReadFile(saved);
   ASSERT_TRUE(file);
   // The bar is 224 of 1920 wide.
   EXPECT_EQ(Image::Decode(*file)->Size(), Vec2i(1280 - 149 - 50, 720));
   EXPECT_TRUE(FindWidget("Jump"));
   EXPECT_FALSE(ui->electronicDisplayer->object.IsActive());
+
+  ui->filePathList = {saved};
+  ui->AllDeleteImage();
+  EXPECT_FALSE(exists(saved));
 }
 
 TEST_F(Photos, AFailedSaveSaysSoAndTheNextPhotoReleasesTheLast) {

@@ -76,6 +76,12 @@ TEST_F(Hud, ANewQuestionReplacesTheOldAndOnlyYesActs) {
   EXPECT_TRUE(Shows("Placed"));
   EXPECT_EQ(placed.Get<UiRect>()->Size(), Vec2(300, 200));
 
+  ui->ShowConfirmAlret("Here?", root->object, {900, 500}, {640, 360, 0}, {*this, [&] { done = "Here?"; }});
+  ask("Elsewhere?");
+  Tap("No");
+  Tap("Yes");
+  EXPECT_EQ(done, "Here?");
+
   ui->ShowTextAlret("Copy me");
   EXPECT_EQ(Object::FindOfType<TextField>()->Text(), "Copy me");
   Tap("Close");
