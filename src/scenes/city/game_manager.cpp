@@ -29,7 +29,7 @@ Ref<RelmoManager> VornGameManager::GetRelmoManager() {
 
 void VornGameManager::OnMapLoaded() {
   ServerManager& server = *ServerManager::Inst();
-  if (server.isLogined) relmo->Init();
+  if (relmo && server.isLogined) relmo->Init();
   const auto takeLook = [this](const std::optional<UserAvatarData>& look) {
     onAvatarData(look.value_or(UserAvatarData{.charType = UserAvatarData::kDefaultCharType}));
   };
