@@ -92,7 +92,7 @@ void AddFront(Figure& figure, const Top& top, Color skin) {
 
 void AddHips(Figure& figure, Color color) {
   figure.On(kHips, [&] {
-    figure.Turned({}, {{0.48f, {0.16f, 0.11f}}, {0.55f, {0.215f, 0.16f}}, {0.7f, {0.2f, 0.15f}}}, color, kTrunkSides,
+    figure.Turned({}, {{0.48f, {0.16f, 0.11f}}, {0.55f, {0.21f, 0.155f}}, {0.67f, {0.15f, 0.13f}}}, color, kTrunkSides,
                   kTrunkSquareness);
   });
 }
@@ -134,8 +134,7 @@ void Add(Figure& figure, const Bottom& bottom, Color skin) {
       figure.Legs({ankle, knee, {0.56f, Vec2(0.075f)}}, skin);
       figure.Skirt({{0.39f, {0.33f, 0.285f}},
                     {0.43f, {0.315f, 0.27f}, 0, color},
-                    {0.56f, {0.255f, 0.205f}},
-                    {0.68f, {0.19f, 0.14f}}},
+                    {0.52f, {0.275f, 0.225f}}},
                    trim);
       break;
     case Bottom::Gown:
@@ -143,8 +142,7 @@ void Add(Figure& figure, const Bottom& bottom, Color skin) {
       figure.Skirt({{0.15f, {0.39f, 0.37f}},
                     {0.22f, {0.4f, 0.38f}, 0, color},
                     {0.42f, {0.37f, 0.34f}},
-                    {0.62f, {0.3f, 0.25f}},
-                    {0.78f, {0.23f, 0.175f}}},
+                    {0.62f, {0.315f, 0.265f}}, {0.76f, {0.27f, 0.215f}}},
                    trim);
       break;
   }

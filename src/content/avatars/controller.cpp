@@ -117,4 +117,15 @@ const AnimatorControllerPtr& AvatarController() {
   return controller;
 }
 
+AnimatorControllerPtr SoloController(std::string_view state) {
+  constexpr float kWalkingPace = 0.9f, kRunningPace = 2, kReplayAt = 1.2f;
+  const auto& states = AvatarController()->states;
+  const auto found = std::ranges::find(states, state, &AnimatorController::State::name);
+  if (found == states.end()) throw std::invalid_argument("there is no such motion");
+  AnimatorController solo{.name = found->name, .states = {{found->name, found->clip, found->speed}}};
+  if (found->speedParameter) solo.states[0].speed *= state == "Run" ? kRunningPace : kWalkingPace;
+  if (!found->clip->loop) solo.transitions = {{.from = state, .to = state, .exitTime = kReplayAt}};
+  return std::make_shared<const AnimatorController>(std::move(solo));
+}
+
 }  // namespace vorn

@@ -68,7 +68,7 @@ void Backpack(Figure& f, Color color, const std::function<void()>& decorate) {
              {{0.58f, {0.14f, 0.07f}}, {0.63f, {0.19f, 0.11f}}, {0.85f, {0.19f, 0.11f}}, {0.92f, {0.12f, 0.07f}}},
              color, 8, 0.5f);
     f.Facing({0, 0.75f, -0.364f}, 180, decorate);
-    f.Mirrored([&] { f.Facing({0.135f, 0.8f, kChestZ + 0.006f}, 0, [&] { f.Decal({}, {0.04f, 0.26f}, color); }); });
+    f.Mirrored([&] { f.Facing({0.15f, 0.83f, kChestZ - 0.002f}, 20, [&] { f.Decal({}, {0.045f, 0.2f}, kWood); }); });
   });
 }
 
@@ -85,9 +85,7 @@ void Sunglasses(Figure& f, float height, float z, Color frame) {
 void Cloak(Figure& f, Color color) {
   f.On(kCape, [&] {
     f.Turned({},
-             {{0.2f, {0.38f, 0.06f}, -0.37f},
-              {0.28f, {0.37f, 0.06f}, -0.36f, color},
-              {0.7f, {0.3f, 0.06f}, -0.25f},
+             {{0.2f, {0.38f, 0.06f}, -0.42f}, {0.28f, {0.37f, 0.06f}, -0.41f, color}, {0.7f, {0.3f, 0.06f}, -0.28f},
               {0.99f, {0.2f, 0.05f}, -0.15f}},
              kGold, 8, 0.3f);
   });
@@ -162,7 +160,7 @@ void Rambler(Figure& f) {
   Beanie(f, kBark, kBark, 0.17f);
   f.On(kHead, [&] { f.Orb({0, 1.54f, 0.42f}, {0.3f, 0.03f, 0.19f}, kCocoa); });
   Scarf(f, kOrange);
-  f.Skirt({{0.36f, {0.29f, 0.23f}}, {0.58f, {0.25f, 0.195f}}, {0.68f, {0.2f, 0.15f}}}, kKhaki);
+  f.Skirt({{0.36f, {0.29f, 0.23f}}, {0.53f, {0.26f, 0.205f}}}, kKhaki);
 }
 
 void Painter(Figure& f) {
@@ -195,7 +193,7 @@ void SnowBunny(Figure& f) {
 
 void Scholar(Figure& f) {
   BrimmedHat(f, kInk, kSlate, 0.68f, 0.27f, 0.42f);
-  f.Skirt({{0.28f, {0.33f, 0.28f}}, {0.56f, {0.26f, 0.21f}}, {0.68f, {0.22f, 0.17f}}}, kGlass);
+  f.Skirt({{0.28f, {0.33f, 0.28f}}, {0.53f, {0.265f, 0.21f}}}, kGlass);
   f.On(kChest, [&] {
     f.Turned({}, {{0.7f, {0.245f, 0.19f}}, {0.74f, {0.245f, 0.19f}}}, kWine, 8, 0.35f);
     f.Lock({0.05f, 0.72f, 0.2f}, {0.07f, 0.44f, 0.28f}, {0.03f, 0.015f}, kWine);
@@ -205,8 +203,8 @@ void Scholar(Figure& f) {
 void Maiden(Figure& f) {
   f.On(kHead, [&] { Flower(f, {-0.27f, 1.6f, 0.37f}, -20, 0.1f, kBlossom); });
   f.On(kChest, [&] {
-    Bow(f, {0.04f, 0.8f, 0.2f}, 0.09f, kWine);
-    f.Lock({0.04f, 0.8f, 0.2f}, {0.08f, 0.5f, 0.34f}, {0.035f, 0.012f}, kWine);
+    Bow(f, {0.04f, 0.83f, 0.21f}, 0.09f, kWine);
+    f.Lock({0.04f, 0.82f, 0.22f}, {0.08f, 0.52f, 0.35f}, {0.035f, 0.012f}, kWine);
   });
 }
 
@@ -225,9 +223,9 @@ void King(Figure& f) {
   Beanie(f, kInk, kGold, 0.2f);
   f.On(kHead, [&] {
     f.Orb({0, 1.8f, -0.12f}, {0.27f, 0.2f, 0.2f}, kInk);
-    f.Mirrored([&] { f.Orb({0.17f, 1.95f, -0.33f}, {0.12f, 0.17f, 0.025f}, kSlate, 6); });
+    f.Mirrored([&] { f.Lock({0.06f, 1.7f, -0.34f}, {0.2f, 2.12f, -0.34f}, {0.085f, 0.02f}, kSlate); });
   });
-  f.Skirt({{0.2f, {0.35f, 0.31f}}, {0.26f, {0.345f, 0.3f}, 0, kRed}, {0.56f, {0.27f, 0.22f}}, {0.68f, {0.22f, 0.17f}}},
+  f.Skirt({{0.2f, {0.35f, 0.31f}}, {0.26f, {0.345f, 0.3f}, 0, kRed}, {0.56f, {0.275f, 0.225f}}},
           kGold);
   f.On(kChest, [&] {
     f.Turned({}, {{0.62f, {0.29f, 0.24f}}, {0.67f, {0.29f, 0.24f}}}, kGold);

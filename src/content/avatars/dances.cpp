@@ -153,11 +153,11 @@ void Salsa(Stance& s, float beat) {
   const float forth = Bump(0, 3, beat), back = Bump(4, 7, beat), sway = Sin(beat / 2);
   s.feet[L] = {0, 0.07f * (Bump(0, 1, beat) + Bump(2, 3, beat)), 0.3f * (Ease(0, 1, beat) - Ease(2, 3, beat))};
   s.feet[R] = {0, 0.07f * (Bump(4, 5, beat) + Bump(6, 7, beat)), -0.3f * (Ease(4, 5, beat) - Ease(6, 7, beat))};
-  s.spin.y = 25;
+  s.spin.y = 50 * Sin(beat / 8);
   s.hips = {0.055f * sway, -0.055f, 0.15f * (forth - back)};
   s.hipsTurn = {0, 22 * (forth + back), 9 * sway};
   s.chestTurn = {-6 * forth + 8 * back, -14 * (forth + back) + 7 * Sin(beat), -11 * sway};
-  s.headTurn = {-5, -22, 0};
+  s.headTurn = {-5, -0.6f * s.spin.y, 0};
   s.hands = {Vec3(0.26f, 0.17f + 0.04f * sway, 0.17f),
              Vec3(-0.07f + 0.06f * Cos(beat / 2), -0.11f + 0.06f * sway, 0.3f)};
   s.Elbows({1, -0.7f, 0});
@@ -166,7 +166,7 @@ void Salsa(Stance& s, float beat) {
 
 /// Snaps into a new set of right angles on every beat.
 void Robot(Stance& s, float beat) {
-  constexpr Vec3 kAhead{0, -0.2f, 0.2f}, kRaised{0.21f, 0.19f, 0.06f}, kDropped{0.2f, -0.2f, 0}, kStraight{0.4f, 0, 0};
+  constexpr Vec3 kAhead{0, -0.2f, 0.2f}, kRaised{0.27f, 0.18f, 0.06f}, kDropped{0.2f, -0.2f, 0}, kStraight{0.4f, 0, 0};
   constexpr struct {
     Vec3 left, right;
     float bow, turn, look;
@@ -216,7 +216,7 @@ void Handup(Stance& s, float beat) {
   s.Feet({0.04f, 0.08f * Positive(bounce - 0.3f), 0});
   s.chestTurn = {-4, 0, -15 * sway};
   s.headTurn = {-12 + 8 * Cos(beat), 0, -4 * sway};
-  s.Hands(Lerp(Vec3(0.25f, 0.16f, 0.12f), {0.25f, 0.3f, 0.12f}, bounce));
+  s.Hands(Lerp(Vec3(0.28f, 0.12f, 0.12f), {0.3f, 0.28f, 0.1f}, bounce));
   s.Elbows({1, -1, 0});
   s.smile = s.mouth = 1;
 }

@@ -59,7 +59,8 @@ float Blinks(float phase) {
 
 void Idle(Stance& s, float phase) {
   const float breath = Sin(3 * phase), sway = Sin(phase);
-  s.hips = {0.018f * sway, -0.014f + 0.009f * breath, 0};
+  s.hips = {0.018f * sway, -0.002f, 0};
+  s.stretch = 0.009f * breath;
   s.chestTurn = {1.5f * breath, 0, 2 * sway};
   s.headTurn = {-1.5f * Sin(3 * phase - 0.15f),
                 20 * (Ease(0.3f, 0.36f, phase) - Ease(0.44f, 0.52f, phase)) -

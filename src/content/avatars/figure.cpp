@@ -45,8 +45,11 @@ Figure& Figure::Legs(const std::vector<Contour>& contours, Color color) {
   return Limbs(kThigh, kShin, contours, color);
 }
 
-Figure& Figure::Skirt(const std::vector<Contour>& contours, Color color) {
+Figure& Figure::Skirt(std::vector<Contour> contours, Color color) {
   constexpr float kWaist = 0.66f, kHem = 0.42f, kGive = 0.7f;
+  // It goes in under the top in one short step, or the two would meet in a ragged line.
+  const float top = contours.back().y;
+  contours.insert(contours.end(), {{top + 0.055f, {0.215f, 0.16f}}, {top + 0.15f, {0.15f, 0.13f}}});
   const size_t first = Data().positions.size();
   On(kHips, [&] { Turned({}, contours, color, 12, 0.15f); });
   Share(first,

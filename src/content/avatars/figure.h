@@ -17,8 +17,8 @@ class Figure : public Model {
   /// Both arms, or both legs, through contours at their true heights. They bend at the elbow or knee.
   Figure& Arms(const std::vector<Contour>& contours, Color color);
   Figure& Legs(const std::vector<Contour>& contours, Color color);
-  /// Hangs from the hips, and gives way to the thighs.
-  Figure& Skirt(const std::vector<Contour>& contours, Color color);
+  /// Hangs from the hips, and gives way to the thighs. It adds its own waist above the last contour.
+  Figure& Skirt(std::vector<Contour> contours, Color color);
 
   /// Swells and ends in a point: a lock of hair, a leaf, a ribbon. `girth` is its half width and half thickness.
   Figure& Lock(Vec3 from, Vec3 to, Vec2 girth, Color color, float turn = 0);

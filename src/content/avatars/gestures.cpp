@@ -11,7 +11,7 @@ constexpr int L = kLeft, R = kRightSide;
 
 void Hello(Stance& s, float t) {
   const float wave = Sin(4 * t);
-  s.hands[R] = {0.27f + 0.07f * wave, 0.24f - 0.06f * wave, 0.13f};
+  s.hands[R] = {0.31f + 0.06f * wave, 0.21f - 0.09f * wave, 0.12f};
   s.elbows[R] = {1, -1, 0};
   s.hips = {-0.03f, -0.02f, 0};
   s.chestTurn.z = 9 + 2 * wave;
@@ -75,9 +75,9 @@ void Cry(Stance& s, float t) {
   const float sob = Hop(7 * t), rub = 0.03f * Sin(6 * t);
   s.hips.y = -0.05f + 0.02f * sob;
   s.feetTurn = {kUp * -18.0f, kUp * -18.0f};
-  s.chestTurn = {10 - 4 * sob, 10 * Sin(2 * t), 0};
-  s.headTurn.x = 20;
-  s.hands = {Vec3(-0.08f + rub, 0.13f, 0.38f), Vec3(-0.08f - rub, 0.13f, 0.38f)};
+  s.chestTurn = {4 - 4 * sob, 12 * Sin(2 * t), 0};
+  s.headTurn.x = 6;
+  s.hands = {Vec3(-0.02f + rub, 0.17f, 0.38f), Vec3(-0.02f - rub, 0.17f, 0.38f)};
   s.Elbows({1, -1, 0});
   s.blink = 1;
   s.mouth = 0.5f + 0.5f * sob;
@@ -106,13 +106,13 @@ void Bow(Stance& s, float t) {
 }
 
 void FingerHeart(Stance& s, float t) {
-  s.hands[R] = {0.12f, 0.1f + 0.012f * Sin(4 * t), 0.36f};
+  s.hands[R] = {0.26f, 0.14f + 0.012f * Sin(4 * t), 0.26f};
   s.elbows[R] = {0.5f, -1, 0};
   s.Akimbo(L);
   s.hips = {-0.05f, -0.03f, 0};
   s.feet[R] = {0.08f, 0.03f, 0.12f};
   s.feetTurn[R] = {-25, 20, 0};
-  s.chestTurn = {4, -10, -6};
+  s.chestTurn = {2, -8, 4};
   s.headTurn = {0, 8, 14};
   s.smile = 1;
   s.mouth = 0.7f;
@@ -135,7 +135,7 @@ void Flex(Stance& s, float t) {
   s.Feet({0.16f, 0, 0});
   s.feetTurn = {kUp * 45.0f, kUp * 45.0f};
   s.hips.y = -0.13f - 0.03f * pump;
-  s.Hands({0.26f - 0.04f * pump, 0.15f, 0.06f});
+  s.Hands({0.31f - 0.04f * pump, 0.14f, 0.06f});
   s.Elbows({1, -1, 0});
   s.chestTurn.x = -5;
   s.headTurn.y = 30 * std::clamp(3 * Sin(t), -1.0f, 1.0f);
@@ -144,11 +144,11 @@ void Flex(Stance& s, float t) {
 
 void Ballet(Stance& s, float t) {
   const float wobble = Sin(2 * t);
-  s.spin.y = 40;
+  s.spin.y = -65;
   s.hips = {-0.09f, -0.02f, 0};
   s.hipsTurn.x = 38;
   s.chestTurn = {-12, 0, 4 * wobble};
-  s.headTurn = {-24, -28, 0};
+  s.headTurn = {-24, 40, 0};
   s.feet[R] = {-0.05f, 0.46f, -0.48f};
   s.feetTurn[R].x = 130;
   s.hands = {Vec3(0.39f, 0.06f + 0.05f * wobble, 0), Vec3(0.39f, 0.06f - 0.05f * wobble, 0)};

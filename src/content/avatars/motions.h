@@ -21,6 +21,8 @@ std::vector<AnimationClipPtr> MakeDances();
 
 /// Plays all of them.
 const AnimatorControllerPtr& AvatarController();
+/// Plays one of its states over and over, whatever the parameters are. Throws for an unknown one.
+AnimatorControllerPtr SoloController(std::string_view state);
 
 /// Pops the object "Heart" up, beats it and lets it float away.
 const AnimatorControllerPtr& HeartController();

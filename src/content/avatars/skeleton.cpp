@@ -10,7 +10,7 @@ constexpr Vec3 Limb(Vec3 joint, int side, float below = 0) {
 constexpr Joint kJoints[kBoneCount] = {
     {"Rig", kRoot, {0, 0, 0}},
     {"Hips", kRoot, {0, kHipJoint.y, 0}},
-    {"Chest", kHips, {0, 0.68f, 0}},
+    {"Chest", kHips, {0, 0.64f, 0}},
     {"Cape", kChest, {0, 0.97f, -0.17f}},
     {"Neck", kChest, {0, 1.02f, 0}},
     {"Eyes", kHead, {0, kEyeHeight, kFaceZ}},

@@ -2,12 +2,13 @@
 
 #include "content/avatars/looks.h"
 #include "content/avatars/motions.h"
-#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/templates.h"
 #include "player/look/blob_shadow.h"
+#include "player/look/stride_keeper.h"
+#include "scenes/avatar/avatar_studio.h"
 
 namespace vorn {
 namespace {
@@ -55,7 +56,7 @@ void AddBlob(Customizer& body) {
 
 void BuildFingerHeart(Object& root) {
   /// Just over the fingers of the pose.
-  constexpr Vec3 kStart{0.42f, 1.2f, 0.46f};
+  constexpr Vec3 kStart{0.52f, 1.32f, 0.36f};
   constexpr float kSize = 0.3f;
   static const MeshPtr mesh = HeartMesh();
   Object& heart = root.AddChild("Heart", kStart);
@@ -65,30 +66,10 @@ void BuildFingerHeart(Object& root) {
   root.Destroy(kHeartSeconds);
 }
 
-/// Head and shoulders on a clear ground.
 SpritePtr TakePortrait(CharacterTypes type) {
-  constexpr Vec2i kPixels{256, 256};
-  /// Far from whatever else is on the layer.
-  constexpr Vec3 kStudio{0, -500, 0};
-  constexpr Vec3 kLens{0.7f, 1.6f, 4}, kAim{0, 1.4f, 0};
-  Object& studio = Object::Create("Portrait");
-  studio.SetPosition(kStudio);
-  Object& sitter = studio.AddChild("Sitter");
-  DressAvatar(sitter, type).SetMeshCostume(static_cast<int>(type));
-  sitter.Get<Animator>()->Advance(0);
-  sitter.SetLayerOfTree(Layers::Number("Preview"));
-
-  auto& camera = studio.AddChild("Camera", kLens).Add<Camera>();
-  camera.SetEnabled(false);
-  camera.object.LookAt(kStudio + kAim);
-  camera.fieldOfView = 19;
-  camera.farClip = 10;
-  camera.cullingMask = Layers::Mask("Preview");
-  camera.background = Camera::Background::Color;
-  camera.useEnvironment = false;
-  SpritePtr portrait = Sprite::Make(camera.RenderToImage(kPixels), {.mipmaps = true});
-  studio.DestroyNow();
-  return portrait;
+  constexpr int kPixels = 256;
+  const Sitting sitting{.look = {.charType = static_cast<int>(type)}};
+  return Sprite::Make(PhotographAvatars({&sitting, 1}, kHeadAndShoulders, kPixels), {.mipmaps = true});
 }
 
 }  // namespace
@@ -97,6 +78,7 @@ Customizer& DressAvatar(Object& avatar, CharacterTypes type) {
   Object& body = avatar.AddChild("Body");
   const Bones bones = AddBones(body);
   avatar.Add<Animator>(AvatarController());
+  avatar.Add<StrideKeeper>().naturalScale = skeleton::kCityScale;
   auto& customizer = avatar.Add<Customizer>();
   customizer.OneBody = IsOneBody(type) && static_cast<int>(type) < kCharacterTypeCount;
   if (customizer.OneBody) {

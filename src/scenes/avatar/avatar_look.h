@@ -15,6 +15,7 @@ Customizer& DressAvatar(Object& avatar, CharacterTypes type);
 
 /// The template "DeruziRudu/Pavo/fingerheart", the portraits "Icons/Avatar/<type>", and the controller as
 /// Resources<const AnimatorController> "Animation/PlayerAnimController" and "Animation/PlayerAnimController(Mobile)".
+/// A portrait is taken when it is first loaded, which must not be while a scene or template is being built.
 void RegisterAvatarLooks();
 
 }  // namespace vorn

@@ -20,6 +20,7 @@ struct Exhibit {
 const Exhibit kExhibits[] = {
     {{.ko = "플랫폼", .en = "Platform"}, BuildPlatformExhibit},
     {{.ko = "효과", .en = "Effects"}, BuildEffectsExhibit},
+    {{.ko = "아바타", .en = "Avatars"}, BuildAvatarExhibit},
     {{.ko = "구역 나누기", .en = "Partitions"}, BuildPartitionExhibit},
     {{.ko = "소품 효과", .en = "Props"}, BuildPropExhibit},
 };

@@ -13,6 +13,8 @@ Camera& BuildCourtyard();
 
 /// The robot, the fountain, the video and every widget.
 void BuildPlatformExhibit(Object& canvas);
+/// Every body and costume, in any motion.
+void BuildAvatarExhibit(Object& canvas);
 /// The HUD's small effects and widgets, and the speech bubbles.
 void BuildEffectsExhibit(Object& canvas);
 /// A field that is shown area by area round a walking robot.

@@ -1,0 +1,42 @@
+#include "scenes/avatar/avatar_studio.h"
+
+#include "content/avatars/motions.h"
+#include "platform/render/camera.h"
+#include "scenes/avatar/avatar_look.h"
+
+namespace vorn {
+
+Image PhotographAvatars(std::span<const Sitting> sittings, Framing framing, int pixels) {
+  /// Far from whatever else is on the layer.
+  constexpr Vec3 kStudio{0, -200, 0};
+  constexpr float kDistance = 4, kTilt = 6, kFacingCamera = 180;
+  const int count = static_cast<int>(sittings.size());
+  Object& studio = Object::Create("Studio");
+  studio.SetPosition(kStudio);
+  for (float place = 0.5f - static_cast<float>(count) / 2; const Sitting& sitting : sittings) {
+    Object& sitter = studio.AddChild("Sitter", kRight * framing.height * place++);
+    DressAvatar(sitter, static_cast<CharacterTypes>(sitting.look.charType)).SetAvatarDesc(sitting.look);
+    sitter.SetLocalEuler(kUp * (kFacingCamera - sitting.turn));
+    Animator& animator = *sitter.Get<Animator>();
+    animator.SetController(SoloController(sitting.state));
+    animator.Play(sitting.state, sitting.phase);
+    animator.Advance(0);
+  }
+  studio.SetLayerOfTree(Layers::Number("Preview"));
+
+  const Quat view = Euler(kTilt, 0, 0);
+  auto& camera = studio.AddChild("Camera", kUp * framing.middle - view * kForward * kDistance).Add<Camera>();
+  camera.SetEnabled(false);
+  camera.object.SetLocalRotation(view);
+  camera.orthographic = true;
+  camera.orthographicSize = framing.height / 2;
+  camera.farClip = 2 * kDistance;
+  camera.cullingMask = Layers::Mask("Preview");
+  camera.background = Camera::Background::Color;
+  camera.useEnvironment = false;
+  Image picture = camera.RenderToImage({pixels * count, pixels});
+  studio.DestroyNow();
+  return picture;
+}
+
+}  // namespace vorn
