@@ -46,14 +46,23 @@ Figure& Figure::Legs(const std::vector<Contour>& contours, Color color) {
 }
 
 Figure& Figure::Skirt(std::vector<Contour> contours, Color color) {
-  constexpr float kWaist = 0.66f, kHem = 0.42f, kGive = 0.7f;
+  constexpr float kWaist = 0.66f, kFullGive = 0.42f;
   // It goes in under the top in one short step, or the two would meet in a ragged line.
-  const float top = contours.back().y;
+  const float top = contours.back().y, hem = contours.front().y;
   contours.insert(contours.end(), {{top + 0.055f, {0.215f, 0.16f}}, {top + 0.15f, {0.15f, 0.13f}}});
+  // It is hollow, with a dark lining.
+  const Color lining = contours[1].color.value_or(color).Shaded(0.7f);
+  contours.front().color = color;
+  contours.insert(contours.begin(), {0.52f, Vec2(0.05f)});
   const size_t first = Data().positions.size();
-  On(kHips, [&] { Turned({}, contours, color, 12, 0.15f); });
-  Share(first,
-        [&](Vec3 point) { return std::pair(kThigh + (point.x > 0), kGive * InverseLerp(kWaist, kHem, point.y)); });
+  On(kHips, [&] { Turned({}, contours, lining, 12, 0.15f); });
+
+  // A long skirt leaves the legs more room, and only the front is pushed by the knees.
+  const float give = Lerp(0.45f, 0.85f, InverseLerp(0.15f, 0.39f, hem));
+  Share(first, [&](Vec3 point) {
+    const float ahead = Lerp(0.45f, 1, InverseLerp(-0.2f, 0.1f, point.z));
+    return std::pair(kThigh + (point.x > 0), give * ahead * InverseLerp(kWaist, kFullGive, point.y));
+  });
   return *this;
 }
 
