@@ -132,17 +132,15 @@ void Add(Figure& figure, const Bottom& bottom, Color skin) {
       break;
     case Bottom::Skirt:
       figure.Legs({ankle, knee, {0.56f, Vec2(0.075f)}}, skin);
-      figure.Skirt({{0.39f, {0.33f, 0.285f}},
-                    {0.43f, {0.315f, 0.27f}, 0, color},
-                    {0.52f, {0.275f, 0.225f}}},
-                   trim);
+      figure.Skirt({{0.39f, {0.33f, 0.285f}}, {0.43f, {0.315f, 0.27f}, 0, color}, {0.52f, {0.275f, 0.225f}}}, trim);
       break;
     case Bottom::Gown:
       figure.Legs({ankle, {kKnee, Vec2(0.06f)}}, kSnow);
       figure.Skirt({{0.15f, {0.39f, 0.37f}},
                     {0.22f, {0.4f, 0.38f}, 0, color},
                     {0.42f, {0.37f, 0.34f}},
-                    {0.62f, {0.315f, 0.265f}}, {0.76f, {0.27f, 0.215f}}},
+                    {0.62f, {0.315f, 0.265f}},
+                    {0.76f, {0.27f, 0.215f}}},
                    trim);
       break;
   }

@@ -85,7 +85,9 @@ void Sunglasses(Figure& f, float height, float z, Color frame) {
 void Cloak(Figure& f, Color color) {
   f.On(kCape, [&] {
     f.Turned({},
-             {{0.2f, {0.38f, 0.06f}, -0.42f}, {0.28f, {0.37f, 0.06f}, -0.41f, color}, {0.7f, {0.3f, 0.06f}, -0.28f},
+             {{0.2f, {0.38f, 0.06f}, -0.42f},
+              {0.28f, {0.37f, 0.06f}, -0.41f, color},
+              {0.7f, {0.3f, 0.06f}, -0.28f},
               {0.99f, {0.2f, 0.05f}, -0.15f}},
              kGold, 8, 0.3f);
   });
@@ -225,8 +227,7 @@ void King(Figure& f) {
     f.Orb({0, 1.8f, -0.12f}, {0.27f, 0.2f, 0.2f}, kInk);
     f.Mirrored([&] { f.Lock({0.06f, 1.7f, -0.34f}, {0.2f, 2.12f, -0.34f}, {0.085f, 0.02f}, kSlate); });
   });
-  f.Skirt({{0.2f, {0.35f, 0.31f}}, {0.26f, {0.345f, 0.3f}, 0, kRed}, {0.56f, {0.275f, 0.225f}}},
-          kGold);
+  f.Skirt({{0.2f, {0.35f, 0.31f}}, {0.26f, {0.345f, 0.3f}, 0, kRed}, {0.56f, {0.275f, 0.225f}}}, kGold);
   f.On(kChest, [&] {
     f.Turned({}, {{0.62f, {0.29f, 0.24f}}, {0.67f, {0.29f, 0.24f}}}, kGold);
     Medallion(f, {0, 0.77f, kChestZ + 0.012f}, 0);

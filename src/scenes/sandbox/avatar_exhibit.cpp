@@ -53,7 +53,8 @@ void BuildAvatarExhibit(Object& canvas) {
 
   Object& controls = Place(Row(canvas), Anchor::TopRight, Vec2(theme::kMargin));
   Sized(SliderBar(controls, "Turn", 0, 360), {320, 0}).onValueChanged.Connect(parade, &AvatarParade::Turn);
-  HudTextButton(controls, {.ko = "갈아입기", .en = "Change clothes"}, "checkroom").onClick.Connect(parade, &AvatarParade::ChangeClothes);
+  HudTextButton(controls, {.ko = "갈아입기", .en = "Change clothes"}, "checkroom")
+      .onClick.Connect(parade, &AvatarParade::ChangeClothes);
   parade.list = Sized(DropDownBox(controls, "Motions"), {360, 0});
 }
 

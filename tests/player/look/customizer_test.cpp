@@ -22,7 +22,8 @@ struct CustomizerTest : SceneTest {
 
   static Names Shown(Customizer& body) {
     Names names;
-    for (const auto& renderer : body.object.GetAllInChildren<SkinnedMeshRenderer>()) names.push_back(renderer->object.name);
+    for (const auto& renderer : body.object.GetAllInChildren<SkinnedMeshRenderer>())
+      names.push_back(renderer->object.name);
     return names;
   }
 
