@@ -151,6 +151,10 @@ Orientation Screen::GetOrientation() {
   return size.y > size.x ? Orientation::Portrait : Orientation::Landscape;
 }
 
+void Screen::KeepAwake() {
+  if (state.shown) SDL_DisableScreenSaver();
+}
+
 void Screen::SetFullScreen(bool on) {
   CloseWithRuntime();
   if (on == state.fullScreen) return;

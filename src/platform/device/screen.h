@@ -25,6 +25,8 @@ struct Screen {
   static Orientation GetOrientation();
   static void SetFullScreen(bool on);
   static bool IsFullScreen();
+  /// Keeps the display from going to sleep while the game runs.
+  static void KeepAwake();
   /// Whether the player is looking at the game; a headless one counts as looked at.
   static bool HasFocus();
 };

@@ -97,12 +97,17 @@ void RoomView::Receive(wire::State state) {
   states.insert(std::ranges::upper_bound(states, state.time, {}, &wire::State::time), std::move(state));
 }
 
-void RoomView::Animate(const wire::State& state) {
-  if (!animator || animator->ParameterValues().size() != state.parameters.size()) return;
+bool RoomView::TakeParameters(const wire::State& state) {
+  if (!animator || animator->ParameterValues().size() != state.parameters.size()) return false;
   for (size_t i = 0; i < state.parameters.size(); ++i) {
     const bool isTrigger = animator->Controller()->parameters[i].kind == AnimatorController::Parameter::Kind::Trigger;
     if (!isTrigger) animator->ParameterValues()[i] = state.parameters[i];
   }
+  return true;
+}
+
+void RoomView::Animate(const wire::State& state) {
+  if (!TakeParameters(state)) return;
   for (const int32_t trigger : state.triggers) animator->SetTriggerSilently(NameHash(trigger));
 }
 
@@ -120,9 +125,11 @@ void RoomView::OnFrame() {
     if (!state.triggers.empty()) break;  // The animator sees these values with their triggers.
   }
   while (states.size() > 1 && states[1].time <= std::min(shownTime, animatedTime)) states.erase(states.begin());
+  const wire::State& from = states.front();
+  // Every frame, so that what a call has set here never shows against the owner's word.
+  if (from.time == animatedTime) TakeParameters(from);
   if (!syncPose) return;
 
-  const wire::State& from = states.front();
   const wire::State& to = states[std::min<size_t>(1, states.size() - 1)];
   const bool glides = to.time > from.time && glm::distance(from.position, to.position) < kTeleportDistance;
   const float t = glides ? static_cast<float>((shownTime - from.time) / (to.time - from.time)) : 0;

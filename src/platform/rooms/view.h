@@ -76,6 +76,8 @@ class RoomView : public Component {
   void Run(const std::string& name, const RoomValues& arguments, const RoomPlayer& caller);
   void SendState(bool isDue);
   void Receive(wire::State state);
+  /// False if they are not this animator's.
+  bool TakeParameters(const wire::State& state);
   void Animate(const wire::State& state);
 
   int32_t id = 0;

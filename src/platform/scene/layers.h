@@ -14,7 +14,7 @@ struct Layers {
   /// A layer's number is its place here.
   static constexpr std::array<std::string_view, 32> kNames = {
       "Default", "Effects", "IgnoreRaycast", "Player",       "Water",    "UI",
-      "Minimap", "Preview", "VoxelObject",   "StaticObject", "VornTile", "LinkObject",
+      "Minimap", "Preview", "VoxelObject",   "StaticObject", "VornTile", "LinkObject", "PseudoAmbient",
   };
 
   /// -1 for an unknown name.

@@ -22,6 +22,8 @@ class Joystick : public PointerTarget {
   Vec2 Direction() const;
   float Horizontal() const { return Direction().x; }
   float Vertical() const { return Direction().y; }
+  /// By a finger, or by the keys.
+  bool IsHeld() const { return finger || Direction() != Vec2(); }
   /// The screen position at which a finger gives that direction.
   Vec2 ScreenPointFor(Vec2 direction) const;
 

@@ -1,5 +1,6 @@
 #include "player/avatars/other_vorn_player.h"
 
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "player/avatars/custom_property_key.h"
 #include "player/cameras/camera_state_controller.h"
@@ -68,7 +69,7 @@ void VornPlayerSpawner::OnStart() {
     return;
   }
   object.Add<OtherVornPlayer>();
-  if (MinimapIconOthers) MinimapIconOthers->tint = MinimapIconColorOthers;
+  if (MinimapIconOthers) MinimapIconOthers->OwnMaterial().color = MinimapIconColorOthers;
 }
 
 }  // namespace vorn

@@ -34,6 +34,9 @@ void VornPlayer::OnCreate() {
   nameLabel = nameLabelObject->Get<BillboardForNameLabel>();
   nameLabel->MakeNameLabel(SignedInName());
   MainPlayerLegacy::Inst()->playerList.emplace_back(object);
+  animator->onEvent.Connect(*this, [this](const std::string& event) {
+    if (event == "CreateGestureObject") CreateGestureObject(0);
+  });
   view = object.Get<RoomView>();
   if (view) AnswerCalls();
 }
@@ -118,7 +121,8 @@ void AnimationSoundEvent::OnCreate() {
 }
 
 void AnimationSoundEvent::FootStep() {
-  if (walk) walk->Play();
+  // Sound has no place in the world, so everybody else's steps would be as loud as ours.
+  if (walk && object.tag == LocalAvatar::kTag && SoundSwitches::Load().effects) walk->Play();
 }
 
 }  // namespace vorn

@@ -81,7 +81,7 @@ class VornPlayer : public Component {
   void Dismount();
 };
 
-/// Plays a sound at each "FootStep" event of its object's animator.
+/// Plays a sound at each "FootStep" event of the local avatar's animator.
 class AnimationSoundEvent : public Component {
  public:
   Ref<AudioSource> walk;

@@ -51,7 +51,7 @@ void MainVornPlayer::ReturnToDefaultScale() {
 void MainVornPlayer::Resize(float scale) { RPCManager::Inst()->ChangePlayerSizeRPC(object.name, scale); }
 
 void MainVornPlayer::StartPotion(float time, std::string_view icon) {
-  if (hud) hud->SetBuffOn(Resources<Texture>::Load(fmt::format("ItemThumbnail/Event/potion-{}", icon)));
+  if (hud) hud->SetBuffOn(Resources<Sprite>::Load(fmt::format("ItemThumbnail/Event/potion-{}", icon)));
   potionTimer.Stop();
   if (time >= 0) potionTimer = Start(PotionTimer(time));
 }

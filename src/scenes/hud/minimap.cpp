@@ -33,7 +33,7 @@ NewMinimapController& BuildMinimap(Object& hud) {
   camera.orthographicSize = 42;
   camera.nearClip = -40;  // Towers reach above the camera.
   camera.farClip = 30;
-  camera.cullingMask = ~Layers::Mask("Player", "UI", "Effects", "Minimap");
+  camera.cullingMask = ~Layers::Mask("Player", "PseudoAmbient", "UI", "Effects", "Minimap");
   camera.background = Camera::Background::Color;
   camera.backgroundColor = palette::kWater;
 

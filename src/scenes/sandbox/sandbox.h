@@ -21,5 +21,11 @@ void BuildEffectsExhibit(Object& canvas);
 void BuildPartitionExhibit(Object& canvas);
 /// The billboard, and the sand that reddens skin.
 void BuildPropExhibit(Object& canvas);
+/// An avatar with no room, a ball to throw, a crate that Movement pushes, and a fixed follow camera.
+void BuildPlayerExhibit(Object& canvas);
+/// The simpler controller, on a floor that goes where the avatar goes.
+void BuildSimplePlayerExhibit(Object& canvas);
+/// Pick a point from above, and watch the taxi drive there.
+void BuildTaxiExhibit(Object& canvas);
 
 }  // namespace vorn

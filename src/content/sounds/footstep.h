@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/audio/audio.h"
+
+namespace vorn {
+
+/// A soft tap.
+AudioClipPtr FootstepSound();
+
+}  // namespace vorn
