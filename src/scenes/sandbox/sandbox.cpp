@@ -23,6 +23,9 @@ const Exhibit kExhibits[] = {
     {{.ko = "아바타", .en = "Avatars"}, BuildAvatarExhibit},
     {{.ko = "구역 나누기", .en = "Partitions"}, BuildPartitionExhibit},
     {{.ko = "소품 효과", .en = "Props"}, BuildPropExhibit},
+    {{.ko = "플레이어", .en = "Player"}, BuildPlayerExhibit},
+    {{.ko = "간단한 플레이어", .en = "Simple player"}, BuildSimplePlayerExhibit},
+    {{.ko = "택시", .en = "Taxi"}, BuildTaxiExhibit},
 };
 
 void BuildSandbox() {
