@@ -1,5 +1,7 @@
 #include "app/script/step.h"
 #include "backend/server_manager.h"
+#include "core/local_avatar.h"
+#include "platform/physics/character_controller.h"
 #include "core/setting_keys.h"
 #include "map/map_loader.h"
 #include "platform/scene/scenes.h"
@@ -40,15 +42,27 @@ Routine SignIn(Step step) {
   if (!done) throw std::runtime_error("the login was refused");
 }
 
+bool AvatarStands() {
+  return LocalAvatar::object && LocalAvatar::object->Get<CharacterController>()->IsGrounded();
+}
+
 Routine Enter(Step step) {
   LocalSettings::SetText(setting::kCurrentZone, step.arguments[0]);
   Scenes::Load(kCityScene);
   co_await NextFrame();
   const Ref<MapLoader> map = MapLoader::Inst();
   co_await Step::Await([map] { return map && map->IsMapLoaded(); }, kPatience, "the city did not load");
+  co_await Step::Await(AvatarStands, kPatience, "the avatar did not appear");
 }
 
-constexpr StepKind kSteps[] = {{"signin", 2, 2, SignIn}, {"enter", 1, 1, Enter}};
+Routine Where(Step) {
+  if (!LocalAvatar::object) throw std::runtime_error("there is no avatar");
+  const Vec3 position = LocalAvatar::object->Position();
+  Step::Print(fmt::format("{:.3f} {:.3f} {:.3f}", position.x, position.y, position.z));
+  co_return;
+}
+
+constexpr StepKind kSteps[] = {{"signin", 2, 2, SignIn}, {"enter", 1, 1, Enter}, {"where", 0, 0, Where}};
 
 }  // namespace
 
