@@ -2,6 +2,7 @@
 
 #include "map/map_loader.h"
 #include "multiplayer/rpc_manager.h"
+#include "platform/input/input.h"
 #include "player/avatars/custom_property_key.h"
 #include "player/avatars/other_vorn_player.h"
 #include "player/avatars/pedestrian_spawner.h"
@@ -26,8 +27,13 @@ void PlayerLinks::OnCreate() {
   LinkRemoteCalls();
 }
 
+void PlayerLinks::OnFrame() {
+  // The key is the button, so it does nothing while that is hidden.
+  if (Input::ButtonPressed("Jump") && hud && hud->buttonJump && hud->buttonJump->IsLive()) hud->onJumpPressed();
+}
+
 void PlayerLinks::LinkHud() {
-  const Ref hud = UIManager::InstIfAny();
+  hud = UIManager::InstIfAny();
   if (!hud) return;
   hud->onJumpPressed.Connect(*this, [this] {
     if (const Ref player = Registry().GetMainVornPlayer()) Start(player->TriggerJump());

@@ -4,6 +4,8 @@
 
 namespace vorn {
 
+class UIManager;
+
 /// Answers what the floors below ask of the players: the HUD's buttons, the map's spawn point, the scene's remote
 /// calls and the connection's wish for an avatar. It takes whichever of these its scene has.
 class PlayerLinks : public LocalAvatarMaker {
@@ -14,8 +16,11 @@ class PlayerLinks : public LocalAvatarMaker {
 
  private:
   void OnCreate() override;
+  void OnFrame() override;
   void LinkHud();
   void LinkRemoteCalls();
+
+  Ref<UIManager> hud;
 };
 
 }  // namespace vorn

@@ -7,6 +7,7 @@
 #include "scenes/city/city_scene.h"
 #include "scenes/city/map_templates.h"
 #include "scenes/city/postcards.h"
+#include "scenes/player/player_parts.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/voxel/voxel_catalogue.h"
 
@@ -16,6 +17,8 @@ void RegisterCatalogue() {
   // Scenes are numbered in this order, and the game counts on the title being 0 and the city 1.
   RegisterSandbox();
   RegisterCity();
+  RegisterAvatarTemplates();
+  RegisterPotionIcons();
   RegisterMapTemplates();
   RegisterAvatarLooks();
   RegisterVoxelTemplates();

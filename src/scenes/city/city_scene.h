@@ -21,5 +21,7 @@ void BuildCityNewspaper();
 void BuildCityRoom();
 /// The buttons for day and night, the weather and the newspaper.
 void BuildCityMapButtons();
+/// The registry, the camera rig and the net under the map. After the HUD and the minimap.
+void BuildCityPlayer();
 
 }  // namespace vorn

@@ -25,7 +25,7 @@ void Draw(Image& image, const Stroke& stroke, Color color) {
       const Vec2 point = (Vec2(x, y) + 0.5f) / half - 1.0f - stroke.from;
       const Vec2 nearest = along * Clamp01(glm::dot(point, along) / std::max(glm::dot(along, along), 1e-6f));
       const float cover = Clamp01((stroke.radius - glm::distance(point, nearest)) * half.x);
-      image.At(x, y) = Lerp(Color(image.At(x, y)), color, cover);
+      image.At(x, y) = Lerp(image.At(x, y).ToColor(), color, cover);
     }
   }
 }
@@ -39,7 +39,7 @@ SpritePtr Flask(const Potion& potion) {
   Draw(image, {kBelly, kBelly, 0.7f}, palette::kSnow);
   Draw(image, {kBelly, kBelly, 0.6f}, potion.brew);
   for (const Stroke& stroke : potion.sign) {
-    for (const Vec2 side : {Vec2(1, 1), Vec2(-1, 1)}) {
+    for (const Vec2& side : {Vec2(1, 1), Vec2(-1, 1)}) {
       Draw(image, {kBelly + stroke.from * side, kBelly + stroke.to * side}, palette::kSnow);
     }
   }
