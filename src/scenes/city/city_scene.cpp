@@ -17,6 +17,7 @@ void BuildCity() {
   BuildCityHud();
   BuildCityRoom();
   Object::Create("MobileLoginView").Add<MobileLoginViewController>();
+  BuildCityPlayer();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/device/system_prompts.h"
 #include "platform/log/log.h"
 #include "platform/storage/local_settings.h"
+#include "player/main_player_legacy.h"
 
 namespace vorn {
 
@@ -30,8 +31,8 @@ Ref<RelmoManager> VornGameManager::GetRelmoManager() {
 void VornGameManager::OnMapLoaded() {
   ServerManager& server = *ServerManager::Inst();
   if (relmo && server.isLogined) relmo->Init();
-  const auto takeLook = [this](const std::optional<UserAvatarData>& look) {
-    onAvatarData(look.value_or(UserAvatarData{.charType = UserAvatarData::kDefaultCharType}));
+  const auto takeLook = [](const std::optional<UserAvatarData>& look) {
+    MainPlayerLegacy::Inst()->SetUserAvatarData(look.value_or(UserAvatarData{.charType = UserAvatarData::kDefaultCharType}));
   };
   if (server.isLogined) server.DownloadUserAvatarData(server.loginedUserInfo.id, {*this, takeLook});
   SunModifier::Inst()->Init();

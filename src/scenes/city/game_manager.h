@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backend/records/avatar.h"
 #include "core/language.h"
 #include "core/singleton.h"
 
@@ -16,8 +15,6 @@ class VornGameManager : public Manager<VornGameManager> {
 
   Ref<RelmoManager> relmo;
 
-  /// The player's look has arrived, or the default one if it could not be fetched.
-  Signal<const UserAvatarData&> onAvatarData;
 
   /// Looks it up by its object's name if `relmo` is empty.
   Ref<RelmoManager> GetRelmoManager();
