@@ -60,11 +60,11 @@ std::string MainPlayerLegacy::GetAvatarPathByType(CharacterTypes type) { return 
 void MainPlayerLegacy::MakeMyworldAvatar() {
   const Ref server = ServerManager::Inst();
   server->DownloadUserAvatarData(
-      server->loginedUserInfo.id, {*this, [this](const std::optional<UserAvatarData>& record) {
-                                     SetUserAvatarData(record.value_or(UserAvatarData{UserAvatarData::kDefaultCharType}));
-                                     MakeSinglePlayAvatar(avatarData, myWorldSpawnPoint->Position(),
-                                                          myWorldSpawnPoint->EulerAngles());
-                                   }});
+      server->loginedUserInfo.id,
+      {*this, [this](const std::optional<UserAvatarData>& record) {
+         SetUserAvatarData(record.value_or(UserAvatarData{UserAvatarData::kDefaultCharType}));
+         MakeSinglePlayAvatar(avatarData, myWorldSpawnPoint->Position(), myWorldSpawnPoint->EulerAngles());
+       }});
 }
 
 void MainPlayerLegacy::MakeSinglePlayAvatar(CharacterTypes type, Vec3 position, Vec3 eulerAngles) {

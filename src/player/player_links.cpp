@@ -18,7 +18,8 @@ MainPlayerLegacy& Registry() { return *MainPlayerLegacy::Inst(); }
 }  // namespace
 
 void PlayerLinks::OnCreate() {
-  if (const Ref map = MapLoader::InstIfAny()) map->onSpawnChosen.Connect(Registry(), &MainPlayerLegacy::SetSpawnPosition);
+  if (const Ref map = MapLoader::InstIfAny())
+    map->onSpawnChosen.Connect(Registry(), &MainPlayerLegacy::SetSpawnPosition);
   if (const Ref connection = Object::FindOfType<RelmoManager>()) {
     connection->avatarMaker = this;
     connection->onInit.Connect(*this, CustomPropertyKey::Init);

@@ -74,7 +74,9 @@ TEST_F(CameraTest, TheTurnFollowsItsFingerWhenTheOneOnTheStickLifts) {
 }
 
 TEST_F(CameraTest, TheWheelZoomsIntoFirstPersonAndOutAgain) {
-  const auto seesAvatar = [&] { return (camera->GetCamera()->cullingMask & Layers::Bit(Player().object.Layer())) != 0; };
+  const auto seesAvatar = [&] {
+    return (camera->GetCamera()->cullingMask & Layers::Bit(Player().object.Layer())) != 0;
+  };
   InputFeed::MouseMove(kSky);
   const std::pair<float, float> notchesAndDistances[] = {{-1, 2}, {1, 1.5f}, {-1, 2}, {2, 1}, {1, 0}, {-1, 1.5f}};
   for (const auto& [notches, distance] : notchesAndDistances) {

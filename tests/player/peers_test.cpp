@@ -63,9 +63,9 @@ TEST_F(PeersTest, TheOthersLearnOurBodyLookNameAndId) {
   EXPECT_LT(Angle(spawn.rotation, Euler(0, 90, 0)), 0.1f);
   const RoomProperties properties = Heard<wire::Properties>().changes;
   const UserAvatarPacket look{5, {{{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}}};
-  EXPECT_EQ(properties, (RoomProperties{{"Avatar", RoomType<UserAvatarPacket>::Pack(look)},
-                                        {"UserName", "Mina"},
-                                        {"UserId", "Mina"}}));
+  EXPECT_EQ(
+      properties,
+      (RoomProperties{{"Avatar", RoomType<UserAvatarPacket>::Pack(look)}, {"UserName", "Mina"}, {"UserId", "Mina"}}));
   EXPECT_EQ(other->customizer->curMeshIdx, 0) << "our look is not hers";
 }
 

@@ -1,9 +1,9 @@
 #include "app/script/step.h"
 #include "backend/server_manager.h"
 #include "core/local_avatar.h"
-#include "platform/physics/character_controller.h"
 #include "core/setting_keys.h"
 #include "map/map_loader.h"
+#include "platform/physics/character_controller.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/local_settings.h"
 #include "scenes/city/city_scene.h"
@@ -42,9 +42,7 @@ Routine SignIn(Step step) {
   if (!done) throw std::runtime_error("the login was refused");
 }
 
-bool AvatarStands() {
-  return LocalAvatar::object && LocalAvatar::object->Get<CharacterController>()->IsGrounded();
-}
+bool AvatarStands() { return LocalAvatar::object && LocalAvatar::object->Get<CharacterController>()->IsGrounded(); }
 
 Routine Enter(Step step) {
   LocalSettings::SetText(setting::kCurrentZone, step.arguments[0]);

@@ -13,8 +13,8 @@ struct Layers {
   static constexpr LayerMask kAll = ~LayerMask{0};
   /// A layer's number is its place here.
   static constexpr std::array<std::string_view, 32> kNames = {
-      "Default", "Effects", "IgnoreRaycast", "Player",       "Water",    "UI",
-      "Minimap", "Preview", "VoxelObject",   "StaticObject", "VornTile", "LinkObject", "PseudoAmbient",
+      "Default",     "Effects",      "IgnoreRaycast", "Player",     "Water",         "UI", "Minimap", "Preview",
+      "VoxelObject", "StaticObject", "VornTile",      "LinkObject", "PseudoAmbient",
   };
 
   /// -1 for an unknown name.

@@ -48,7 +48,8 @@ void PedestrianSpawner::MakePedestrianSync(const UserAvatarData& custom, Vec3 po
 
 void PedestrianSpawner::Dress(Customizer& customizer, const UserAvatarData& custom) {
   // A record with a type that does not exist got a "Human", which would stay invisible without a body of its own.
-  const bool fits = customizer.OneBody || (custom.charType >= 0 && CharacterTypes(custom.charType) < CharacterTypes::eCnt);
+  const bool fits =
+      customizer.OneBody || (custom.charType >= 0 && CharacterTypes(custom.charType) < CharacterTypes::eCnt);
   customizer.SetMeshCostume(fits ? custom.charType : 0);
   for (const CustomizerConfiguration& part : custom.customCfg) customizer.SetPart(part);
 }

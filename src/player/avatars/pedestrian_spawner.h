@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/records/avatar.h"
-#include "platform/scene/routine.h"
 #include "platform/scene/object.h"
+#include "platform/scene/routine.h"
 
 namespace vorn {
 

@@ -58,7 +58,8 @@ void CityExplorerForTaxi::Pick() {
   const Ray ray = object.Child(0).Get<Camera>()->ScreenPointToRay(Input::MousePosition());
   const auto hit = Physics::Raycast(ray, Physics::kFar, Layers::Mask("Minimap"));
   if (!hit) return;
-  const Vec2 point = glm::clamp({hit->point.x, hit->point.z}, Vec2(-MapUtility::tileRadius), UserDefineFunction::MapMaxLength);
+  const Vec2 point =
+      glm::clamp({hit->point.x, hit->point.z}, Vec2(-MapUtility::tileRadius), UserDefineFunction::MapMaxLength);
   destination = {point.x, hit->point.y, point.y};
   ClickUI->SetActive(true);
   ClickUI->SetPosition({point.x, kMarkerHeight, point.y});

@@ -32,7 +32,8 @@ void VornGameManager::OnMapLoaded() {
   ServerManager& server = *ServerManager::Inst();
   if (relmo && server.isLogined) relmo->Init();
   const auto takeLook = [](const std::optional<UserAvatarData>& look) {
-    MainPlayerLegacy::Inst()->SetUserAvatarData(look.value_or(UserAvatarData{.charType = UserAvatarData::kDefaultCharType}));
+    MainPlayerLegacy::Inst()->SetUserAvatarData(
+        look.value_or(UserAvatarData{.charType = UserAvatarData::kDefaultCharType}));
   };
   if (server.isLogined) server.DownloadUserAvatarData(server.loginedUserInfo.id, {*this, takeLook});
   SunModifier::Inst()->Init();

@@ -62,7 +62,8 @@ void RegisterAvatarTemplates() {
     const auto type = static_cast<CharacterTypes>(number);
     Templates::Register(AvatarPath(type), [type](Object& avatar) { BuildSharedAvatar(avatar, type); });
     Rooms::AllowTemplate(AvatarPath(type));
-    Templates::Register(MainPlayerLegacy::GetAvatarPathByType(type), [type](Object& avatar) { BuildAvatar(avatar, type); });
+    Templates::Register(MainPlayerLegacy::GetAvatarPathByType(type),
+                        [type](Object& avatar) { BuildAvatar(avatar, type); });
   }
 }
 

@@ -57,7 +57,8 @@ void RegisterPotionIcons() {
       {"mini", palette::kViolet, {{{0, 0}, {0.3f, 0}}}},
   };
   for (const Potion& potion : potions) {
-    Resources<Sprite>::Register(std::string("ItemThumbnail/Event/potion-") + potion.name, [potion] { return Flask(potion); });
+    Resources<Sprite>::Register(std::string("ItemThumbnail/Event/potion-") + potion.name,
+                                [potion] { return Flask(potion); });
   }
 }
 

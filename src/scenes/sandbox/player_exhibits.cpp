@@ -30,7 +30,8 @@ Object& Toy(std::string name, Vec3 position, Model& model) {
 
 /// The buttons stand in a column at the right edge, from the bottom up.
 Button& SideButton(Object& canvas, int row, const Localized& text, const std::string& icon) {
-  return Place(HudTextButton(canvas, text, icon), Anchor::BottomRight, {kMargin, kMargin + row * (kTapSize + 2 * kStep)});
+  return Place(HudTextButton(canvas, text, icon), Anchor::BottomRight,
+               {kMargin, kMargin + row * (kTapSize + 2 * kStep)});
 }
 
 Playground& BuildPlayground(Object& canvas) {
@@ -104,7 +105,9 @@ void BuildSimplePlayerExhibit(Object& canvas) {
 
   // Something that stands still, by which to see the walk.
   Model posts;
-  posts.Around(12, [&](int) { posts.Cylinder({0, -3, 5}, 0.25f, 4, palette::kCream).Ball({0, 1.2f, 5}, Vec3(0.4f), palette::kPink); });
+  posts.Around(12, [&](int) {
+    posts.Cylinder({0, -3, 5}, 0.25f, 4, palette::kCream).Ball({0, 1.2f, 5}, Vec3(0.4f), palette::kPink);
+  });
   Toy("Posts", {}, posts);
 }
 
@@ -138,7 +141,8 @@ void BuildTaxiExhibit(Object& canvas) {
   AddEye(pivot, {}).object.Add<TaxiCam>();
 
   SideButton(canvas, 0, {.ko = "출발", .en = "Go"}, "local_taxi").onClick.Connect(taxi, &SandboxTaxi::Go);
-  SideButton(canvas, 1, {.ko = "목적지 고르기", .en = "Choose a place"}, "place").onClick.Connect(taxi, &SandboxTaxi::Choose);
+  SideButton(canvas, 1, {.ko = "목적지 고르기", .en = "Choose a place"}, "place")
+      .onClick.Connect(taxi, &SandboxTaxi::Choose);
 }
 
 }  // namespace vorn
