@@ -15,7 +15,6 @@ class VornGameManager : public Manager<VornGameManager> {
 
   Ref<RelmoManager> relmo;
 
-
   /// Looks it up by its object's name if `relmo` is empty.
   Ref<RelmoManager> GetRelmoManager();
   /// Asks for the store's review.
