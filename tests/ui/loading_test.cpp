@@ -4,6 +4,7 @@
 #include "platform/device/system_prompts.h"
 #include "platform/render/texture.h"
 #include "platform/scene/resources.h"
+#include "player/main_player_legacy.h"
 #include "scenes/kit/kit.h"
 
 namespace vorn {
@@ -13,16 +14,15 @@ using Loading = HudTest;
 
 TEST_F(Loading, FourStepsLeadThroughCloudsAndGuideToTheEventPopup) {
   LocalSettings::SetText(setting::kCurrentZone, "z");
-  std::optional<UserAvatarData> look;
-  VornGameManager::Inst()->onAvatarData.Connect(*this, [&](const UserAvatarData& data) { look = data; });
+  auto& registry = Make<MainPlayerLegacy>();
   int completions = 0, fans = 0;
   root->OnLoadingComplete.Connect(*this, [&] { ++completions; });
   ui->onShowGestureFan.Connect(*this, [&](bool shown) { fans += shown; });
 
   auto& view = Make<MobileLoginViewController>();
-  ASSERT_TRUE(StepUntil([&] { return look.has_value(); }));
+  ASSERT_TRUE(StepUntil([&] { return registry.isDownloaded; }));
   EXPECT_FALSE(view.object.IsActive());
-  EXPECT_EQ(look->charType, 8) << "the back end has no look for this user";
+  EXPECT_EQ(registry.avatarData.charType, 8) << "the back end has no look for this user";
   Pass(10);
   EXPECT_TRUE(Shows("50%"));
   EXPECT_FALSE(Shows("mina"));
