@@ -3,6 +3,7 @@
 #include "core/setting_keys.h"
 #include "map/city_test.h"
 #include "platform/storage/local_settings.h"
+#include "player/main_player_legacy.h"
 #include "scenes/city/game_manager.h"
 #include "scenes/city/login_view.h"
 #include "scenes/hud/city_hud.h"
@@ -22,6 +23,7 @@ class HudTest : public CityTest {
     Scenes::Register(kCityScene, [this] {
       BuildCityServices();
       Object::Create("VornGameManager").Add<VornGameManager>();
+      Object::Create("MainPlayerLegacy").Add<MainPlayerLegacy>();
       Object::Create("Eye").Add<Camera>().object.tag = Camera::kMainTag;
       BuildCityMap();
       BuildCitySky();

@@ -14,7 +14,7 @@ using Loading = HudTest;
 
 TEST_F(Loading, FourStepsLeadThroughCloudsAndGuideToTheEventPopup) {
   LocalSettings::SetText(setting::kCurrentZone, "z");
-  auto& registry = Make<MainPlayerLegacy>();
+  auto& registry = *MainPlayerLegacy::Inst();
   int completions = 0, fans = 0;
   root->OnLoadingComplete.Connect(*this, [&] { ++completions; });
   ui->onShowGestureFan.Connect(*this, [&](bool shown) { fans += shown; });
