@@ -58,8 +58,9 @@ void Cake(VoxelSketch& s) {
 void Cinema(VoxelSketch& s) {
   s.Box({0, 0, 1}, {22, 20, 18}, Of(Red, 3)).Steps({0, 20, 1}, {24, 20}, {4, 2}, 3, Of(Gold, 1));
   s.Box({0, 6, -9}, {20, 2, 6}, Glowing(Of(Yellow)))
-      .Front({0, 9}, {20, 10}, kWhitewash)
+      .Front({0, 9}, {18, 10}, Glowing(Of(Violet, 1)))
       .AllRound({0, 1}, {14, 4}, kLit);
+  for (const int z : {-3, 5}) s.Box({0, 10, z}, {22, 7, 2}, Glowing(Of(Yellow, 1)));
   s.Panel({0, 14, -8}, 16, Poster(palette::kViolet, palette::kNavy));
   Entrance(s);
 }

@@ -82,6 +82,7 @@ void Parasol(SceneryKit& kit, int variant) {
       .Ball({-0.7f, 0.07f, -0.5f}, Vec3(0.07f), Cycle(kBrightColors, variant + 2), 6);
   kit.Obstacle({0.35f, 0, -0.1f}, {0.26f, 0.1f, 0.5f});
   kit.Seat({0.35f, 0.1f, 0});
+  kit.LightPool(kUp * 0.01f, 1.3f, 0.5f);
 }
 
 void Sandcastle(SceneryKit& kit, int) {
