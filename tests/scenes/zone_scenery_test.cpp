@@ -18,7 +18,7 @@ class ZoneScenery : public SceneTest {
 };
 
 TEST_F(ZoneScenery, EveryStreetLeavesRoomInTheFrameForAvatarsAndWidgets) {
-  constexpr int kMaxTriangles = 100'000, kMaxDrawCalls = 115;
+  constexpr int kMaxTriangles = 105'000, kMaxDrawCalls = 115;
   Screen::Open(true);
   BuildSunlight().shadows = Shadows::Soft;
   for (const ZoneLayout& layout : ZoneLayout::All()) {

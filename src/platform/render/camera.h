@@ -11,8 +11,8 @@ namespace vorn {
 
 /// How far each Detail is seen. A batch's details come and go together, by the nearest of them.
 struct DetailDistances {
-  float fine = 16;
-  float coarse = 52;
+  float fine = 15;
+  float coarse = 50;
 };
 
 /// Looks along its object's +z. Every live camera draws each frame, in order of `depth`.
