@@ -39,12 +39,6 @@ Routine MainVornPlayer::Raise(bool MainVornPlayer::* request) {
   this->*request = false;
 }
 
-void MainVornPlayer::Perform(NameHash trigger, NameHash parameter, int value) {
-  if (RideState) return;
-  animator->SetTrigger(trigger);
-  animator->SetInteger(parameter, value);
-}
-
 void MainVornPlayer::Tick() {
   jumpCount -= Time::Delta();
   if (sit) return StandUp();

@@ -44,14 +44,6 @@ class MainVornPlayer : public MyVornPlayer, public IUpdateable, public Sitter {
   Routine TriggerJump() { return Raise(&MainVornPlayer::OnJump); }
   Routine TriggerAction() { return Raise(&MainVornPlayer::OnAction); }
 
-  void SetAnimation(NameHash trigger) { animator->SetTrigger(trigger); }
-  void SetAnimation(NameHash parameter, bool value) { animator->SetBool(parameter, value); }
-  void SetAnimation(NameHash parameter, float value) { animator->SetFloat(parameter, value); }
-  /// These two do nothing while riding.
-  void SetEmotionValue(int value) { Perform("GestureTrigger", "Gesture", value); }
-  void SetPoseValue(int value) { Perform("PoseTrigger", "Pose", value); }
-  void ResetEmotionValue() { animator->SetInteger("Gesture", 0); }
-
   /// Holds the avatar there for five frames. Ignored while movement is locked.
   void MovePlayerForce(Vec3 position, std::optional<Quat> rotation = {});
 
@@ -83,7 +75,6 @@ class MainVornPlayer : public MyVornPlayer, public IUpdateable, public Sitter {
   void OnDisable() override;
 
   Routine Raise(bool MainVornPlayer::* request);
-  void Perform(NameHash trigger, NameHash parameter, int value);
   Routine Place(Vec3 position, std::optional<Quat> rotation);
 
   // The steps of a tick.

@@ -75,4 +75,10 @@ void MyVornPlayer::Steer(float speed) {
 
 float MyVornPlayer::TakeOffSpeed(float height) { return std::sqrt(-2 * height * Physics::kGravity.y); }
 
+void MyVornPlayer::Perform(NameHash trigger, NameHash parameter, int value) {
+  if (RideState) return;
+  animator->SetTrigger(trigger);
+  animator->SetInteger(parameter, value);
+}
+
 }  // namespace vorn

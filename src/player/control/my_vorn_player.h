@@ -29,6 +29,14 @@ class MyVornPlayer : public VornPlayer {
   void OnFPSMode();
   void OffFPSMode();
 
+  void SetAnimation(NameHash trigger) { animator->SetTrigger(trigger); }
+  void SetAnimation(NameHash parameter, bool value) { animator->SetBool(parameter, value); }
+  void SetAnimation(NameHash parameter, float value) { animator->SetFloat(parameter, value); }
+  /// These two do nothing while riding.
+  void SetEmotionValue(int value) { Perform("GestureTrigger", "Gesture", value); }
+  void SetPoseValue(int value) { Perform("PoseTrigger", "Pose", value); }
+  void ResetEmotionValue() { animator->SetInteger("Gesture", 0); }
+
  protected:
   void OnCreate() override;
   void OnFrame() override;
@@ -46,6 +54,8 @@ class MyVornPlayer : public VornPlayer {
   Ref<UIManager> hud;
 
  private:
+  void Perform(NameHash trigger, NameHash parameter, int value);
+
   Ref<MapLoader> map;
 };
 

@@ -4,6 +4,7 @@
 #include "scenes/city/game_manager.h"
 #include "scenes/city/login_view.h"
 #include "scenes/hud/city_hud.h"
+#include "scenes/hud/gesture_menu.h"
 
 namespace vorn {
 namespace {
@@ -14,7 +15,8 @@ void BuildCity() {
   BuildCityMap();
   BuildCitySky();
   BuildCityNewspaper();
-  BuildCityHud();
+  const CityHud hud = BuildCityHud();
+  BuildGestureMenu(hud.playLayer, hud.ui);
   BuildCityRoom();
   Object::Create("MobileLoginView").Add<MobileLoginViewController>();
   BuildCityPlayer();
