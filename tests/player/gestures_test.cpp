@@ -61,7 +61,8 @@ TEST_F(GesturesTest, EveryTilePlaysItsOwnMotionOnTheAvatarOfTheMoment) {
     for (int code = 200001; code <= 200011; ++code) owned.push_back(code);
   });
   for (const auto& dance : EmpathyController::kDances) EXPECT_EQ(Choose(dance.trigger), dance.trigger);
-  for (const char* act : {"Cheer", "Cry", "Stomp", "Bow", "Hero", "Flex", "Ballet", "FingerHeart"}) EXPECT_EQ(Choose(act), act);
+  for (const char* act : {"Cheer", "Cry", "Stomp", "Bow", "Hero", "Flex", "Ballet", "FingerHeart"})
+    EXPECT_EQ(Choose(act), act);
   Pass(1);
   EXPECT_TRUE(Player().gestureObject);
   Pass(3);

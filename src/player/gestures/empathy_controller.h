@@ -19,9 +19,18 @@ class EmpathyController : public Component {
     /// The product that unlocks it; 0 for one that everybody has.
     int32_t productCode;
   };
-  static constexpr std::array<Dance, 12> kDances = {{{"danceSoul", 0}, {"danceHouse", 0}, {"danceBreak", 0}, {"danceTwist", 0},
-      {"danceRumba", 200011}, {"danceSilly", 200008}, {"danceWave", 200010}, {"danceChick", 200001},
-      {"danceSalsa", 200007}, {"danceRobot", 200006}, {"danceStep", 200003}, {"danceHandup", 200002}}};
+  static constexpr std::array<Dance, 12> kDances = {{{"danceSoul", 0},
+                                                     {"danceHouse", 0},
+                                                     {"danceBreak", 0},
+                                                     {"danceTwist", 0},
+                                                     {"danceRumba", 200011},
+                                                     {"danceSilly", 200008},
+                                                     {"danceWave", 200010},
+                                                     {"danceChick", 200001},
+                                                     {"danceSalsa", 200007},
+                                                     {"danceRobot", 200006},
+                                                     {"danceStep", 200003},
+                                                     {"danceHandup", 200002}}};
   static constexpr std::array<const char*, 4> kGestureTriggers = {"Hello", "Dance", "Insult", "Laugh"};
   /// Their labels, in both languages.
   static constexpr std::array<const char*, 4> empathyList = {"인사", "댄스", "도발", "웃기"};

@@ -25,7 +25,9 @@ void GestureButtonController::UpdateButtonPosition() {
 
 void GestureButton::OnCreate() {
   constexpr float kDegreesPerPixel = -0.1f;
-  onDrag.Connect(*this, [this](const PointerEvent& drag) { controller->SetValue((drag.delta.x + drag.delta.y) * kDegreesPerPixel); });
+  onDrag.Connect(*this, [this](const PointerEvent& drag) {
+    controller->SetValue((drag.delta.x + drag.delta.y) * kDegreesPerPixel);
+  });
 }
 
 }  // namespace vorn

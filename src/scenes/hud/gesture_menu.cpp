@@ -26,17 +26,21 @@ struct Act {
 };
 
 const Act kDanceActs[] = {
-    {{"노던소울", "Soul"}, "danceSoul", 0.93f},    {{"하우스", "House"}, "danceHouse", 0.09f},
-    {{"브레이크", "Break"}, "danceBreak", 0.5f},   {{"트위스트", "Twist"}, "danceTwist", 0.31f},
-    {{"룸바", "Rumba"}, "danceRumba", 0.3f},       {{"막춤", "Silly"}, "danceSilly", 0.04f},
-    {{"웨이브", "Wave"}, "danceWave", 0.13f},      {{"병아리", "Chick"}, "danceChick", 0.28f},
-    {{"살사", "Salsa"}, "danceSalsa", 0.19f},      {{"로봇", "Robot"}, "danceRobot", 0.28f},
-    {{"스텝", "Step"}, "danceStep", 0.44f},        {{"손 들어", "Hands up"}, "danceHandup", 0.06f},
+    {{"노던소울", "Soul"}, "danceSoul", 0.93f},  {{"하우스", "House"}, "danceHouse", 0.09f},
+    {{"브레이크", "Break"}, "danceBreak", 0.5f}, {{"트위스트", "Twist"}, "danceTwist", 0.31f},
+    {{"룸바", "Rumba"}, "danceRumba", 0.3f},     {{"막춤", "Silly"}, "danceSilly", 0.04f},
+    {{"웨이브", "Wave"}, "danceWave", 0.13f},    {{"병아리", "Chick"}, "danceChick", 0.28f},
+    {{"살사", "Salsa"}, "danceSalsa", 0.19f},    {{"로봇", "Robot"}, "danceRobot", 0.28f},
+    {{"스텝", "Step"}, "danceStep", 0.44f},      {{"손 들어", "Hands up"}, "danceHandup", 0.06f},
 };
-const Act kEmotionActs[] = {{{"신나요", "Cheer"}, "Cheer", 0.48f}, {{"슬퍼요", "Cry"}, "Cry", 0.5f},
-                            {{"화나요", "Stomp"}, "Stomp", 0.31f}, {{"꾸벅", "Bow"}, "Bow", 0.26f}};
-const Act kPoseActs[] = {{{"하트", "Heart"}, "FingerHeart", 0.5f}, {{"히어로", "Hero"}, "Hero", 0.5f},
-                         {{"알통", "Flex"}, "Flex", 0.5f}, {{"발레", "Ballet"}, "Ballet", 0.5f}};
+const Act kEmotionActs[] = {{{"신나요", "Cheer"}, "Cheer", 0.48f},
+                            {{"슬퍼요", "Cry"}, "Cry", 0.5f},
+                            {{"화나요", "Stomp"}, "Stomp", 0.31f},
+                            {{"꾸벅", "Bow"}, "Bow", 0.26f}};
+const Act kPoseActs[] = {{{"하트", "Heart"}, "FingerHeart", 0.5f},
+                         {{"히어로", "Hero"}, "Hero", 0.5f},
+                         {{"알통", "Flex"}, "Flex", 0.5f},
+                         {{"발레", "Ballet"}, "Ballet", 0.5f}};
 constexpr float kGesturePhases[] = {0.44f, 0.42f, 0.5f, 0.3f};
 
 /// Collects the tiles' pictures, to take them all in one photograph once the scene stands.
@@ -87,7 +91,8 @@ void AddDance(Object& grid, EmpathyController& menu, Album& album, size_t index)
 }
 
 Object& BuildDanceMenu(Object& parent, EmpathyController& menu, Album& album) {
-  Object& card = Place(Card(parent, "DanceMenu"), Anchor::BottomRight, kMenuMargin, {kColumns * (kTile.x + kStep) - kStep + 2 * kMargin, 0});
+  Object& card = Place(Card(parent, "DanceMenu"), Anchor::BottomRight, kMenuMargin,
+                       {kColumns * (kTile.x + kStep) - kStep + 2 * kMargin, 0});
   card.Get<Picture>()->blocksRays = true;
   LayoutOf(card).padding = Padding(kMargin);
   LayoutOf(card).spacing = kStep;
@@ -99,7 +104,8 @@ Object& BuildDanceMenu(Object& parent, EmpathyController& menu, Album& album) {
   Object& others = Grid(card, kTile, kColumns, kStep);
   for (const auto& [acts, buttons] : {std::pair(&kEmotionActs, &menu.emotionButton), {&kPoseActs, &menu.poseButton}}) {
     for (const Act& act : *acts) {
-      album.Add(buttons->emplace_back(Tile(others, act.state, act.title))->object, {.state = act.state, .phase = act.phase});
+      album.Add(buttons->emplace_back(Tile(others, act.state, act.title))->object,
+                {.state = act.state, .phase = act.phase});
     }
   }
   Place(CloseButton(card, menu), Anchor::TopRight, {});
@@ -117,7 +123,8 @@ Object& BuildGestureWheel(Object& parent, EmpathyController& menu, Album& album)
   menu.EmpathySub.emplace_back(Place(CloseButton(disc.object, menu), Anchor::Centre).object);
   for (size_t i = 0; i < menu.Empathy.size(); ++i) {
     const float angle = -90.0f * static_cast<float>(i);
-    Place(Box(disc.object, "Stud", kCoin, kRound), Anchor::Centre, AngleAxis(angle + 45, kForward) * kUp * (kSide / 2 - kGap), Vec2(kGap));
+    Place(Box(disc.object, "Stud", kCoin, kRound), Anchor::Centre,
+          AngleAxis(angle + 45, kForward) * kUp * (kSide / 2 - kGap), Vec2(kGap));
     const char* trigger = EmpathyController::kGestureTriggers[i];
     Button& tile = Place(Tile(wheel, trigger, {}), Anchor::Centre, AngleAxis(angle, kForward) * kUp * kOrbit);
     menu.Empathy[i] = tile;
@@ -128,7 +135,9 @@ Object& BuildGestureWheel(Object& parent, EmpathyController& menu, Album& album)
 }
 
 GestureButtonController& BuildFan(Object& parent, UIManager& ui, EmpathyController& menu) {
-  Object& hub = Place(Box(parent, "GestureFan", kClear), Anchor::BottomRight, Vec2(kJumpButtonMargin), Vec2(kJumpButtonSize)).object;
+  Object& hub =
+      Place(Box(parent, "GestureFan", kClear), Anchor::BottomRight, Vec2(kJumpButtonMargin), Vec2(kJumpButtonSize))
+          .object;
   RectOf(hub).SetPivot(Vec2(0.5f));
   RectOf(hub).SetAnchoredPosition(Vec2(-1, 1) * (kJumpButtonMargin + kJumpButtonSize / 2));
   auto& fan = hub.Add<GestureButtonController>();
@@ -160,7 +169,8 @@ EmpathyController& BuildGestureMenu(Object& playLayer, UIManager& ui) {
   Object& layer = Layer(playLayer, "GestureMenus");
   GestureButtonController& fan = BuildFan(layer, ui, menu);
   Album album;
-  menu.empathyMenu = {StartHidden(BuildGestureWheel(layer, menu, album)), StartHidden(BuildDanceMenu(layer, menu, album))};
+  menu.empathyMenu = {StartHidden(BuildGestureWheel(layer, menu, album)),
+                      StartHidden(BuildDanceMenu(layer, menu, album))};
   menu.CallAfter(0, [album] { album.Develop(); });
 
   ui.onOpenEmpathy.Connect(menu, &EmpathyController::OpenEmpathy);
