@@ -206,8 +206,13 @@ TEST_F(ControllerTest, JumpTakesTheNearerChairAndOnlyTheStickLeavesIt) {
   EXPECT_LT(Angle(Player().object.Rotation(), Euler(10, 90, 0)), 0.1f);
   EXPECT_TRUE(deeds.empty());
 
+  Player().SetEmotionValue(1);
+  Pass(4);
+  EXPECT_EQ(Player().animator->StateName(), "Sit");
+
   Hold(Key::W, kFrame);
   EXPECT_FALSE(Player().SIT());
+  EXPECT_EQ(Player().animator->StateName(), "Idle");
   EXPECT_LT(Angle(Player().object.Rotation(), Euler(0, 90, 0)), 0.1f);
 }
 

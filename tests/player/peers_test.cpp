@@ -57,6 +57,17 @@ class PeersTest : public PlayerTest {
   Ref<OtherVornPlayer> other;
 };
 
+TEST_F(PeersTest, ANewcomerIsToldOfADanceThatIsUnderWay) {
+  Player().SetAnimation("danceRobot");
+  Await([&] { return Player().animator->NormalizedTime() > 0.2f && Player().animator->StateName() == "danceRobot"; });
+  RoomGuest bob{{.port = service.Port(), .userId = "Bob"}};
+  Await([&] {
+    bob.Poll();
+    const auto state = bob.Take<wire::State>();
+    return state && state->triggers == std::vector{NameHash("danceRobot").value};
+  });
+}
+
 TEST_F(PeersTest, TheOthersLearnOurBodyLookNameAndId) {
   const auto spawn = Heard<wire::Spawn>();
   EXPECT_EQ(spawn.path, "Human");

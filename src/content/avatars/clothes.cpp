@@ -131,7 +131,8 @@ void Add(Figure& figure, const Bottom& bottom, Color skin) {
       figure.Legs({ankle, {0.18f, Vec2(0.066f), 0, color}, {0.23f, Vec2(0.112f)}, {kKnee, Vec2(0.118f)}, thigh}, trim);
       break;
     case Bottom::Skirt:
-      figure.Legs({ankle, knee, {0.56f, Vec2(0.075f)}}, skin);
+      // The thighs are of the same cloth, for where they push through it.
+      figure.Legs({ankle, knee, {0.42f, Vec2(0.085f), 0, color}, thigh}, skin);
       figure.Skirt({{0.39f, {0.33f, 0.285f}}, {0.43f, {0.315f, 0.27f}, 0, color}, {0.52f, {0.275f, 0.225f}}}, trim);
       break;
     case Bottom::Gown:

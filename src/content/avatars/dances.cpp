@@ -67,9 +67,9 @@ void Break(Stance& s, float beat) {
 
 void Twist(Stance& s, float beat) {
   const float twist = Sin(beat / 2), low = 0.5f - 0.5f * Cos(beat / 8);
-  s.hips = {0.04f * twist, -0.05f - 0.19f * low, -0.07f * low};
+  s.hips = {0.04f * twist, -0.04f - 0.11f * low, -0.06f * low};
   s.hipsTurn.y = 36 * twist;
-  s.Feet({0.04f, 0, 0});
+  s.Feet({0.06f, 0, 0});
   s.feetTurn = {kUp * -36.0f * twist, kUp * 36.0f * twist};
   s.chestTurn = {6 + 14 * low, -66 * twist, 0};
   s.headTurn = {-14 * low, 24 * twist, 0};

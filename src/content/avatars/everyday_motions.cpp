@@ -117,7 +117,7 @@ void Land(Stance& s, float phase) {
 /// The seat is the origin, so the figure sinks until its bottom rests there.
 void Seated(Stance& s) {
   s.hips = {0, 0.1f - kHipJoint.y, 0.12f};
-  s.Feet({0.01f, -0.22f, 0.44f});
+  s.Feet({0.01f, -0.24f, 0.46f});
   s.Hands({-0.04f, -0.26f, 0.2f});
 }
 

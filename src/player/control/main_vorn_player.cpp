@@ -24,7 +24,18 @@ void MainVornPlayer::OnCreate() {
   MyVornPlayer::OnCreate();
   MainPlayerLegacy::Inst()->SetMainPlayer(object);
   isOnlinePlayer = InCity() && view;
-  if (isOnlinePlayer) Rooms::onPlayerEntered.Connect(*this, &MainVornPlayer::BusVisibility);
+  if (!isOnlinePlayer) return;
+  Rooms::onPlayerEntered.Connect(*this, &MainVornPlayer::BusVisibility);
+  Rooms::onPlayerEntered.Connect(*this, &MainVornPlayer::RepeatLastingPose);
+}
+
+/// Sitting and dancing start with a trigger, which a newcomer has missed. It is only sent, and not fired here.
+void MainVornPlayer::RepeatLastingPose() {
+  if (animator->StateName().starts_with("dance")) {
+    animator->onTrigger(animator->StateName());
+  } else if (sit) {
+    animator->onTrigger("SitdownTrigger");
+  }
 }
 
 void MainVornPlayer::OnDisable() {
@@ -56,7 +67,14 @@ void MainVornPlayer::Tick() {
 }
 
 void MainVornPlayer::StandUp() {
-  if (lockMove || Stick() == Vec2()) return;
+  if (lockMove) return;
+  if (Stick() == Vec2()) {
+    // A gesture is made standing, and ends that way.
+    if (animator->StateName() == "Idle") animator->SetTrigger("SitdownTrigger");
+    return;
+  }
+  // The touch may be too short for a step, which would end the pose by itself.
+  animator->SetTrigger("Idle");
   characterController->SetEnabled(true);
   sit = false;
   object.SetEulerAngles({0, object.EulerAngles().y, 0});

@@ -75,6 +75,7 @@ class MainVornPlayer : public MyVornPlayer, public IUpdateable, public Sitter {
   void OnDisable() override;
 
   Routine Raise(bool MainVornPlayer::* request);
+  void RepeatLastingPose();
   Routine Place(Vec3 position, std::optional<Quat> rotation);
 
   // The steps of a tick.
