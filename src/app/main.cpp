@@ -8,6 +8,7 @@
 #include "app/script/script_driver.h"
 #include "core/build_settings.h"
 #include "core/language.h"
+#include "core/scene_names.h"
 #include "platform/audio/audio.h"
 #include "platform/device/device.h"
 #include "platform/device/links.h"
@@ -66,6 +67,8 @@ int Play(const Options& options) {
   // The server starts while the window opens.
   std::optional<HomeServer> server;
   if (buildSettings.apiHost.empty()) server.emplace(options.dataFolder);
+  const std::string firstScene = options.scene.empty() ? kTitleScene : options.scene;
+  if (firstScene == kTitleScene) Screen::SetOrientation(Orientation::Portrait);
   Screen::Open(options.headless);
   if (!options.headless) Audio::Open();
   RegisterCatalogue();
@@ -76,7 +79,7 @@ int Play(const Options& options) {
   Object& device = Object::Create("Device");
   device.Add<DeviceKeeper>();
   ScriptDriver* script = options.script.empty() ? nullptr : &device.Add<ScriptDriver>(options.script);
-  if (!Scenes::LoadNow(options.scene.empty() ? Scenes::Names().front() : options.scene)) return 1;
+  if (!Scenes::LoadNow(firstScene)) return 1;
   RunFrames(options, script);
   return script && script->Failed() ? 1 : 0;
 }

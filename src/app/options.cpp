@@ -26,6 +26,9 @@ constexpr TextSetting kTextSettings[] = {
     {"catProductId", &BuildSettings::catProductId, "The back end's id of the cat"},
     {"roomHost", &BuildSettings::roomHost, "The room service's host"},
     {"siteUrl", &BuildSettings::siteUrl, "The web site"},
+    {"storeUrl", &BuildSettings::storeUrl, "The page that the update prompt opens"},
+    {"seoulZoneId", &BuildSettings::seoulZoneId, "The back end's id of Seoul"},
+    {"busanZoneId", &BuildSettings::busanZoneId, "The back end's id of Busan"},
 };
 
 void AddSettings(CLI::App& app, BuildSettings& settings) {
@@ -33,6 +36,7 @@ void AddSettings(CLI::App& app, BuildSettings& settings) {
   app.option_defaults()->group("Settings, each also a key of the settings file");
   for (const auto& [name, field, help] : kTextSettings) app.add_option(std::string("--") + name, settings.*field, help);
   app.add_option("--roomPort", settings.roomPort, "The room service's UDP port")->check(CLI::Range(1, 65535));
+  app.add_option("--bundleVersionCode", settings.bundleVersionCode, "This build's number, for the version check");
 }
 
 std::string CheckProfileName(const std::string& name) {

@@ -91,6 +91,8 @@ class ServerManager : public Manager<ServerManager> {
   void SocialLogin(Text form, Done loginSucceed);
   /// Signs in with a whole "Authorization" value from elsewhere.
   void SetAuthToken(Text token);
+  /// Forgets the user and the tokens on this device, and drops the requests that are under way.
+  void SignOut();
   /// Runs by itself every kRefreshSeconds of game time after a login.
   void RefreshToken();
   void GetUserInfo(Reply<UserModel::UserInfo> result);

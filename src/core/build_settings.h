@@ -28,6 +28,14 @@ struct BuildSettings {
 
   /// The web site, under which lie the pages that the game opens.
   std::string siteUrl;
+  /// Where a newer build is to be had; without it, the web site.
+  std::string storeUrl;
+
+  /// This build's number, which the back end may find too old.
+  int bundleVersionCode = 1;
+  /// The back end's ids of the two cities.
+  std::string seoulZoneId = "zone-seoul";
+  std::string busanZoneId = "zone-busan";
 };
 
 inline BuildSettings buildSettings;

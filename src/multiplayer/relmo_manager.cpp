@@ -6,6 +6,7 @@
 #include "core/setting_keys.h"
 #include "map/map_loader.h"
 #include "multiplayer/avatar_packet.h"
+#include "core/scene_names.h"
 #include "platform/log/log.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/local_settings.h"
@@ -16,7 +17,6 @@
 namespace vorn {
 namespace {
 
-constexpr int kTitleScene = 0;
 
 std::string CodeDetail(JoinError code) { return fmt::format("Error code - {}", static_cast<int>(code)); }
 
@@ -139,7 +139,7 @@ void RelmoManager::OnCreateRoomFailed(JoinError code) {
 void RelmoManager::OnDisconnected(DisconnectCause cause) {
   Log::Error("OnDisconnected:{}", NameOf(cause));
   if (cause != DisconnectCause::Requested) return GiveUp(kConnectionLost, std::string(NameOf(cause)));
-  Scenes::LoadAsync(Scenes::Names().at(kTitleScene));
+  Scenes::LoadAsync(Scenes::Names().at(kTitleSceneIndex));
 }
 
 void RelmoManager::Show(Notice notice, std::string detail) {

@@ -1,6 +1,5 @@
 #include "scenes/catalogue.h"
 
-#include "platform/device/device.h"
 #include "platform/scene/scenes.h"
 #include "scenes/avatar/avatar_look.h"
 #include "scenes/city/attractions.h"
@@ -8,6 +7,7 @@
 #include "scenes/city/map_templates.h"
 #include "scenes/city/postcards.h"
 #include "scenes/player/player_parts.h"
+#include "scenes/title/title_scene.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/voxel/voxel_catalogue.h"
 
@@ -15,10 +15,11 @@ namespace vorn {
 
 void RegisterCatalogue() {
   // Scenes are numbered in this order, and the game counts on the title being 0 and the city 1.
-  RegisterSandbox();
+  RegisterTitle();
   RegisterCity();
   RegisterAvatarTemplates();
   RegisterPotionIcons();
+  RegisterSandbox();
   RegisterMapTemplates();
   RegisterAvatarLooks();
   RegisterVoxelTemplates();
@@ -27,7 +28,6 @@ void RegisterCatalogue() {
 
 void FillMediaCache() {
   CityClipFile();
-  if (!Device::IsHeadless()) DevelopPostcards();
 }
 
 }  // namespace vorn

@@ -1,4 +1,5 @@
 #include "backend/server_manager.h"
+#include "core/scene_names.h"
 #include "core/setting_keys.h"
 #include "map/map_loader.h"
 #include "platform/scene/runtime.h"
@@ -11,7 +12,6 @@
 namespace vorn {
 namespace {
 
-constexpr int kTitleSceneIndex = 0;
 constexpr float kTimedAlertFontSize = 17;
 
 Object& HudRoot() { return UI2DVisibilityController::Inst()->object; }

@@ -1,3 +1,4 @@
+#include "account/title_manager.h"
 #include "app/script/step.h"
 #include "backend/server_manager.h"
 #include "core/local_avatar.h"
@@ -40,6 +41,7 @@ Routine SignIn(Step step) {
   if (!done) throw std::runtime_error("the account could not be registered");
   co_await Ask([&](auto reply) { server.LoginQuelMarin(email, password, reply); }, &done);
   if (!done) throw std::runtime_error("the login was refused");
+  if (const Ref title = Object::FindOfType<TitleManager>()) title->ShowHome();
 }
 
 bool AvatarStands() { return LocalAvatar::object && LocalAvatar::object->Get<CharacterController>()->IsGrounded(); }

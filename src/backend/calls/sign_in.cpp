@@ -37,6 +37,15 @@ void ServerManager::SetAuthToken(Text token) {
   CompleteLogin(Done());
 }
 
+void ServerManager::SignOut() {
+  refreshTimer.Stop();
+  for (const RoutineHandle& request : std::exchange(requests, {})) request.Stop();
+  authToken = refreshToken = std::nullopt;
+  loginedUserInfo = {};
+  loginedUserData = {};
+  isLogined = false;
+}
+
 void ServerManager::RefreshToken() {
   if (!refreshToken) return Log::Error("There is no refresh token");
   Send(ApiCall::Post(authHost, "/token/refresh").Form({{"refresh_token", *refreshToken}}),

@@ -59,6 +59,15 @@ void CloseWithRuntime() {
   });
 }
 
+Vec2i FitToDisplay(Vec2i size) {
+  SDL_Rect usable;
+  const int display = state.window ? SDL_GetWindowDisplayIndex(state.window) : 0;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return size;
+  if (size.x <= usable.w && size.y <= usable.h) return size;
+  const Vec2 room = Vec2(usable.w, usable.h) * kLargestShare / Vec2(size);
+  return Vec2(size) * std::min(room.x, room.y);
+}
+
 void CreateWindow(bool shown) {
   const auto fail = [](std::string_view what, std::string reason) {
     DestroyWindow();
@@ -84,7 +93,7 @@ void CreateWindow(bool shown) {
     SDL_GL_SetAttribute(channel, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  const Vec2i size = shown ? state.size : Vec2i(1);
+  const Vec2i size = shown ? FitToDisplay(state.size) : Vec2i(1);
   state.window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN));
   if (state.window) state.context = SDL_GL_CreateContext(state.window);
@@ -98,14 +107,6 @@ void CreateWindow(bool shown) {
   Log::Info("Drawing with {}", renderer);
   SDL_SetWindowMinimumSize(state.window, kSmallestSide, kSmallestSide);
   SDL_GL_SetSwapInterval(state.software ? 0 : 1);
-}
-
-Vec2i FitToDisplay(Vec2i size) {
-  SDL_Rect usable;
-  if (!state.shown || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(state.window), &usable) != 0) return size;
-  if (size.x <= usable.w && size.y <= usable.h) return size;
-  const Vec2 room = Vec2(usable.w, usable.h) * kLargestShare / Vec2(size);
-  return Vec2(size) * std::min(room.x, room.y);
 }
 
 }  // namespace
@@ -143,7 +144,8 @@ void Screen::Resize(Vec2i size) {
 void Screen::SetOrientation(Orientation orientation) {
   // A window that already lies that way keeps the size that the player gave it.
   if (orientation == GetOrientation()) return;
-  Resize(FitToDisplay(orientation == Orientation::Portrait ? kPortraitSize : kLandscapeSize));
+  const Vec2i size = orientation == Orientation::Portrait ? kPortraitSize : kLandscapeSize;
+  Resize(state.shown ? FitToDisplay(size) : size);
 }
 
 Orientation Screen::GetOrientation() {

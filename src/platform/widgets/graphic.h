@@ -45,6 +45,8 @@ class Picture final : public Graphic {
   /// Sliced if it has a border.
   SpritePtr sprite;
   bool preserveAspect = false;
+  /// Keeps the sprite's proportions by showing only as much of its middle as fills the rectangle.
+  bool cropToFill = false;
   /// Half the shorter side or more makes a pill or a disc.
   float cornerRadius = 0;
   /// Above 0, only a ring this thick is drawn.

@@ -54,4 +54,6 @@ Ref<Object> Widgets::Selected() { return WidgetSystem::Get().focus.Selected(); }
 
 void Widgets::Select(Object* object) { WidgetSystem::Get().focus.Select(object); }
 
+void Widgets::MoveFocusTo(Control& control) { WidgetSystem::Get().focus.MoveTo(control); }
+
 }  // namespace vorn

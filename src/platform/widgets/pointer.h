@@ -6,6 +6,8 @@
 
 namespace vorn {
 
+class Control;
+
 struct PointerEvent {
   int fingerId = 0;  ///< -1 for a mouse that only hovers or scrolls.
   Vec2 position;
@@ -55,6 +57,8 @@ struct Widgets {
   /// The control that was pressed last, until something else is; a text field there has the focus.
   static Ref<Object> Selected();
   static void Select(Object* object);
+  /// Selects a control as Tab does, so that it shows its ring and answers Enter.
+  static void MoveFocusTo(Control& control);
 
   /// While set, no widget hears the pointer or the keyboard.
   static inline bool inputSuspended = false;

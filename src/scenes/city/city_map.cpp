@@ -13,7 +13,6 @@
 namespace vorn {
 namespace {
 
-constexpr int kTitleSceneIndex = 0;
 /// Above the loading screen.
 constexpr int kFailureOrder = 2000;
 

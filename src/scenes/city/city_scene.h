@@ -1,11 +1,10 @@
 #pragma once
 
+#include "core/scene_names.h"
 #include "platform/scene/object.h"
 
 // The city, "rswScene". Each of its parts is built by one function, in a file of its own.
 namespace vorn {
-
-inline constexpr const char* kCityScene = "rswScene";
 
 /// Must be the second scene to be registered.
 void RegisterCity();

@@ -56,7 +56,7 @@ void MobileLoginViewController::MobileLogin() {
   OnSocialLoginStart();
   const auto answer = [this, email = idInputField->Text()](bool success) {
     if (!success) return Refuse(MESSAGE_ERROR_ACCOUNT.Get());
-    LocalSettings::SetText("MobileID", email);
+    LocalSettings::SetText(setting::kRememberedEmail, email);
     OnSocialLogin(true);
   };
   ServerManager::Inst()->LoginQuelMarin(idInputField->Text(), pwdInputField->Text(), {*this, answer});

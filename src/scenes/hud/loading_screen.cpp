@@ -33,8 +33,7 @@ void BuildPictures(Object& parent, UI2DVisibilityController& root) {
   Picture& frame = Sized(Box(parent, "Pictures", kCard, kRadius + kGap), kPictureSize + 2 * kGap);
   frame.shadow = kCardShadow;
   for (Ref<Picture>& picture : root.loadingImage) picture = Photo(frame.object, "Picture", {}, kPictureSize, kRadius);
-  for (const char* zone : kPostcardZones) root.loadingSprites.push_back(Postcard(zone));
-  DevelopPostcardsFor(frame.object);
+  for (const char* zone : kPostcardZones) root.loadingSprites.push_back(Postcard(zone, frame.object));
 }
 
 void BuildBar(Object& parent, UI2DVisibilityController& root) {

@@ -73,11 +73,10 @@ void BuildBanners(Object& card) {
     Heading(caption, kBanners[i].title);
     Caption(caption, kBanners[i].line);
     slider.images.push_back(picture);
-    slider.spriteKor.push_back(Postcard(kPostcardZones[i]));
+    slider.spriteKor.push_back(Postcard(kPostcardZones[i], window));
   }
   // The captions carry the language.
   slider.spriteEng = slider.spriteKor;
-  DevelopPostcardsFor(window);
 }
 
 EventPopUp& BuildEventPopUp(Object& parent, VornPopupManager& manager) {

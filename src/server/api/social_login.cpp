@@ -1,3 +1,4 @@
+#include "backend/account_rules.h"
 #include "platform/storage/utf8.h"
 #include "server/api/api.h"
 #include "server/store/credentials.h"

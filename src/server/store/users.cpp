@@ -1,7 +1,6 @@
 #include "server/store/users.h"
 
-#include <regex>
-
+#include "backend/account_rules.h"
 #include "backend/records/my_world.h"
 #include "platform/storage/utf8.h"
 #include "server/refusal.h"
@@ -11,19 +10,11 @@
 namespace vorn {
 namespace {
 
-constexpr size_t kMaxEmailBytes = 254;
 constexpr size_t kMaxNicknameLength = 32;
 /// Leaves room for a number.
 constexpr size_t kMaxWishLength = 16;
 
-bool IsNicknameLetter(char32_t letter) {
-  return (letter >= U'가' && letter <= U'힣') || (letter < 0x80 && std::isalnum(static_cast<int>(letter)));
-}
-
-bool IsNickname(std::string_view text) {
-  const std::u32string letters = Utf8::Decode(text);
-  return !letters.empty() && letters.size() <= kMaxNicknameLength && std::ranges::all_of(letters, IsNicknameLetter);
-}
+bool IsNickname(std::string_view text) { return HasNicknameForm(text) && Utf8::Length(text) <= kMaxNicknameLength; }
 
 void RequireFreeNickname(Database& db, std::string_view username, std::string_view forUserId) {
   Require(IsNickname(username), Status::BadRequest, "The nickname is malformed");
@@ -45,11 +36,6 @@ void AddWorld(Database& db, std::string_view userId, std::string_view title) {
 }
 
 }  // namespace
-
-bool IsEmail(std::string_view text) {
-  static const std::regex kForm(R"([a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\.[a-zA-Z]{2,})");
-  return text.size() <= kMaxEmailBytes && std::regex_match(text.begin(), text.end(), kForm);
-}
 
 bool IsEmailTaken(Database& db, std::string_view email) {
   return db.First("SELECT 1 FROM users WHERE email = ?", email).has_value();

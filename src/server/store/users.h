@@ -6,7 +6,6 @@ namespace vorn {
 
 constexpr size_t kMaxPhoneLength = 40;
 
-bool IsEmail(std::string_view text);
 /// Both ignore letter case.
 bool IsEmailTaken(Database& db, std::string_view email);
 bool IsNicknameTaken(Database& db, std::string_view username);

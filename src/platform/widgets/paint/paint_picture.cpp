@@ -101,12 +101,16 @@ Color Highlighted(Color color, const Picture::Highlight& highlight) {
       kBlack, highlight.press * kPressWash);
 }
 
+/// The largest rectangle of those proportions in the middle of `room`.
+Rect Fitted(Vec2 proportions, const Rect& room) {
+  const Vec2 scales = room.Size() / proportions;
+  const Vec2 half = proportions * std::min(scales.x, scales.y) / 2.0f;
+  return Rect::FromCorners(room.Center() - half, room.Center() + half);
+}
+
 Rect BoxOf(const Picture& picture, const Sprite* sprite) {
   const Rect box = picture.rect.LocalRect();
-  if (!sprite || !picture.preserveAspect) return box;
-  const Vec2 scales = box.Size() / sprite->rect.Size();
-  const Vec2 half = sprite->rect.Size() * std::min(scales.x, scales.y) / 2.0f;
-  return Rect::FromCorners(box.Center() - half, box.Center() + half);
+  return sprite && picture.preserveAspect ? Fitted(sprite->rect.Size(), box) : box;
 }
 
 }  // namespace
@@ -131,7 +135,8 @@ void Paint(const Picture& picture, const Brush& brush) {
   if (sprite) {
     const Vec2 texels = sprite->texture->Size();
     body.sprite = sprite->texture.get();
-    body.spriteUv = Rect::FromCorners(sprite->rect.Min() / texels, sprite->rect.Max() / texels);
+    const Rect shown = picture.cropToFill ? Fitted(box.Size(), sprite->rect) : sprite->rect;
+    body.spriteUv = Rect::FromCorners(shown.Min() / texels, shown.Max() / texels);
   }
 
   // A shadow fades sooner than its picture, through which it would show.
