@@ -4,8 +4,8 @@
 
 #include "platform/widgets/text_field.h"
 
-// Reminders about the player's pet, at 08:00, 12:00 and 18:00. `status` is the pet's condition now, higher for a happier
-// one; a reminder is worded for the condition expected at its time.
+// Reminders about the player's pet, at 08:00, 12:00 and 18:00. `status` is the pet's condition now, higher for a
+// happier one; a reminder is worded for the condition expected at its time.
 namespace vorn {
 
 class LocalPushSystem : public Component {

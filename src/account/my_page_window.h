@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account/form_window.h"
+#include "platform/storage/files.h"
 
 namespace vorn {
 

@@ -3,10 +3,10 @@
 #include "backend/server_manager.h"
 #include "core/build_settings.h"
 #include "core/language.h"
+#include "core/scene_names.h"
 #include "core/setting_keys.h"
 #include "map/map_loader.h"
 #include "multiplayer/avatar_packet.h"
-#include "core/scene_names.h"
 #include "platform/log/log.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/local_settings.h"
@@ -16,7 +16,6 @@
 
 namespace vorn {
 namespace {
-
 
 std::string CodeDetail(JoinError code) { return fmt::format("Error code - {}", static_cast<int>(code)); }
 

@@ -9,6 +9,7 @@
 #include "scenes/player/player_parts.h"
 #include "scenes/title/title_scene.h"
 #include "scenes/sandbox/sandbox.h"
+#include "scenes/title/title_scene.h"
 #include "scenes/voxel/voxel_catalogue.h"
 
 namespace vorn {
@@ -26,8 +27,6 @@ void RegisterCatalogue() {
   RegisterVoxelViewer();
 }
 
-void FillMediaCache() {
-  CityClipFile();
-}
+void FillMediaCache() { CityClipFile(); }
 
 }  // namespace vorn

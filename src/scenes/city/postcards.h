@@ -5,9 +5,9 @@
 #include "platform/render/assets.h"
 #include "platform/scene/object.h"
 
-// Pictures of the cities, taken from their own scenery once and then kept in the profile's cache. Taking one is slow, so
-// it is plain sky until `screen` is shown; then they are developed one a frame, or in a headless game when pixels are
-// asked for.
+// Pictures of the cities, taken from their own scenery once and then kept in the profile's cache. Taking one is slow,
+// so it is plain sky until `screen` is shown; then they are developed one a frame, or in a headless game when pixels
+// are asked for.
 namespace vorn {
 
 inline constexpr const char* kPostcardZones[] = {"seoul", "busan", "myeongdong"};

@@ -7,7 +7,7 @@ namespace {
 using namespace theme;
 
 constexpr float kHeaderHeight = 264, kTabBarHeight = 168;
-constexpr float kPictureHeight = 440;
+constexpr float kPictureHeight = 480;
 
 struct City {
   const char* layout;
@@ -79,12 +79,13 @@ Object& BuildHomeMenu(Object& canvas, TitleManager& title) {
   Object& phone = menu.AddChild("Phone");
   RectOf(phone).SetAnchors({0.5f, 0}, {0.5f, 1});
   RectOf(phone).SetSizeDelta({kTitleSize.x, 0});
-  Place(BuildLogo(phone, 0.56f), Anchor::TopLeft, {kMargin, 0});
+  Place(BuildLogo(phone, 0.5f), Anchor::TopLeft, {kMargin, kGap});
 
   // Its lower corners lie below the screen's edge.
   constexpr float kSheetRadius = 2 * kRadius;
-  Stretch(Box(phone, "Sheet", kPage, kSheetRadius), {0, kHeaderHeight, 0, -kSheetRadius}).shadow = kCardShadow;
-  Object& sheet = Stretch(phone.AddChild("Panels"), {0, kHeaderHeight + kStep, 0, 0});
+  Picture& page = Stretch(Box(phone, "Sheet", kPage, kSheetRadius), {0, kHeaderHeight, 0, -kSheetRadius});
+  page.shadow = kCardShadow;
+  Object& sheet = Stretch(page.object.AddChild("Panels"), {0, kStep, 0, kSheetRadius});
   Object& bar = Place(Named(ButtonRow(phone), "Tabs"), Anchor::Bottom, {}, {kTitleSize.x, kTabBarHeight});
   bar.Add<Picture>().shadow = kCardShadow;
   LayoutOf(bar).padding = {kCardPadding, 0};

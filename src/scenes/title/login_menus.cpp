@@ -58,8 +58,10 @@ Object& BuildOpeningMenu(Object& canvas, TitleManager& title) {
   Object& menu = Layer(canvas, "Opening");
   Place(BuildLogo(menu), Anchor::Top, {0, 160});
 
-  Object& card = Place(Card(menu, "Card"), Anchor::Bottom, {0, 2 * kCardPadding}, {kTitleCardWidth - 2 * kCardPadding, 0});
-  Centred(Strong(card, {.ko = "서울과 부산을 함께 걷고, 짓고, 즐겨요", .en = "Walk, build and play in Seoul and Busan"}));
+  Object& card =
+      Place(Card(menu, "Card"), Anchor::Bottom, {0, 2 * kCardPadding}, {kTitleCardWidth - 2 * kCardPadding, 0});
+  Centred(
+      Strong(card, {.ko = "서울과 부산을 함께 걷고, 짓고, 즐겨요", .en = "Walk, build and play in Seoul and Busan"}));
   Object& choices = ButtonRow(card);
   title.titleSignUpBtn = Sized(SecondaryButton(choices, kSignUp), {0, kBigButtonHeight});
   title.titleLoginBtn = Sized(PrimaryButton(choices, kLogIn), {0, kBigButtonHeight});
@@ -74,8 +76,8 @@ Object& BuildLoginMenu(Object& canvas, Object& overlays, TitleManager& title) {
   Object& card = Place(Card(menu, "Card"), Anchor::Bottom, {0, kCardPadding}, {kTitleCardWidth, 0});
   Heading(card, {.ko = "다시 만나 반가워요", .en = "Welcome back"});
   title.idInputField = InputField(card, {.ko = "이메일", .en = "Email"}, Verbatim("name@example.com"));
-  title.pwdInputField = PasswordField(card, {.ko = "비밀번호", .en = "Password"},
-                                      {.ko = "비밀번호를 입력하세요", .en = "Your password"});
+  title.pwdInputField =
+      PasswordField(card, {.ko = "비밀번호", .en = "Password"}, {.ko = "비밀번호를 입력하세요", .en = "Your password"});
   title.rememberToggle = CheckBox(card, {.ko = "이메일 기억하기", .en = "Remember my email"});
   title.loginBtn = Sized(PrimaryButton(card, kLogIn), {0, kBigButtonHeight});
   Form({*title.idInputField, *title.pwdInputField}, *title.loginBtn);

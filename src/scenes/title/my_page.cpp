@@ -82,7 +82,8 @@ void BuildDeletePanel(Object& overlays, MyPageWindow& page) {
   Emblem(asking, "warning", kBad);
   Centred(Body(asking, {.ko = "탈퇴하면 이 계정의 코인과 건물, 월드를\n더 이상 쓸 수 없어요.",
                         .en = "You will lose this account's coins,\nits buildings and its world."}));
-  page.deleteToggle = CheckBox(asking, {.ko = "되돌릴 수 없음을 확인했습니다", .en = "I understand that this is for good"});
+  page.deleteToggle =
+      CheckBox(asking, {.ko = "되돌릴 수 없음을 확인했습니다", .en = "I understand that this is for good"});
   Object& choices = ButtonRow(asking);
   BackKey(SecondaryButton(choices, kCancel)).onClick.Connect(dialog.root, &Object::SetActive, false);
   page.deleteButton = DangerButton(choices, {.ko = "탈퇴하기", .en = "Delete"});

@@ -26,7 +26,8 @@ CheckedField FieldWithCheck(Object& card, const Localized& label, const Localize
 }
 
 void BuildFields(Object& card, SignUpWindow& form) {
-  const auto email = FieldWithCheck(card, {.ko = "이메일", .en = "Email"}, Verbatim("name@example.com"), kMaxEmailLength);
+  const auto email =
+      FieldWithCheck(card, {.ko = "이메일", .en = "Email"}, Verbatim("name@example.com"), kMaxEmailLength);
   form.emailInputField = email.field;
   form.emailCheckButton = email.check;
   form.emailHint = email.hint;
@@ -51,7 +52,8 @@ void BuildFields(Object& card, SignUpWindow& form) {
 }
 
 void BuildFinishPopup(Object& menu, SignUpWindow& form, TitleManager& title) {
-  const auto dialog = Dialog(menu, "Signed up", {.ko = "가입을 환영해요!", .en = "Welcome aboard!"}, {880, 0}, Closing::None);
+  const auto dialog =
+      Dialog(menu, "Signed up", {.ko = "가입을 환영해요!", .en = "Welcome aboard!"}, {880, 0}, Closing::None);
   Centred(dialog.title);
   Emblem(dialog.body, "celebration", kGood);
   Centred(Body(dialog.body, {.ko = "계정이 만들어졌어요.\n인증메일이 도착했다면 먼저 확인해 주세요.",
@@ -74,7 +76,8 @@ Object& BuildSignUpMenu(Object& canvas, TitleManager& title) {
   Object& card = Place(Card(menu, "Card"), Anchor::Bottom, {0, kCardPadding}, {kTitleCardWidth, 0});
   Heading(card, {.ko = "계정 만들기", .en = "Create your account"});
   BuildFields(card, form);
-  form.serviceAgreeToggle = CheckBox(card, {.ko = "서비스 이용약관에 동의합니다", .en = "I agree to the terms of service"});
+  form.serviceAgreeToggle =
+      CheckBox(card, {.ko = "서비스 이용약관에 동의합니다", .en = "I agree to the terms of service"});
   form.signUpButton = Sized(PrimaryButton(card, {.ko = "회원가입", .en = "Sign up"}), {0, kBigButtonHeight});
   form.signUpText = LabelOf(*form.signUpButton);
   Form({*form.emailInputField, *form.passwordInputField, *form.passwordCheckInputField, *form.nicknameInputField,

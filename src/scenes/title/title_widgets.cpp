@@ -17,7 +17,9 @@ void BackToOpeningButton(Object& parent, TitleManager& title) {
 }
 
 void BuildNotice(Object& parent, FormWindow& window) {
-  Object& banner = Place(ListRow(parent, "Notice"), Anchor::Top, {0, kMargin}, {kTitleCardWidth + kGap, 0});
+  // Under the corners' buttons.
+  Object& banner =
+      Place(ListRow(parent, "Notice"), Anchor::Top, {0, kCardPadding + kTapSize + kGap}, {kTitleCardWidth, 0});
   banner.Get<Picture>()->color = kInk;
   banner.Get<Picture>()->shadow = kCardShadow;
   LayoutOf(banner).padding = {4 * kStep, kGap, kGap, kGap};
