@@ -7,7 +7,6 @@
 #include "scenes/city/map_templates.h"
 #include "scenes/city/postcards.h"
 #include "scenes/player/player_parts.h"
-#include "scenes/title/title_scene.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/title/title_scene.h"
 #include "scenes/voxel/voxel_catalogue.h"
