@@ -142,6 +142,36 @@ TEST_F(LifecycleTest, ASignalBearsChangesAndDropsDeadOwners) {
   EXPECT_EQ(Take(), "a.bound ");
 }
 
+TEST_F(LifecycleTest, AHandlerOrADelayedCallMayDestroyItsOwnOwner) {
+  Signal<> signal;
+  auto& a = Object::Create("a").Add<Probe>();
+  auto& b = Object::Create("b").Add<Probe>();
+  signal.Connect(a, [&] { a.object.DestroyNow(); });
+  signal.Connect(a, &Probe::Note, "called");
+  signal.Connect(b, &Probe::Note, "called");
+  Take();
+  signal();
+  EXPECT_EQ(Take(), "a.disable a.destroy b.called ");
+
+  Callback<int> callback(b, [&](int) {
+    b.object.DestroyNow();
+    b.Note("after");
+  });
+  callback(1);
+  callback(2);
+  EXPECT_EQ(Take(), "b.disable b.destroy b.after ");
+
+  auto& c = Object::Create("c").Add<Probe>();
+  int calls = 0;
+  c.CallEvery(0, 1, [&] {
+    if (++calls == 2) c.object.Destroy();
+  });
+  Pass(5);
+  EXPECT_EQ(calls, 2);
+  Step();
+  EXPECT_THAT(Take(), testing::EndsWith("c.disable c.destroy "));
+}
+
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseAndRefusesALoop) {
   Object& parent = Object::Create("parent");
   parent.SetLocalPose({1, 2, 3}, Euler(0, 90, 0), Vec3(2));
