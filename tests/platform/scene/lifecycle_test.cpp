@@ -78,6 +78,17 @@ TEST_F(LifecycleTest, AnObjectMayDestroyItselfOrItsParentInAnyHook) {
       EXPECT_EQ(!parent, takesParent);
     }
   }
+
+  // At quit, one object may destroy itself or one whose quit hook has not run yet.
+  auto& first = Object::Create("a").Add<Probe>();
+  auto& second = Object::Create("b").Add<Probe>();
+  auto& third = Object::Create("c").Add<Probe>();
+  first.fatalHook = second.fatalHook = "quit";
+  first.victim = third.object;
+  second.victim = second.object;
+  Take();
+  Runtime::Shutdown();
+  EXPECT_EQ(Take(), "a.quit c.disable c.destroy b.quit b.disable b.destroy a.disable a.destroy ");
 }
 
 TEST_F(LifecycleTest, DestroyWaitsForTheFrameEndOrItsDelay) {
