@@ -13,6 +13,7 @@
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
 #include "platform/log/log.h"
+#include "platform/render/gpu.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scenes.h"
@@ -38,21 +39,24 @@ Milliseconds ThreadTime() {
 }
 
 /// One frame's main-thread milliseconds, less its time in the driver: as the clock on the wall and the thread's own
-/// processor time see them.
+/// processor time see them. `driver` is that time in the driver, which a software renderer spends drawing and
+/// compiling shaders on this thread.
 struct FrameCost {
-  double wall = 0, processor = 0;
+  double wall = 0, processor = 0, driver = 0;
 };
 
 FrameCost PlayFrame() {
   constexpr Milliseconds kFrame(1000.0 / 60);
   const auto start = Clock::now();
   const Milliseconds startTime = ThreadTime();
+  // Pictures drawn after the frame's own drawing (the minimap's, say) count for this frame too.
+  const double driverBefore = gpu::DriverSeconds();
   Runtime::Step(1.0f / 60);
   const Milliseconds taken = Clock::now() - start;
   const Milliseconds used = ThreadTime() - startTime;
   std::this_thread::sleep_for(kFrame - taken);
-  const double driver = Graphics::LastFrame().driverSeconds * 1000;
-  return {taken.count() - driver, used.count() - driver};
+  const double driver = (gpu::DriverSeconds() - driverBefore) * 1000;
+  return {taken.count() - driver, used.count() - driver, driver};
 }
 
 void KeepWorst(benchmark::State& state, const char* counter, double value) {
@@ -62,6 +66,7 @@ void KeepWorst(benchmark::State& state, const char* counter, double value) {
 void KeepWorst(benchmark::State& state, const std::string& counter, FrameCost cost) {
   KeepWorst(state, (counter + "_ms_max").c_str(), cost.wall);
   KeepWorst(state, (counter + "_cpu_ms_max").c_str(), cost.processor);
+  KeepWorst(state, (counter + "_driver_ms_max").c_str(), cost.driver);
   state.counters[counter + "_frames"].value += 1;
   if (cost.processor > kFrameBudgetMs) state.counters[counter + "_frames_over_16ms"].value += 1;
 }
