@@ -8,8 +8,8 @@ namespace {
 using namespace theme;
 
 constexpr float kChatWidth = 720;
-/// Five lines of the shortest height show at once; the rest scroll.
-constexpr float kLogHeight = 5 * 35 + 2 * kStep;
+/// Four lines of the shortest height show at once, so the view stays open; the rest scroll.
+constexpr float kLogHeight = 4 * 35 + 2 * kStep;
 constexpr int kMaxLineLength = 100;
 
 Template LogLine() {
