@@ -15,7 +15,8 @@ constexpr Vec2i kStarts[] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
 }  // namespace
 
 SliceOutlines::SliceOutlines(Vec2i size)
-    : pitch(size.x + 1),
+    : sliceSize(size),
+      pitch(size.x + 1),
       cornerFlags(pitch * (size.y + 1)),
       leaving(cornerFlags.size(), {kNoEdge, kNoEdge, kNoEdge, kNoEdge}) {}
 
