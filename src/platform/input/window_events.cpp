@@ -99,8 +99,8 @@ void Watch(ReturnedKeys& returned, const SDL_Event& event) {
     case SDL_SYSWMEVENT:
       if (auto press = ReadWindowKeyPress(*event.syswm.msg)) returned.Pressed(std::move(*press));
       return;
-    case SDL_KEYDOWN: return returned.Answered();
-    case SDL_TEXTINPUT: return returned.Committed();
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return returned.Answered(event.type == SDL_KEYDOWN);
     case SDL_TEXTEDITING: return returned.Composed(event.edit.text);
   }
 }
@@ -140,7 +140,14 @@ void InputFeed::PumpWindowEvents() {
     Watch(returned, event);
     Feed(event);
   }
-  returned.Replay();
+  // SDL tells the input method which modifiers are down, and must know of those that came back.
+  for (const auto [key, down] : returned.Replay()) {
+    static const std::map<Key, SDL_Keymod> kModifiers = {
+        {Key::LeftShift, KMOD_LSHIFT},   {Key::RightShift, KMOD_RSHIFT}, {Key::LeftControl, KMOD_LCTRL},
+        {Key::RightControl, KMOD_RCTRL}, {Key::LeftAlt, KMOD_LALT},      {Key::RightAlt, KMOD_RALT}};
+    const int held = SDL_GetModState(), modifier = kModifiers.at(key);
+    SDL_SetModState(static_cast<SDL_Keymod>(down ? held | modifier : held & ~modifier));
+  }
 }
 
 }  // namespace vorn
