@@ -1,6 +1,7 @@
 #include "platform/input/returned_keys.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vorn {
 namespace {
@@ -16,15 +17,26 @@ bool IsModifier(const WindowKeyPress& press) { return press.key >= Key::LeftShif
 }  // namespace
 
 void ReturnedKeys::Pressed(WindowKeyPress press) {
+  keyJustWentDown = false;
   if (last) unanswered.push_back(std::move(*last));
   last = std::move(press);
 }
 
 void ReturnedKeys::Answered(bool down) {
+  keyJustWentDown = down;
   if (last && last->down == down) last.reset();
 }
 
-void ReturnedKeys::Composed(std::string_view text) { composition = text; }
+void ReturnedKeys::Composed(std::string_view text) {
+  keyJustWentDown = false;
+  composition = text;
+}
+
+bool ReturnedKeys::Holds(std::string_view text) {
+  const bool holds = std::exchange(keyJustWentDown, false) && !composition.empty();
+  if (holds) held.emplace_back(text);
+  return holds;
+}
 
 std::vector<ModifierChange> ReturnedKeys::Replay() {
   if (last) unanswered.push_back(std::move(*last));
@@ -33,7 +45,9 @@ std::vector<ModifierChange> ReturnedKeys::Replay() {
   // A frame that leaves a composition standing with no letter in it: the input method used its keys (a conversion).
   const bool keptByMethod = composing && std::ranges::none_of(unanswered, IsLetter);
   bool letterBefore = false;
-  bool replayed = false;
+  bool replayed = !held.empty();
+  for (std::string& text : held) InputFeed::Text(std::move(text));
+  held.clear();
   std::vector<ModifierChange> modifiers;
   for (const WindowKeyPress& press : unanswered) {
     if (IsModifier(press)) {

@@ -93,16 +93,18 @@ void FeedKey(const SDL_KeyboardEvent& event) {
   if (key) InputFeed::KeyPress(*key, down);
 }
 
-/// Notes what the input method does with each key, for the keys that it hands back.
-void Watch(ReturnedKeys& returned, const SDL_Event& event) {
+/// Notes what the input method does with each key, for the keys that it hands back. Whether the event waits.
+bool Watch(ReturnedKeys& returned, const SDL_Event& event) {
   switch (event.type) {
     case SDL_SYSWMEVENT:
       if (auto press = ReadWindowKeyPress(*event.syswm.msg)) returned.Pressed(std::move(*press));
-      return;
+      break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return returned.Answered(event.type == SDL_KEYDOWN);
-    case SDL_TEXTEDITING: return returned.Composed(event.edit.text);
+    case SDL_KEYUP: returned.Answered(event.type == SDL_KEYDOWN); break;
+    case SDL_TEXTEDITING: returned.Composed(event.edit.text); break;
+    case SDL_TEXTINPUT: return returned.Holds(event.text.text);
   }
+  return false;
 }
 
 void Feed(const SDL_Event& event) {
@@ -137,8 +139,7 @@ void InputFeed::PumpWindowEvents() {
   static ReturnedKeys returned;
   SDL_EventState(SDL_SYSWMEVENT, TextEntry::IsActive() ? SDL_ENABLE : SDL_DISABLE);
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    Watch(returned, event);
-    Feed(event);
+    if (!Watch(returned, event)) Feed(event);
   }
   // SDL tells the input method which modifiers are down, and must know of those that came back.
   for (const auto [key, down] : returned.Replay()) {

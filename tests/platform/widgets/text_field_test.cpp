@@ -122,6 +122,29 @@ TEST_F(TextFieldTest, KeysHandedBackByTheInputMethodArriveOnceAndLettersOfASylla
   EXPECT_EQ(sent, std::vector<std::string>{"바"});
 }
 
+/// Another kind keeps no key: SDL types the comma itself, before the method commits the syllable that the comma ended.
+TEST_F(TextFieldTest, TextTypedAsASyllableEndsComesAfterTheSyllable) {
+  ReturnedKeys returned;
+  Compose("녕");
+  returned.Composed("녕");
+  returned.Replay();
+  for (const char* typed : {",", " "}) {
+    returned.Pressed({std::nullopt, typed});
+    returned.Answered(true);
+    EXPECT_TRUE(returned.Holds(typed));
+  }
+  Commit("녕");
+  Compose("");
+  returned.Composed("");
+  returned.Replay();
+  FlushInput();
+  EXPECT_EQ(field.Text(), "녕, ");
+
+  returned.Pressed({Key::A, "a"});
+  returned.Answered(true);
+  EXPECT_FALSE(returned.Holds("a"));
+}
+
 TEST_F(TextFieldTest, ALeftFieldKeepsItsSyllableAndTheNextGetsNoEcho) {
   auto& other = Panel("Other", {0, 200, 400, 100}).Add<TextField>();
   Compose("한");
