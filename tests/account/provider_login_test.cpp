@@ -148,12 +148,14 @@ TEST_F(ProviderLoginTest, AnAppleSignInWithoutATokenFailsInsteadOfSendingNullOrA
   Return(attempt.redirect, HttpFields{{"state", attempt.state}, {"code", "c1"}, {"id_token", token}});
   ASSERT_THAT(SocialLogins(1), SizeIs(1));
   EXPECT_EQ(LocalSettings::GetText(AppleLoginManager::AppleUserIdKey), "a@example.com");
+  ASSERT_TRUE(StepUntil([&] { return !outcomes.empty(); }));
+  EXPECT_THAT(std::exchange(outcomes, {}), testing::ElementsAre(true));
 
   apple.login();
   attempt = Browsed("/provider/auth/authorize");
   Return(attempt.redirect, HttpFields{{"state", attempt.state}, {"code", "c2"}});
   EXPECT_THAT(SocialLogins(0), IsEmpty());
-  EXPECT_EQ(outcomes.back(), false);
+  EXPECT_THAT(outcomes, testing::ElementsAre(false));
 }
 
 TEST_F(ProviderLoginTest, FacebookRedeemsAReplyOnceHoweverOftenTheTitleStarted) {
@@ -164,8 +166,12 @@ TEST_F(ProviderLoginTest, FacebookRedeemsAReplyOnceHoweverOftenTheTitleStarted) 
   Object::FindOfType<FacebookLoginManager>()->FacebookLogin();
   const Attempt attempt = Browsed("/provider/dialog/oauth");
   Return(attempt.redirect + "?code=fb-code&state=" + attempt.state + "#_=_");
-  Pass(0.5f);
-  const auto all = listener.TakeRequests();
+  std::vector<RecordingListener::Request> all;
+  const auto loggedIn = [&] {
+    for (auto& request : listener.TakeRequests()) all.push_back(std::move(request));
+    return std::ranges::any_of(all, [](const auto& request) { return request.target == "/auth/social-login"; });
+  };
+  ASSERT_TRUE(StepUntil(loggedIn));
   const auto exchanges = std::ranges::count_if(
       all, [](const auto& request) { return request.target.starts_with("/provider/v11.0/oauth/access_token"); });
   EXPECT_EQ(exchanges, 1);

@@ -21,10 +21,9 @@ TEST_F(TitleTest, ALinkWhileLoggedOutEntersItsWorldOnceAfterTheLoginAndNotAfterT
   listener.TakeRequests();
   server.onUserInfoLoaded(UserModel::UserInfo{.id = "u1"});
   server.onUserInfoLoaded(UserModel::UserInfo{.id = "u1"});
-  ASSERT_TRUE(StepUntil([&] { return listener.RequestCount() > 0; }));
+  ASSERT_TRUE(StepUntil([&] { return Logged("월드 데이터 없음"); }));
   Pass(1);
   EXPECT_THAT(Requests("/api/v2/user/my-world/"), SizeIs(1));
-  EXPECT_TRUE(Logged("월드 데이터 없음"));
 
   // A link that waits for a login, and a title that goes before the login comes.
   server.isLogined = false;
@@ -76,8 +75,9 @@ TEST_F(TitleTest, TheUpdatePromptAsksOnlyABuildThatIsBehindAndTold) {
         {.body = fmt::format(R"({{"AndroidVersion":{},"AndroidVersionUpdate":{}}})", example.newest, example.told)});
     buildSettings.bundleVersionCode = example.build;
     Reset();
-    ASSERT_TRUE(StepUntil([&] { return listener.RequestCount() > 0; }));
-    Pass(1);
+    ASSERT_TRUE(
+        StepUntil([&] { return listener.RequestCount() > 0 && ServerManager::Inst()->PendingRequests() == 0; }));
+    Step(2);
     listener.TakeRequests();
     EXPECT_EQ(Shows("A new version is out"), example.asked);
   }

@@ -112,8 +112,8 @@ TEST_F(TitleJourney, EachProviderSignsInAndTheBrowserCanBeLeftWithCancel) {
     SCOPED_TRACE(provider.button);
     {
       Game game = Launch(provider.button, {"--fast"});
-      game.Do(fmt::format("tap \"Log in\"\ntap {}\nexpect \"{}\" 20\ntap \"My page\"", provider.button, kHome));
-      EXPECT_TRUE(game.Shows("stand-in.test"));
+      game.Do(fmt::format("tap \"Log in\"\ntap {}\nexpect \"{}\" 20\ntap \"My page\"\nexpect stand-in.test",
+                          provider.button, kHome));
     }
     // A page that never sends the browser back: the player gives up on it.
     Game game = Launch(provider.button + std::string("-cancel"),
@@ -125,7 +125,11 @@ TEST_F(TitleJourney, EachProviderSignsInAndTheBrowserCanBeLeftWithCancel) {
       tap Cancel
       gone "Finish logging in in your browser")",
                         provider.button));
-    EXPECT_EQ(game.Shows("Login Failed"), provider.notice != nullptr);
+    if (provider.notice) {
+      game.Do(fmt::format("expect \"{}\"", provider.notice));
+    } else {
+      EXPECT_FALSE(game.Shows("Login Failed"));
+    }
     // The form is the player's again, and the next try is a whole new one.
     game.Do(fmt::format("tap {}\nexpect \"Finish logging in in your browser\"\nkey Escape\ngone \"Finish logging\"",
                         provider.button));
