@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "game.h"
-#include "platform/http/loopback_listener.h"
+#include "support/recording_listener.h"
 
 namespace vorn {
 namespace {
@@ -189,16 +187,10 @@ TEST_F(TitleJourney, MyPageChangesPictureNicknamePhoneAndPasswordThenTheAccountI
 }
 
 TEST_F(TitleJourney, AnOldBuildIsAskedToUpdateAndTheLanguageSwitches) {
-  // A back end whose newest build is 5, and which wants the update.
-  auto versions = LoopbackListener::Open(R"({"AndroidVersion":5,"AndroidVersionUpdate":true})");
-  ASSERT_TRUE(versions.has_value());
-  std::jthread answering([&](std::stop_token stop) {
-    while (!stop.stop_requested()) {
-      versions->Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  });
-  Game game = Launch("a", {"--fast", "--streamingAssetsPath", versions->Origin(), "--bundleVersionCode", "4"});
+  // Static files that say the newest build is 5, and that it must be had.
+  RecordingListener versions;
+  versions.Answer("/projectVersion.json", {.body = R"({"AndroidVersion":5,"AndroidVersionUpdate":true})"});
+  Game game = Launch("a", {"--fast", "--streamingAssetsPath", versions.Address(), "--bundleVersionCode", "4"});
   game.Do(R"(
     expect "A new version is out"
     tap Later
