@@ -132,11 +132,11 @@ TEST_F(ProviderLoginTest, CancelClosesTheViewAsThePlayerWould) {
   Tap("Log in");
   Tap("Discord");
   Browsed("/provider/oauth2/authorize");
-  EXPECT_TRUE(Shows("Finish logging in in your browser"));
+  EXPECT_TRUE(Shows("Complete the login in your browser"));
   Tap("Cancel");
   EXPECT_FALSE(LoginBrowser::current);
   EXPECT_THAT(outcomes, testing::ElementsAre(false));
-  EXPECT_FALSE(Shows("Finish logging in in your browser"));
+  EXPECT_FALSE(Shows("Complete the login in your browser"));
   EXPECT_FALSE(Shows("Login Failed"));
 }
 
@@ -212,7 +212,7 @@ TEST_F(ProviderLoginTest, AFailedTokenExchangeEndsInTheFailureNotice) {
   Return(attempt.redirect + "?code=k-code&state=" + attempt.state);
   ASSERT_TRUE(StepUntil([&] { return failures > 0; }));
   EXPECT_TRUE(Shows("Login Failed"));
-  EXPECT_FALSE(Shows("Finish logging in in your browser"));
+  EXPECT_FALSE(Shows("Complete the login in your browser"));
   EXPECT_THAT(SocialLogins(0), IsEmpty());
 }
 

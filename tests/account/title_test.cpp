@@ -87,3 +87,22 @@ TEST_F(TitleTest, TheUpdatePromptAsksOnlyABuildThatIsBehindAndTold) {
 
 }  // namespace
 }  // namespace vorn
+
+namespace vorn {
+namespace {
+
+TEST_F(TitleTest, ASignUpPageThatReachesTheLoginPageClosesAndTellsOfTheMail) {
+  const Ref<LoginBrowser> view = LoginBrowser::Open(title->object);
+  title->Start(title->CheckURL(view));
+  for (const char* page : {"/signup", "/login?from=signup"}) {
+    HttpRequest visit(HttpMethod::Get, view->RedirectAddress(page));
+    visit.Send();
+    ASSERT_TRUE(StepUntil([&] { return visit.IsDone(); }));
+    Pass(1.5f);
+  }
+  EXPECT_FALSE(view);
+  EXPECT_TRUE(Shows("A verification email has been sent."));
+}
+
+}  // namespace
+}  // namespace vorn

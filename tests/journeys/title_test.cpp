@@ -119,9 +119,9 @@ TEST_F(TitleJourney, EachProviderSignsInAndTheBrowserCanBeLeftWithCancel) {
     game.Do(fmt::format(R"(
       tap "Log in"
       tap {}
-      expect "Finish logging in in your browser"
+      expect "Complete the login in your browser"
       tap Cancel
-      gone "Finish logging in in your browser")",
+      gone "Complete the login in your browser")",
                         provider.button));
     if (provider.notice) {
       game.Do(fmt::format("expect \"{}\"", provider.notice));
@@ -129,8 +129,9 @@ TEST_F(TitleJourney, EachProviderSignsInAndTheBrowserCanBeLeftWithCancel) {
       EXPECT_FALSE(game.Shows("Login Failed"));
     }
     // The form is the player's again, and the next try is a whole new one.
-    game.Do(fmt::format("tap {}\nexpect \"Finish logging in in your browser\"\nkey Escape\ngone \"Finish logging\"",
-                        provider.button));
+    game.Do(
+        fmt::format("tap {}\nexpect \"Complete the login in your browser\"\nkey Escape\ngone \"Complete the login\"",
+                    provider.button));
     game.TakeErrors();
   }
 }
