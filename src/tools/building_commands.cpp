@@ -45,7 +45,8 @@ void BuildingCommands::OnCreate() {
       const Vec3 at = building->object.Position();
       report += fmt::format(" ({}, {}) turned {}", at.x, at.z, building->object.EulerAngles().y);
     }
-    Log::Info("{} stands at:{}", name, report.empty() ? " none" : report);
+    fmt::print("{} stands at:{}\n", name, report.empty() ? " none" : report);
+    std::fflush(stdout);
   });
 }
 
