@@ -29,5 +29,7 @@ void BuildPlayerExhibit(Object& canvas);
 void BuildSimplePlayerExhibit(Object& canvas);
 /// Pick a point from above, and watch the taxi drive there.
 void BuildTaxiExhibit(Object& canvas);
+/// The dormant Google web-view login, and the Kakao authorization harness.
+void BuildLoginExhibit(Object& canvas);
 
 }  // namespace vorn
