@@ -73,6 +73,13 @@ TEST_F(RoomsJourney, PlayersSeeEachOtherALateJoinerSeesBothAndALeaverTakesTheMas
     return seen && glm::distance(*seen, there) < 0.2f;
   });
 
+  // A new body is a new avatar: the old one goes, the new one comes and its look is published, all in one frame.
+  mina.Do("call Player Body 12");
+  jun.DoUntil("call Player List", [](const auto& list) {
+    return std::ranges::count_if(list, [](const std::string& line) { return line.starts_with("mina "); }) == 1 &&
+           std::ranges::any_of(list, [](const std::string& line) { return line.starts_with("mina 12 "); });
+  });
+
   Game sora = Launch("sora");
   sora.Do(ArriveSteps("sora"));
   sora.DoUntil("call Player List", [](const auto& list) { return Sees("mina")(list) && Sees("jun")(list); });
