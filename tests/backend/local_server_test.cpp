@@ -6,6 +6,7 @@
 
 #include "backend/server_manager.h"
 #include "platform/image/image.h"
+#include "server/server.h"
 #include "support/scene_test.h"
 
 namespace vorn {
@@ -30,9 +31,14 @@ class AgainstLocalServer : public SceneTest {
     Time::scale = 0;
   }
   ~AgainstLocalServer() override {
-    for (const std::string& secret :
-         {std::string(kPassword), Client::secretKey(), client.refreshToken.value_or("none kept")}) {
-      EXPECT_FALSE(Logged(secret));
+    std::vector<std::string> secrets = {kPassword, Client::secretKey()};
+    if (client.authToken) secrets.push_back(client.authToken->substr(client.authToken->find(' ') + 1));
+    if (client.refreshToken) secrets.push_back(*client.refreshToken);
+    const std::string serverLog(AsText(ReadFile(local.DataFolder() / Server::kLogFile).value_or(Bytes())));
+    EXPECT_THAT(serverLog, testing::HasSubstr("Serving"));
+    for (const std::string& secret : secrets) {
+      EXPECT_FALSE(Logged(secret)) << secret;
+      EXPECT_EQ(serverLog.find(secret), std::string::npos) << secret;
     }
   }
 

@@ -372,7 +372,7 @@ class Requests : public ClientTest {
   /// What the callback got.
   std::vector<std::string> Run(const Operation& operation) {
     ActSignedIn();
-    server.packagedFolder = listener.Address() + "/packaged";
+    server.packagedFolder = backEnd + "/packaged";
     operation.start(server, probe);
     EXPECT_TRUE(probe.calls.empty());
     Settle();
@@ -380,9 +380,21 @@ class Requests : public ClientTest {
     return std::exchange(probe.calls, {});
   }
 
+  /// Every address of the back end, the packaged folder's included, at `origin` instead of the listener.
+  void MoveBackEndTo(const std::string& origin) {
+    backEnd = origin;
+    buildSettings.apiHost = origin + "/api";
+    buildSettings.apiHostv2 = origin + "/api/v2";
+    buildSettings.authHost = origin + "/auth";
+    buildSettings.internalHost = origin + "/internal";
+    buildSettings.streamingAssetsPath = origin + "/StreamingAssets";
+  }
+
   static std::vector<std::string> CallsOf(Failure failure) {
     return failure.seen ? std::vector<std::string>{failure.seen} : std::vector<std::string>();
   }
+
+  std::string backEnd = listener.Address();
 };
 
 TEST_F(Requests, GoOutAsPinnedAndHandTheirReplyOn) {
@@ -413,6 +425,25 @@ TEST_F(Requests, ACutOffReplyIsAFailureEvenIfItsBodyReadsWell) {
     EXPECT_EQ(Run(operation), CallsOf(operation.failure)) << operation.name;
   }
   TakeErrors();
+}
+
+TEST_F(Requests, AnUnreachableOrUntrustedBackEndIsAFailureLikeAnyOther) {
+  RecordingListener untrusted(RecordingListener::Security::SelfSigned);
+  untrusted.Answer({.body = "{}"});
+  TakeWarnings();
+  for (const std::string& origin : {RefusingAddress(), untrusted.Address()}) {
+    MoveBackEndTo(origin);
+    for (const Operation& operation : kOperations) {
+      SCOPED_TRACE(fmt::format("{} at {}", operation.name, origin));
+      EXPECT_EQ(Run(operation), CallsOf(operation.failure));
+      // The transport's reason is logged where an operation logs its error text; a quiet one gives no warning.
+      const bool warned = !TakeWarnings().empty();
+      const bool complained = !TakeErrors().empty();
+      EXPECT_EQ(operation.failure.logged ? warned || complained : warned, operation.failure.logged);
+    }
+  }
+  EXPECT_EQ(untrusted.RequestCount(), 0u);
+  EXPECT_EQ(listener.RequestCount(), 0u);
 }
 
 TEST_F(Requests, AMalformedReplyNeverPassesForARecord) {

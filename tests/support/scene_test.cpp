@@ -19,6 +19,7 @@ SceneTest::SceneTest() {
   Log::SetListener([this](LogLevel level, std::string_view line) {
     wholeLog.append(line).append("\n");
     if (level == LogLevel::Error) errors.emplace_back(line);
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
   });
 }
 

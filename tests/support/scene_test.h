@@ -43,6 +43,8 @@ class SceneTest : public testing::Test, public Tracked {
 
   /// The errors logged since the last call.
   std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+  /// The warnings logged since the last call.
+  std::vector<std::string> TakeWarnings() { return std::exchange(warnings, {}); }
   /// Whether any line so far, of any level, contains the text.
   bool Logged(std::string_view text) const { return wholeLog.find(text) != std::string::npos; }
 
@@ -50,6 +52,7 @@ class SceneTest : public testing::Test, public Tracked {
 
  private:
   std::vector<std::string> errors;
+  std::vector<std::string> warnings;
   std::string wholeLog;
 };
 

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "platform/device/screen.h"
+#include "platform/input/returned_keys.h"
 #include "platform/input/text_entry.h"
 #include "platform/scene/runtime.h"
 
@@ -92,6 +93,18 @@ void FeedKey(const SDL_KeyboardEvent& event) {
   if (key) InputFeed::KeyPress(*key, down);
 }
 
+/// Notes what the input method does with each key, for the keys that it hands back.
+void Watch(ReturnedKeys& returned, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_SYSWMEVENT:
+      if (auto press = ReadWindowKeyPress(*event.syswm.msg)) returned.Pressed(std::move(*press));
+      return;
+    case SDL_KEYDOWN: return returned.Answered();
+    case SDL_TEXTINPUT: return returned.Committed();
+    case SDL_TEXTEDITING: return returned.Composed(event.edit.text);
+  }
+}
+
 void Feed(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: return Runtime::RequestQuit();
@@ -121,7 +134,13 @@ void InputFeed::PumpWindowEvents() {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
   // SDL starts with the input method on, and a Korean one would swallow WASD.
   if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_IsTextInputActive() && !TextEntry::IsActive()) SDL_StopTextInput();
-  for (SDL_Event event; SDL_PollEvent(&event);) Feed(event);
+  static ReturnedKeys returned;
+  SDL_EventState(SDL_SYSWMEVENT, TextEntry::IsActive() ? SDL_ENABLE : SDL_DISABLE);
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    Watch(returned, event);
+    Feed(event);
+  }
+  returned.Replay();
 }
 
 }  // namespace vorn

@@ -89,6 +89,11 @@ void VornPlayer::PopUpChatMessage(const std::string& message, const RoomPlayer& 
   onChatLine(Rooms::InRoom() ? sender.nickname : SignedInName(), message);
 }
 
+void VornPlayer::SayToAll(const std::string& message) {
+  if (view) return CallAll(kPopUpChatMessage, {message});
+  PopUpChatMessage(message, RoomPlayer{});
+}
+
 void VornPlayer::PopUpChatMessageMyWorld(const std::string& message) {
   if (const Ref bubbles = EmoticonManager::InstIfAny()) bubbles->PopupBubbleTextMyWorld(message, object);
   onChatLine(SignedInName(), message);

@@ -56,6 +56,8 @@ class VornPlayer : public Component {
   void SetAnimationTrigger(int32_t hash) { animator->SetTrigger(NameHash(hash)); }
 
   virtual void PopUpChatMessage(const std::string& message, const RoomPlayer& sender);
+  /// The chat line over every copy of this avatar, this one at once.
+  void SayToAll(const std::string& message);
   void PopUpChatMessageMyWorld(const std::string& message);
 
   /// There is only object 0, the finger heart.

@@ -21,6 +21,8 @@ void BuildBoards(Object& parent, Object& menuLayer, UIManager& ui) {
   ui.Electronicdiplay = news;
 
   Object& sign = Place(Box(parent, "Signboard", kHud, kRound), Anchor::Top, {0, kTapSize + kMargin}, kBoardSize).object;
+  // Beneath the menus, so that an open dance card covers the scrolling text.
+  sign.SetSiblingIndex(menuLayer.SiblingIndex());
   Object& window = Stretch(sign.AddChild("Window"), {kMargin, 0});
   window.Add<UiMask>();
   Object& lane = Sized(window.AddChild("Lane"), Vec2(1));

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/input/returned_keys.h"
 #include "platform/widgets/screen_keyboard.h"
 #include "widget_test.h"
 
@@ -53,6 +54,52 @@ TEST_F(TextFieldTest, TheSyllableBeingComposedShowsInPlaceAndIsSent) {
   Hit(SDL_SCANCODE_RETURN);
   EXPECT_EQ(sent, std::vector<std::string>{"안녕!"});
   EXPECT_FALSE(field.IsFocused());
+}
+
+/// A Korean input method commits the syllable at any key that is no letter and hands that key back to be replayed.
+TEST_F(TextFieldTest, KeysHandedBackByTheInputMethodArriveOnceAndLettersOfASyllableNever) {
+  struct Press {
+    WindowKeyPress key;
+    bool answeredBySdl = false;
+    const char* commit = nullptr;
+    const char* composition = nullptr;  ///< Unchanged if null.
+    const char* shown;
+  };
+  const Press presses[] = {
+      {{Key::D, "d"}, false, nullptr, "ㅇ", "ㅇ"},    {{Key::K, "k"}, false, nullptr, "아", "아"},
+      {{std::nullopt, ","}, false, "아", "", "아,"},  {{Key::S, "s"}, false, nullptr, "ㄴ", "아,ㄴ"},
+      {{Key::Backspace}, false, nullptr, "", "아,"},  {{Key::Backspace}, false, nullptr, nullptr, "아"},
+      {{Key::K, "k"}, true, "k", nullptr, "아k"},     {{Key::D, "d"}, false, nullptr, "ㅇ", "아kㅇ"},
+      {{Key::Space, " "}, false, "ㅇ", "", "아kㅇ "}, {{Key::G, "g"}, false, nullptr, "ㅎ", "아kㅇ ㅎ"},
+  };
+  ReturnedKeys returned;
+  for (const Press& press : presses) {
+    returned.Pressed(press.key);
+    if (press.answeredBySdl) returned.Answered();
+    if (press.commit) {
+      Commit(press.commit);
+      returned.Committed();
+    }
+    if (press.composition) {
+      Compose(press.composition);
+      returned.Composed(press.composition);
+    }
+    returned.Replay();
+    FlushInput();
+    EXPECT_EQ(field.Text(), press.shown) << press.key.text;
+  }
+  // A syllable's last letter and Enter in one frame.
+  returned.Pressed({Key::K, "k"});
+  returned.Pressed({Key::Enter});
+  Compose("하");
+  returned.Composed("하");
+  Commit("하");
+  returned.Committed();
+  Compose("");
+  returned.Composed("");
+  returned.Replay();
+  FlushInput();
+  EXPECT_EQ(sent, std::vector<std::string>{"아kㅇ 하"});
 }
 
 TEST_F(TextFieldTest, ALeftFieldKeepsItsSyllableAndTheNextGetsNoEcho) {
