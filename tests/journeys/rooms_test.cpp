@@ -82,7 +82,11 @@ TEST_F(RoomsJourney, PlayersSeeEachOtherALateJoinerSeesBothAndALeaverTakesTheMas
 
   Game sora = Launch("sora");
   sora.Do(ArriveSteps("sora"));
-  sora.DoUntil("call Player List", [](const auto& list) { return Sees("mina")(list) && Sees("jun")(list); });
+  // With what they have published: Mina's new body.
+  sora.DoUntil("call Player List", [](const auto& list) {
+    return Sees("jun")(list) &&
+           std::ranges::any_of(list, [](const std::string& line) { return line.starts_with("mina 12 "); });
+  });
   EXPECT_THAT(sora.Do("call RelmoManager Players"), ElementsAre(kRoom, "1 mina master", "2 jun", "3 sora me"));
 
   mina.Kill();
@@ -93,6 +97,7 @@ TEST_F(RoomsJourney, PlayersSeeEachOtherALateJoinerSeesBothAndALeaverTakesTheMas
   EXPECT_LT(vanished, 10);
   std::printf("A killed player vanished from both others within %.1f s\n", vanished);
   EXPECT_THAT(jun.Do("call RelmoManager Players"), ElementsAre(kRoom, "2 jun master me", "3 sora"));
+  EXPECT_TRUE(jun.Shows("system : mina님이 퇴장하였습니다."));
   EXPECT_THAT(sora.Do("call RelmoManager Players"), ElementsAre(kRoom, "2 jun master", "3 sora me"));
 }
 
