@@ -14,18 +14,7 @@ using testing::HasSubstr;
 
 constexpr std::string_view kRoom = "zone-seoul104-0";
 
-/// Signs in as the part of the address before the "@", which is made an account the first time, and enters Seoul.
-std::string EnterSteps(std::string_view name) {
-  return fmt::format("signin {}@example.com password123\nenter zone-seoul", name);
-}
-
-/// Puts away the guide and the news, which a newcomer finds in the city.
-constexpr std::string_view kSettleSteps = R"(
-  expect "Let's go" 60
-  tap "Let's go"
-  expect "What's on today"
-  tap "Not again today")";
-
+/// Into Seoul, with the guide and the news put away.
 std::string ArriveSteps(std::string_view name) { return EnterSteps(name) + std::string(kSettleSteps); }
 
 /// Where `call Player List` says that the avatar of that name stands.
@@ -57,12 +46,11 @@ bool ErrorsAre(Game& game, std::vector<std::string_view> parts) {
 using RoomsJourney = Journey;
 
 TEST_F(RoomsJourney, PlayersSeeEachOtherALateJoinerSeesBothAndALeaverTakesTheMastersPartAlong) {
+  // One after the other, so that Mina is the master.
   Game mina = Launch("mina");
+  mina.Do(ArriveSteps("mina"));
   Game jun = Launch("jun");
-  mina.Send(ArriveSteps("mina"));
-  jun.Send(ArriveSteps("jun"));
-  mina.Collect();
-  jun.Collect();
+  jun.Do(ArriveSteps("jun"));
   mina.DoUntil("call Player List", Sees("jun"));
 
   // Jun sees Mina walk, not only where she came in.
