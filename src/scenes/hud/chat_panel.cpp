@@ -29,7 +29,7 @@ Template LogLine() {
 
 ChattingController& BuildChatPanel(Object& parent, UIManager& ui) {
   Object& panel = Place(Named(Column(parent, kStep), "chattingpannel"), Anchor::Bottom, {0, kMargin}, {kChatWidth, 0});
-  // Behind the menus that open over the HUD.
+  // Beneath the menus, so that an open dance card lies over the log rather than under it.
   panel.SetSiblingIndex(0);
   ui.chattingpannel = panel;
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "account/facebook_auth.h"
+#include "account/login_browser.h"
+
+namespace vorn {
+
+/// Signs in with Facebook: its login dialog in the browser, the answer back through the loopback listener as a link,
+/// and the user's id, name and e-mail, not the token, to the back end.
+class FacebookLoginManager : public Component {
+ public:
+  struct FacebookLoginData {
+    std::optional<std::string> id, name, email;
+    JSON_FIELDS(id, name, email)
+  };
+
+  /// The button's action.
+  void FacebookLogin();
+  void AuthCallback(bool success, const std::optional<std::string>& error,
+                    const std::optional<quillfen::UserInfo>& userInfo);
+
+ private:
+  void OnCreate() override { AddCommand("FacebookLogin", &FacebookLoginManager::FacebookLogin); }
+  void OnStart() override;
+};
+
+}  // namespace vorn

@@ -1,0 +1,30 @@
+#include "account/kakao_manager.h"
+#include "account/uni_login_manager.h"
+#include "platform/log/log.h"
+#include "scenes/kit/kit.h"
+#include "scenes/sandbox/sandbox.h"
+
+namespace vorn {
+
+void BuildLoginExhibit(Object& canvas) {
+  Object& card = Place(Card(canvas, "Logins"), Anchor::Centre, {}, {960, 0});
+  Heading(card, {.ko = "로그인 실험실", .en = "Login workbench"});
+  Tinted(Body(card, {.ko = "쉬고 있는 구글 웹뷰 로그인과 카카오 인증 시험 도구입니다. 결과는 로그에 남습니다.",
+                     .en = "The dormant Google web-view login and the Kakao authorization harness. Both report to "
+                           "the log."}),
+         theme::kMuted);
+
+  auto& google = Object::Create("UniLoginManager", &card).Add<UniLoginManager>();
+  google.dormant = false;
+  google.text = Caption(card, {});
+  PrimaryButton(card, {.ko = "구글 웹뷰로 로그인", .en = "Log in with Google's web view"})
+      .onClick.Connect(google, &UniLoginManager::Btn_Login);
+
+  // It asks for Kakao's page as soon as it starts.
+  auto& kakao = Object::Create("KakaoManager", &card).Add<KakaoManager>();
+  SecondaryButton(card, {.ko = "카카오 코드 교환", .en = "Redeem the Kakao code"}).onClick.Connect(kakao, [&kakao] {
+    kakao.GetUserAuthToken({kakao, [](const std::string&) { Log::Info("The harness's code was redeemed"); }});
+  });
+}
+
+}  // namespace vorn
