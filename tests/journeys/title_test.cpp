@@ -222,5 +222,19 @@ TEST_F(TitleJourney, WhileTheServerIsDownTheLoginSaysSoAndWorksOnceItIsBack) {
   game.Do("tap \"Log in\"\nexpect \"Where to today?\" 20");
 }
 
+TEST_F(TitleJourney, TheSandboxRunsTheDormantGoogleLoginAndTheKakaoHarness) {
+  Game game = Launch("a", {"--fast", "--scene", "sandbox"});
+  game.Do(R"(
+    call Sandbox Show Logins
+    tap "Log in with Google's web view"
+    expect jiwoo@google.stand-in.test 20
+    wait 1)");
+  const std::string log = game.LogText();
+  EXPECT_THAT(log, HasSubstr("Social Login Succeed"));
+  // The harness logs where Kakao's page sent it, without the code.
+  EXPECT_THAT(log, HasSubstr("/stand-in/kakao/oAuth\n"));
+  EXPECT_THAT(log, testing::Not(HasSubstr("oAuth?code=")));
+}
+
 }  // namespace
 }  // namespace vorn
