@@ -90,7 +90,13 @@ TEST_F(TitleJourney, ANewcomerSignsUpLogsInAndIsRememberedAfterARestart) {
   Game game = Launch("a", {"--fast"});
   game.Do("tap \"Log in\"\nexpect \"Welcome back\"");
   EXPECT_TRUE(game.Shows("mina@example.org"));
-  game.Do("tap Password\ntype secret123\nkey Enter\nexpect \"Where to today?\" 20");
+  game.Do(R"(
+    tap Password
+    type secret123
+    key Enter
+    expect "Where to today?" 20
+    tap Seoul
+    expect "Let's go" 60)");
 }
 
 TEST_F(TitleJourney, EachProviderSignsInAndTheBrowserCanBeLeftWithCancel) {
