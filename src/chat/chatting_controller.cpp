@@ -101,6 +101,7 @@ void ChattingController::SendNewInputfield() {
 
 void ChattingController::DisableNewInputField() {
   if (const Ref ui = UIManager::InstIfAny()) ui->RequestStateTransition(FunctionalState::ePlay);
+  if (inputCover) inputCover->SetActive(true);
   if (!newInputField) return;
   newInputField->Unfocus();
   newInputField->interactable = false;
@@ -110,6 +111,7 @@ void ChattingController::ActiveInputFieldOnClick() {
   const Ref ui = UIManager::InstIfAny();
   if (ui && ui->currentState == FunctionalState::eChat) return;
   if (newInputField) newInputField->interactable = true;
+  if (inputCover) inputCover->SetActive(false);
   Widgets::Select(nullptr);
   if (ui) ui->RequestStateTransition(FunctionalState::eChat);
   if (newInputField) newInputField->Focus();

@@ -30,6 +30,8 @@ class ChattingController : public Manager<ChattingController> {
   /// Builds one line of the log: a Label on the object itself, as wide as the log, in the notices' colour.
   Template instanceText;
   Ref<TextField> newInputField;
+  /// Lies over the field while it is shut and takes the tap that opens it; may be missing.
+  Ref<Object> inputCover;
   /// The send button: pressing it takes the focus from the field, which must then stay open for the send.
   Ref<Control> sendControl;
   /// Each line that the local player sends, after the filter.

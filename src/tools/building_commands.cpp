@@ -4,7 +4,6 @@
 #include "map/map_utility.h"
 #include "multiplayer/standing_buildings.h"
 #include "platform/image/image.h"
-#include "platform/log/log.h"
 #include "voxel/palette.h"
 #include "voxel/voxel_builder.h"
 

@@ -106,6 +106,8 @@ TEST_F(ChatTest, AMaskedLineReachesTheSubscribersTheBubbleAndTheLog) {
   Say("darn it, 안녕");
   EXPECT_THAT(heard, testing::ElementsAre("**** it, 안녕"));
   EXPECT_EQ(Log().back(), "[Mina] : **** it, 안녕");
+  chat->PopUpChatMessage("darn", RoomPlayer{});
+  EXPECT_EQ(Log().back(), "[Mina] : darn") << "a received line is not filtered again";
   EXPECT_EQ(chat->newInputField->Text(), "");
   EXPECT_EQ(hud->currentState, FunctionalState::ePlay);
 }

@@ -89,6 +89,10 @@ std::vector<std::string> Game::TakeErrors() {
   return errors;
 }
 
+std::string EnterSteps(std::string_view name, std::string_view zone) {
+  return fmt::format("signin {}@example.com password123\nenter {}", name, zone);
+}
+
 Game Journey::Launch(const std::string& profile, std::vector<std::string> arguments) {
   arguments.insert(arguments.end(), {"--config", server.ClientFile()});
   return Game(dataFolder.path, profile, std::move(arguments));

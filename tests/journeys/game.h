@@ -48,6 +48,15 @@ class Game {
   std::optional<Process> process;
 };
 
+/// Steps that sign in as NAME@example.com, with an account made for it the first time, and stand in the zone.
+std::string EnterSteps(std::string_view name, std::string_view zone = "zone-seoul");
+/// Steps that put away the guide and the news, which a newcomer finds in a city.
+inline constexpr std::string_view kSettleSteps = R"(
+  expect "Let's go" 60
+  tap "Let's go"
+  expect "What's on today"
+  tap "Not again today")";
+
 /// A server and a data folder of the test's own, so that journeys can run side by side.
 class Journey : public testing::Test {
  protected:

@@ -14,18 +14,7 @@ using testing::HasSubstr;
 
 constexpr std::string_view kRoom = "zone-seoul104-0";
 
-/// Signs in as the part of the address before the "@", which is made an account the first time, and enters Seoul.
-std::string EnterSteps(std::string_view name) {
-  return fmt::format("signin {}@example.com password123\nenter zone-seoul", name);
-}
-
-/// Puts away the guide and the news, which a newcomer finds in the city.
-constexpr std::string_view kSettleSteps = R"(
-  expect "Let's go" 60
-  tap "Let's go"
-  expect "What's on today"
-  tap "Not again today")";
-
+/// Into Seoul, with the guide and the news put away.
 std::string ArriveSteps(std::string_view name) { return EnterSteps(name) + std::string(kSettleSteps); }
 
 /// Where `call Player List` says that the avatar of that name stands.
@@ -57,12 +46,11 @@ bool ErrorsAre(Game& game, std::vector<std::string_view> parts) {
 using RoomsJourney = Journey;
 
 TEST_F(RoomsJourney, PlayersSeeEachOtherALateJoinerSeesBothAndALeaverTakesTheMastersPartAlong) {
+  // One after the other, so that Mina is the master.
   Game mina = Launch("mina");
+  mina.Do(ArriveSteps("mina"));
   Game jun = Launch("jun");
-  mina.Send(ArriveSteps("mina"));
-  jun.Send(ArriveSteps("jun"));
-  mina.Collect();
-  jun.Collect();
+  jun.Do(ArriveSteps("jun"));
   mina.DoUntil("call Player List", Sees("jun"));
 
   // Jun sees Mina walk, not only where she came in.
@@ -73,9 +61,20 @@ TEST_F(RoomsJourney, PlayersSeeEachOtherALateJoinerSeesBothAndALeaverTakesTheMas
     return seen && glm::distance(*seen, there) < 0.2f;
   });
 
+  // A new body is a new avatar: the old one goes, the new one comes and its look is published, all in one frame.
+  mina.Do("call Player Body 12");
+  jun.DoUntil("call Player List", [](const auto& list) {
+    return std::ranges::count_if(list, [](const std::string& line) { return line.starts_with("mina "); }) == 1 &&
+           std::ranges::any_of(list, [](const std::string& line) { return line.starts_with("mina 12 "); });
+  });
+
   Game sora = Launch("sora");
   sora.Do(ArriveSteps("sora"));
-  sora.DoUntil("call Player List", [](const auto& list) { return Sees("mina")(list) && Sees("jun")(list); });
+  // With what they have published: Mina's new body.
+  sora.DoUntil("call Player List", [](const auto& list) {
+    return Sees("jun")(list) &&
+           std::ranges::any_of(list, [](const std::string& line) { return line.starts_with("mina 12 "); });
+  });
   EXPECT_THAT(sora.Do("call RelmoManager Players"), ElementsAre(kRoom, "1 mina master", "2 jun", "3 sora me"));
 
   mina.Kill();
@@ -86,6 +85,7 @@ TEST_F(RoomsJourney, PlayersSeeEachOtherALateJoinerSeesBothAndALeaverTakesTheMas
   EXPECT_LT(vanished, 10);
   std::printf("A killed player vanished from both others within %.1f s\n", vanished);
   EXPECT_THAT(jun.Do("call RelmoManager Players"), ElementsAre(kRoom, "2 jun master me", "3 sora"));
+  EXPECT_TRUE(jun.Shows("system : mina님이 퇴장하였습니다."));
   EXPECT_THAT(sora.Do("call RelmoManager Players"), ElementsAre(kRoom, "2 jun master", "3 sora me"));
 }
 

@@ -1,4 +1,5 @@
 #include "city_room_test.h"
+#include "multiplayer/channel.h"
 
 namespace vorn {
 namespace {
@@ -86,6 +87,20 @@ TEST_F(RelmoManagerTest, ComingAndGoingIsNoticedAndOnlyTheMasterHearsOfALeaver) 
               ElementsAre("system : bob has entered the room.", "system : There are currently 3 players in the room.",
                           "system : bob님이 퇴장하였습니다.", "system : 현재 2의 플레이어가 있습니다.",
                           "system : ann님이 퇴장하였습니다.", "system : 현재 1의 플레이어가 있습니다."));
+}
+
+TEST_F(RelmoManagerTest, TheChannelLabelKeepsTheRoomsNameAndHeadCount) {
+  Guest("ann");
+  Enter();
+  const Ref label = Object::Create("Channel").Add<Label>();
+  auto& channel = Make<Channel>([&](Channel& made) { made.text = label; });
+  EXPECT_EQ(label->text, "z104-0 월드에 2명 접속중 ");
+  guests.emplace_back(RoomGuest::Ticket{.port = service.Port(), .userId = "bob", .join = {"z104-0"}});
+  ASSERT_TRUE(Await([&] { return channel.Player == 3; }));
+  EXPECT_EQ(label->text, "z104-0 월드에 3명 접속중 ");
+  guests.clear();
+  ASSERT_TRUE(Await([&] { return channel.Player == 1; }));
+  EXPECT_EQ(channel.CurrentRoom, "z104-0");
 }
 
 TEST_F(RelmoManagerTest, TheNoticesFollowTheLanguage) {

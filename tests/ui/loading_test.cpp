@@ -61,6 +61,26 @@ TEST_F(Loading, PicturesAlwaysChangeToAnotherAndASingleOneStays) {
   EXPECT_EQ(root->loadingImage[0]->color, kWhite);
 }
 
+TEST_F(Loading, WhileTheGameStandsStillOnlyTheSpinnerTurns) {
+  root->StartMobileLoading();
+  Step();
+  Object* const found = root->LoadingView->object.Search([](Object& it) { return it.name == "Arc"; });
+  ASSERT_TRUE(found);
+  Object& spinner = *found;
+  Time::scale = 0;
+  root->UpdateLoadingProcess();
+  Step();
+  const float turned = spinner.LocalEuler().z;
+  const float bar = root->loadingSlider->Value();
+  const SpritePtr picture = root->loadingImage[0]->sprite;
+  Step(90);
+  const bool barStood = root->loadingSlider->Value() == bar, pictureStood = root->loadingImage[0]->sprite == picture;
+  Time::scale = 1;
+  EXPECT_NE(spinner.LocalEuler().z, turned);
+  EXPECT_TRUE(barStood);
+  EXPECT_TRUE(pictureStood);
+}
+
 TEST_F(Loading, TheShortTipGetsTheNarrowBoxAndDismissingIsNoted) {
   root->StartMobileLoading();
   Step();

@@ -3,6 +3,7 @@
 #include "app/script/step.h"
 #include "platform/device/screen.h"
 #include "platform/input/input.h"
+#include "platform/math/random.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/survey.h"
 
@@ -85,8 +86,40 @@ Routine Wheel(Step step) {
   co_await NextFrame();
 }
 
-constexpr StepKind kSteps[] = {{"tap", 1, 1, Tap},   {"type", 1, SIZE_MAX, Type}, {"key", 1, 2, PressKey},
-                               {"drag", 5, 5, Drag}, {"stick", 3, 3, Stick},      {"wheel", 1, 1, Wheel}};
+/// Random taps, drags, keys and text, all over the screen, for that many real seconds. The same seed gives the same
+/// sequence of actions, so that a failure can be played again.
+Routine Monkey(Step step) {
+  constexpr std::string_view kKeys[] = {"Escape", "Enter", "Space", "Tab",  "Backspace", "W",  "A", "S",
+                                        "D",      "Up",    "Down",  "Left", "Right",     "F1", "1", "Delete"};
+  constexpr std::string_view kWords[] = {"hello", "안녕하세요", "mina@example.com", "12345", "  ", "퀠", "a\"b'c"};
+  RandomSource random(static_cast<uint64_t>(step.Number(0)));
+  const double end = Time::RealNow() + step.Number(1);
+  const Vec2 size = Screen::Size();
+  const auto anywhere = [&] { return Vec2(random.Value(), random.Value()) * size; };
+  int actions = 0;
+  for (; Time::RealNow() < end; ++actions) {
+    const float roll = random.Value();
+    if (roll < 0.55f) {
+      const Vec2 point = anywhere();
+      co_await Stroke(point, point, 0, 0);
+    } else if (roll < 0.75f) {
+      co_await Stroke(anywhere(), anywhere(), random.Range(0.05f, 0.6f), random.Chance(0.3f) ? 0.5f : 0);
+    } else if (roll < 0.95f) {
+      const auto key = InputFeed::KeyNamed(kKeys[random.Range(0, static_cast<int>(std::size(kKeys)))]);
+      InputFeed::KeyPress(*key, true);
+      co_await RealSeconds(random.Chance(0.2f) ? random.Range(0.1f, 1.0f) : 0);
+      InputFeed::KeyPress(*key, false);
+    } else {
+      InputFeed::Text(std::string(kWords[random.Range(0, static_cast<int>(std::size(kWords)))]));
+    }
+    co_await RealSeconds(random.Range(0.0f, 0.25f));
+  }
+  Step::Print(fmt::format("monkey {}: {} actions", step.arguments[0], actions));
+}
+
+constexpr StepKind kSteps[] = {{"tap", 1, 1, Tap},      {"type", 1, SIZE_MAX, Type}, {"key", 1, 2, PressKey},
+                               {"drag", 5, 5, Drag},    {"stick", 3, 3, Stick},      {"wheel", 1, 1, Wheel},
+                               {"monkey", 2, 2, Monkey}};
 
 }  // namespace
 

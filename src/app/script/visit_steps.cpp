@@ -46,12 +46,23 @@ Routine SignIn(Step step) {
 
 bool AvatarStands() { return LocalAvatar::object && LocalAvatar::object->Get<CharacterController>()->IsGrounded(); }
 
+/// Until the city has raised onMapLoaded; with "all", until every one of its sections is built as well.
+Routine Loaded(Step step) {
+  const bool whole = !step.arguments.empty() && step.arguments[0] == "all";
+  if (!step.arguments.empty() && !whole) throw std::invalid_argument("the only argument is \"all\"");
+  const auto done = [whole] {
+    const Ref<MapLoader> map = MapLoader::InstIfAny();
+    if (!map || !map->IsMapLoaded()) return false;
+    return !whole || static_cast<int>(map->downloadedSectionList.size()) >= map->xSectionCount * map->ySectionCount;
+  };
+  co_await Step::Await(done, whole ? 10 * kPatience : kPatience, "the city did not load");
+}
+
 Routine Enter(Step step) {
   LocalSettings::SetText(setting::kCurrentZone, step.arguments[0]);
   Scenes::Load(kCityScene);
   co_await NextFrame();
-  const Ref<MapLoader> map = MapLoader::Inst();
-  co_await Step::Await([map] { return map && map->IsMapLoaded(); }, kPatience, "the city did not load");
+  co_await Loaded({{}, step.stats});
   co_await Step::Await(AvatarStands, kPatience, "the avatar did not appear");
 }
 
@@ -62,7 +73,8 @@ Routine Where(Step) {
   co_return;
 }
 
-constexpr StepKind kSteps[] = {{"signin", 2, 2, SignIn}, {"enter", 1, 1, Enter}, {"where", 0, 0, Where}};
+constexpr StepKind kSteps[] = {
+    {"signin", 2, 2, SignIn}, {"enter", 1, 1, Enter}, {"loaded", 0, 1, Loaded}, {"where", 0, 0, Where}};
 
 }  // namespace
 

@@ -15,37 +15,47 @@ namespace vorn {
 struct WindowKeyPress {
   std::optional<Key> key;
   std::string text;  ///< What it types with no input method; empty for an editing key or with Control or Alt.
+  bool down = true;  ///< Releases are noted for Shift, Control and Alt alone.
+};
+
+/// Shift, Control or Alt going down or up.
+struct ModifierChange {
+  Key key;
+  bool down;
 };
 
 /// The key press in a window system's message, if it is one.
 std::optional<WindowKeyPress> ReadWindowKeyPress(const SDL_SysWMmsg& message);
 
-/// Korean input methods hand every key that is not a letter of a syllable back to the program to be replayed: Enter,
-/// Backspace, a space, a comma. SDL drops what comes back that way, so while text is entered the window's own presses
-/// are noted, and those that neither SDL nor the input method answered are fed once the frame's events are in.
+/// Korean input methods hand every key that is not a letter back to the program to be replayed: Enter, Backspace, a
+/// space, a comma. SDL drops what comes back that way, so while text is entered the window's own presses are noted,
+/// and those that SDL did not answer are fed once the frame's events are in, after what the input method committed.
+/// Letters, and Backspace while a syllable is being composed, are the input method's own; so is a key after which the
+/// composition stands unchanged, as with a conversion. Shift, Control and Alt come back too, going down and up.
 ///
-/// A press is taken as handed back when, at the end of the events, nothing is being composed and either the press
-/// ended a composition by committing it or there was none to begin with. A press that starts, grows or shrinks a
-/// composition is the input method's own, and so is a letter that came in the same frame as something composed.
+/// Other input methods keep no such key, and SDL types it at once, before the method commits the syllable that the key
+/// ended. That text waits for the commit too.
 class ReturnedKeys {
  public:
   /// In the order of the events: a press, then whatever SDL made of it.
   void Pressed(WindowKeyPress press);
-  /// SDL sent a key down for the last press itself.
-  void Answered();
-  void Composed(std::string_view composition);
-  void Committed();
+  /// SDL sent a key down, or up, itself: the last press or release was not handed back.
+  void Answered(bool down);
+  void Composed(std::string_view text);
+  /// Text from SDL: whether it waits for Replay, as text typed by a key that ended a composition.
+  bool Holds(std::string_view text);
 
-  /// Feeds the presses that were handed back, and starts the next frame's.
-  void Replay();
+  /// Feeds the presses that were handed back, and starts the next frame's. Gives the modifiers among them, which the
+  /// input method must also be told of.
+  std::vector<ModifierChange> Replay();
 
  private:
   std::vector<WindowKeyPress> unanswered;
   std::optional<WindowKeyPress> last;
-  bool composing = false;
-  bool composingBefore = false;
-  bool committed = false;
-  bool composedNow = false;  ///< Something was composed in this frame.
+  std::vector<std::string> held;
+  std::string composition;
+  bool composingBefore = false;  ///< At the end of the last frame.
+  bool keyJustWentDown = false;  ///< The last event was SDL's key down.
 };
 
 }  // namespace vorn

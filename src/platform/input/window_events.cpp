@@ -93,16 +93,18 @@ void FeedKey(const SDL_KeyboardEvent& event) {
   if (key) InputFeed::KeyPress(*key, down);
 }
 
-/// Notes what the input method does with each key, for the keys that it hands back.
-void Watch(ReturnedKeys& returned, const SDL_Event& event) {
+/// Notes what the input method does with each key, for the keys that it hands back. Whether the event waits.
+bool Watch(ReturnedKeys& returned, const SDL_Event& event) {
   switch (event.type) {
     case SDL_SYSWMEVENT:
       if (auto press = ReadWindowKeyPress(*event.syswm.msg)) returned.Pressed(std::move(*press));
-      return;
-    case SDL_KEYDOWN: return returned.Answered();
-    case SDL_TEXTINPUT: return returned.Committed();
-    case SDL_TEXTEDITING: return returned.Composed(event.edit.text);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: returned.Answered(event.type == SDL_KEYDOWN); break;
+    case SDL_TEXTEDITING: returned.Composed(event.edit.text); break;
+    case SDL_TEXTINPUT: return returned.Holds(event.text.text);
   }
+  return false;
 }
 
 void Feed(const SDL_Event& event) {
@@ -137,10 +139,16 @@ void InputFeed::PumpWindowEvents() {
   static ReturnedKeys returned;
   SDL_EventState(SDL_SYSWMEVENT, TextEntry::IsActive() ? SDL_ENABLE : SDL_DISABLE);
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    Watch(returned, event);
-    Feed(event);
+    if (!Watch(returned, event)) Feed(event);
   }
-  returned.Replay();
+  // SDL tells the input method which modifiers are down, and must know of those that came back.
+  for (const auto [key, down] : returned.Replay()) {
+    static const std::map<Key, SDL_Keymod> kModifiers = {
+        {Key::LeftShift, KMOD_LSHIFT},   {Key::RightShift, KMOD_RSHIFT}, {Key::LeftControl, KMOD_LCTRL},
+        {Key::RightControl, KMOD_RCTRL}, {Key::LeftAlt, KMOD_LALT},      {Key::RightAlt, KMOD_RALT}};
+    const int held = SDL_GetModState(), modifier = kModifiers.at(key);
+    SDL_SetModState(static_cast<SDL_Keymod>(down ? held | modifier : held & ~modifier));
+  }
 }
 
 }  // namespace vorn

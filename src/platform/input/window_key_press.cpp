@@ -36,7 +36,13 @@ std::optional<Key> KeyOfSymbol(KeySym symbol) {
                                   {XK_Left, XK_Left, Key::Left},
                                   {XK_Up, XK_Up, Key::Up},
                                   {XK_Right, XK_Right, Key::Right},
-                                  {XK_Down, XK_Down, Key::Down}};
+                                  {XK_Down, XK_Down, Key::Down},
+                                  {XK_Shift_L, XK_Shift_L, Key::LeftShift},
+                                  {XK_Shift_R, XK_Shift_R, Key::RightShift},
+                                  {XK_Control_L, XK_Control_L, Key::LeftControl},
+                                  {XK_Control_R, XK_Control_R, Key::RightControl},
+                                  {XK_Alt_L, XK_Alt_L, Key::LeftAlt},
+                                  {XK_Alt_R, XK_Alt_R, Key::RightAlt}};
   for (const Run& run : kRuns) {
     if (symbol >= run.first && symbol <= run.last) {
       return static_cast<Key>(static_cast<int>(run.key) + static_cast<int>(symbol - run.first));
@@ -48,9 +54,12 @@ std::optional<Key> KeyOfSymbol(KeySym symbol) {
 }  // namespace
 
 std::optional<WindowKeyPress> ReadWindowKeyPress(const SDL_SysWMmsg& message) {
-  if (message.subsystem != SDL_SYSWM_X11 || message.msg.x11.event.type != KeyPress) return std::nullopt;
+  const int type = message.subsystem == SDL_SYSWM_X11 ? message.msg.x11.event.type : 0;
+  if (type != KeyPress && type != KeyRelease) return std::nullopt;
   XKeyEvent press = message.msg.x11.event.xkey;
-  WindowKeyPress read{.key = KeyOfSymbol(XLookupKeysym(&press, 0))};
+  WindowKeyPress read{.key = KeyOfSymbol(XLookupKeysym(&press, 0)), .down = type == KeyPress};
+  const bool isModifier = read.key >= Key::LeftShift && read.key <= Key::RightAlt;
+  if (!read.down) return isModifier ? std::optional(read) : std::nullopt;
   char typed[8] = {};
   KeySym symbol = NoSymbol;
   const int length = XLookupString(&press, typed, sizeof typed - 1, &symbol, nullptr);

@@ -8,8 +8,8 @@ namespace {
 using namespace theme;
 
 constexpr float kChatWidth = 720;
-/// Five lines of the shortest height show at once; the rest scroll.
-constexpr float kLogHeight = 5 * 35 + 2 * kStep;
+/// Four lines of the shortest height show at once, so the view stays open; the rest scroll.
+constexpr float kLogHeight = 4 * 35 + 2 * kStep;
 constexpr int kMaxLineLength = 100;
 
 Template LogLine() {
@@ -29,13 +29,17 @@ Template LogLine() {
 
 ChattingController& BuildChatPanel(Object& parent, UIManager& ui) {
   Object& panel = Place(Named(Column(parent, kStep), "chattingpannel"), Anchor::Bottom, {0, kMargin}, {kChatWidth, 0});
+  // Beneath the menus, so that an open dance card lies over the log rather than under it.
+  panel.SetSiblingIndex(0);
   ui.chattingpannel = panel;
 
   Picture& backing = Sized(Box(panel, "ChatLog", kHud, kRadius), {kChatWidth, kLogHeight});
-  ScrollView& log = Stretch(ScrollList(backing.object, "Lines", 0), {kGap, kStep});
+  ScrollView& log = Stretch(ScrollList(backing.object, "Lines", 0), {kStep, kStep});
+  // A glyph's overhang would be cut by the edge of the view.
+  LayoutOf(log.content->object).padding = Padding(kStep, 0);
 
   Object& inputRow = Row(panel, kStep);
-  TextField& field = Flex(HudField(inputRow, "ChatInput", {.ko = "채팅을 입력하세요", .en = "Say something"}));
+  TextField& field = Flex(HudField(inputRow, "ChatField", {.ko = "채팅을 입력하세요", .en = "Say something"}));
   field.maxLength = kMaxLineLength;
   Button& send = Named(HudButton(inputRow, "send", kTapSize), "Send");
 
@@ -47,10 +51,13 @@ ChattingController& BuildChatPanel(Object& parent, UIManager& ui) {
   chat.newInputField = field;
   chat.sendControl = send;
 
-  // The field swallows taps while it is shut; this opens it.
-  auto& opener = field.object.Add<Button>();
-  opener.showsHighlight = opener.tabStop = false;
+  // The shut field would swallow the tap that opens it.
+  Picture& cover = Stretch(Box(field.object, "ChatInput", kClear, kRound));
+  cover.blocksRays = true;
+  auto& opener = Tappable<Button>(cover.object);
+  opener.tabStop = false;
   opener.onClick.Connect(chat, &ChattingController::ActiveInputFieldOnClick);
+  chat.inputCover = cover.object;
   send.onClick.Connect(chat, &ChattingController::Send);
   return chat;
 }

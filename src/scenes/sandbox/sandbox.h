@@ -17,6 +17,8 @@ void BuildPlatformExhibit(Object& canvas);
 void BuildAvatarExhibit(Object& canvas);
 /// The HUD's small effects and widgets, and the speech bubbles.
 void BuildEffectsExhibit(Object& canvas);
+/// Things in the yard that turn toward the camera or another thing, and a flag of the language in use.
+void BuildTurnersExhibit(Object& canvas);
 /// A field that is shown area by area round a walking robot.
 void BuildPartitionExhibit(Object& canvas);
 /// The billboard, and the sand that reddens skin.

@@ -1,0 +1,259 @@
+// A player's visit, timed on the real programs: the title, a city's loading, a crowd in view, a window drawn by
+// whatever OpenGL the machine has, and memory over many trips between title and city. Run the Window case in a
+// display (xvfb-run); the others are headless.
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <thread>
+
+#include "content/avatars/motions.h"
+#include "multiplayer/avatar_packet.h"
+#include "platform/json/json.h"
+#include "platform/rooms/value.h"
+#include "platform/storage/utf8.h"
+#include "support/local_server.h"
+#include "support/room_guest.h"
+
+namespace vorn {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kPatience = 300;
+constexpr std::string_view kEndMark = "end-of-steps";
+constexpr int kTrips = 20;
+/// A room holds 20 players, so 19 others and the player's own avatar make the crowd.
+constexpr int kOthers = 19;
+constexpr float kCrowdSeconds = 30;
+constexpr const char* kSeoulRoom = "zone-seoul104-0";
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double LoadAverage() {
+  double load[1] = {0};
+  return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
+/// The game program, driven a step a line through its standard input.
+class Session {
+ public:
+  Session(const Path& dataFolder, std::vector<std::string> arguments, const std::vector<std::string>& environment)
+      : folder(dataFolder), errors(dataFolder / "game.stderr") {
+    arguments.insert(arguments.end(), {"--data-dir", dataFolder, "--language", "en", "--script", "-"});
+    process = Process::Start(ProgramFolder() / "lumbrovanter", arguments,
+                             {.pipeInput = true, .pipeOutput = true, .errorFile = errors, .environment = environment});
+    if (!process) throw std::runtime_error("Cannot start the game");
+  }
+  ~Session() {
+    process->CloseInput();
+    process->Wait(kPatience);
+  }
+
+  /// Plays the steps and gives what they printed. Throws with the game's words if a step fails.
+  std::vector<std::string> Do(std::string_view steps) {
+    process->Write(fmt::format("{}\necho {}\n", steps, kEndMark));
+    std::vector<std::string> printed;
+    while (auto line = process->ReadLine(kPatience)) {
+      if (*line == kEndMark) return printed;
+      const bool logged = line->size() > 9 && (*line)[2] == ':' && (*line)[5] == ':' && (*line)[8] == '.';
+      if (logged) continue;
+      printed.push_back(std::move(*line));
+    }
+    const auto told = ReadFile(errors).value_or(Bytes());
+    throw std::runtime_error(fmt::format("{}\n{}", fmt::join(printed, "\n"), AsText(told)));
+  }
+  double TimeOf(std::string_view steps) {
+    const auto start = Clock::now();
+    Do(steps);
+    return MillisecondsSince(start);
+  }
+  /// Closes the guide, which a city opens on arrival, and the day's news, which follows it on the first visit.
+  void CloseWelcome() {
+    Do("expect \"Let's go\" 60\ntap \"Let's go\"\nwait 1");
+    if (std::ranges::any_of(Do("dump"),
+                            [](const std::string& line) { return line.find("Not again today") != line.npos; }))
+      Do("tap \"Not again today\"");
+  }
+  Json Stats() { return Json::Parse(Do("stats").at(0)); }
+  Vec3 Where() {
+    Vec3 position;
+    std::istringstream(Do("where").at(0)) >> position.x >> position.y >> position.z;
+    return position;
+  }
+  /// The OpenGL renderer that a window was drawn with, from the log.
+  std::string Renderer() const {
+    const std::string log(AsText(ReadFile(folder / "profiles" / "default" / "game.log").value_or(Bytes())));
+    constexpr std::string_view kMark = "Drawing with ";
+    const size_t at = log.find(kMark);
+    return at == log.npos ? "none" : log.substr(at + kMark.size(), log.find('\n', at) - at - kMark.size());
+  }
+  /// What the process holds in memory now, in megabytes.
+  double ResidentMegabytes() const {
+    std::ifstream fields(fmt::format("/proc/{}/statm", process->Id()));
+    long pages = 0, resident = 0;
+    fields >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+  }
+
+ private:
+  Path folder;
+  Path errors;
+  std::optional<Process> process;
+};
+
+std::vector<std::string> Environment() {
+  std::vector<std::string> environment{"LANGUAGE=en"};
+  if (const char* display = std::getenv("DISPLAY")) environment.push_back(fmt::format("DISPLAY={}", display));
+  return environment;
+}
+
+void Report(benchmark::State& state, const char* name, std::vector<double> values) {
+  std::ranges::sort(values);
+  state.counters[fmt::format("{}_p50", name)] = values[values.size() / 2];
+  state.counters[fmt::format("{}_max", name)] = values.back();
+}
+
+/// From starting the program, with no server running, to a title whose buttons answer a tap.
+void TitleStart(benchmark::State& state) {
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    const TempFolder folder;
+    const auto start = Clock::now();
+    Session game(folder.path, {"--headless"}, Environment());
+    game.Do("tap \"Log in\"\nexpect \"Welcome back\"");
+    milliseconds.push_back(MillisecondsSince(start));
+  }
+  Report(state, "title_ms", std::move(milliseconds));
+  state.counters["load_1min"] = LoadAverage();
+}
+BENCHMARK(TitleStart)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Twenty trips from the title's city card to the city, and back with the Leave button.
+void Trips(benchmark::State& state) {
+  LocalServer server;
+  const TempFolder folder;
+  Session game(folder.path, {"--headless", "--config", server.ClientFile()}, Environment());
+  game.Do("signin mina@example.com password123");
+  std::vector<double> milliseconds, atTitle, inCity;
+  for (auto _ : state) {
+    for (int trip = 0; trip < kTrips; ++trip) {
+      game.Do("expect \"Where to today?\" 60\nwait 1");
+      atTitle.push_back(game.ResidentMegabytes());
+      milliseconds.push_back(game.TimeOf("tap Seoul\nloaded"));
+      game.CloseWelcome();
+      inCity.push_back(game.ResidentMegabytes());
+      game.Do("tap Leave\ntap Yes");
+    }
+  }
+  game.Do("expect \"Where to today?\" 60\nwait 1");
+  atTitle.push_back(game.ResidentMegabytes());
+  state.counters["title_rss_mb_after_1"] = atTitle[1];
+  state.counters["title_rss_mb_after_20"] = atTitle.back();
+  state.counters["city_rss_mb_1"] = inCity.front();
+  state.counters["city_rss_mb_2"] = inCity[1];
+  state.counters["city_rss_mb_20"] = inCity.back();
+  state.counters["peak_memory_mb"] = game.Stats()["peak_memory_mb"].AsNumber();
+  Report(state, "zone_ms", std::move(milliseconds));
+  state.counters["load_1min"] = LoadAverage();
+}
+BENCHMARK(Trips)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Others in the player's room, each walking a circle of its own round `centre`, ten poses a second.
+class Crowd {
+ public:
+  Crowd(int port, Vec3 centre) {
+    thread = std::jthread([this, port, centre](const std::stop_token& stop) { Run(port, centre, stop); });
+  }
+  std::atomic<int> walking = 0;
+
+ private:
+  void Run(int port, Vec3 centre, const std::stop_token& stop) {
+    constexpr double kInterval = 0.1;
+    AvatarPacketCodec::Register();
+    const size_t parameterCount = AvatarController()->parameters.size();
+    std::deque<RoomGuest> guests;
+    for (int i = 0; i < kOthers; ++i) {
+      const std::string name = fmt::format("walker{}", i + 1);
+      guests.emplace_back(RoomGuest::Ticket{.port = port, .userId = name, .join = {kSeoulRoom, {.maxPlayers = 20}}});
+    }
+    std::vector<bool> spawned(guests.size());
+    const auto start = Clock::now();
+    for (int tick = 0; !stop.stop_requested(); ++tick) {
+      const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      for (size_t i = 0; i < guests.size(); ++i) {
+        RoomGuest& guest = guests[i];
+        guest.Poll();
+        guest.inbox.clear();
+        if (guest.actor == 0) continue;
+        const int32_t view = guest.actor * wire::kViewsPerActor + 1;
+        const float radius = 1.5f + static_cast<float>(i % 4);
+        const float angle = static_cast<float>(seconds * 0.5 + static_cast<double>(i) * 0.9);
+        const Vec3 position = centre + Vec3(std::cos(angle), 0, std::sin(angle)) * radius;
+        const Quat facing = Euler(0, glm::degrees(-angle), 0);
+        if (!spawned[i]) {
+          spawned[i] = true;
+          guest.Send(wire::Spawn{.view = view, .path = "Human", .position = position, .rotation = facing});
+          const UserAvatarPacket look{static_cast<int>(i % 6), {{{0, static_cast<int>(i % 3)}}}};
+          const std::string name = fmt::format("walker{}", i + 1);
+          guest.Send(wire::Properties{
+              .changes = {{"Avatar", RoomType<UserAvatarPacket>::Pack(look)}, {"UserName", name}, {"UserId", name}}});
+          ++walking;
+        }
+        std::vector<float> parameters(parameterCount);
+        parameters[0] = 1;  // The first is "MoveSpeed": a walk.
+        guest.Send(wire::State{
+            .view = view, .time = seconds, .position = position, .rotation = facing, .parameters = parameters});
+      }
+      std::this_thread::sleep_until(start + std::chrono::duration<double>(kInterval * (tick + 1)));
+    }
+  }
+
+  std::jthread thread;
+};
+
+/// All of Seoul streamed in, the others walking in front of the camera, and the frames timed meanwhile. In a window
+/// every frame is drawn; the frame rate is the frames counted over the wall's seconds.
+void CityFrames(benchmark::State& state, bool window) {
+  LocalServer server({"--open-rooms"});
+  const TempFolder folder;
+  std::vector<std::string> arguments{"--config", server.ClientFile()};
+  if (!window) arguments.emplace_back("--headless");
+  Session game(folder.path, arguments, Environment());
+  game.Do("signin mina@example.com password123");
+  if (window) game.Do("call Device Resize 1280 720");
+  game.Do("enter zone-seoul\ncall CityViewer LoadAll\nloaded all\ncall LightController SetShadowMode false");
+  const Vec3 feet = game.Where();
+  const Vec3 centre = feet + Vec3(7, 0, 0);
+  const Vec3 eye = feet + Vec3(-4, 3, 0);  // The player stands between the camera and the crowd.
+  Crowd crowd(server.Settings().roomPort, centre);
+  game.Do(fmt::format("call CityViewer Look {} {} {} {} {} {}\nexpect walker{} 60\nwait 3", eye.x, eye.y, eye.z,
+                      centre.x, centre.y + 1, centre.z, kOthers));
+  for (auto _ : state) {
+    game.Stats();
+    const auto start = Clock::now();
+    const Json stats = Json::Parse(game.Do(fmt::format("wait {}\nstats", kCrowdSeconds)).back());
+    const double seconds = MillisecondsSince(start) / 1000;
+    for (const char* name :
+         {"frames", "cpu_ms_p50", "cpu_ms_p99", "cpu_ms_max", "draw_calls", "triangles", "peak_memory_mb"}) {
+      state.counters[name] = stats[name].AsNumber();
+    }
+    state.counters["fps"] = stats["frames"].AsNumber() / seconds;
+  }
+  state.counters["avatars_walking"] = crowd.walking.load();
+  if (window) state.SetLabel(game.Renderer());
+  state.counters["load_1min"] = LoadAverage();
+}
+BENCHMARK_CAPTURE(CityFrames, Headless, false)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(CityFrames, Window, true)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace vorn
+
+BENCHMARK_MAIN();
