@@ -22,8 +22,10 @@ void KakaoManager::OnStart() {
 }
 
 void KakaoManager::GetoAuthToken(Callback<const std::string&> callback) {
+  // The base ends in "/", which the address's own "/" would double.
+  const std::string_view base = std::string_view(authUrl).substr(0, authUrl.find_last_not_of('/') + 1);
   HttpRequest request(HttpMethod::Get, fmt::format("{}/oauth/authorize?redirect_uri={}&client_id={}&response_type=code",
-                                                   authUrl, redirectUri, apiKey));
+                                                   base, redirectUri, apiKey));
   request.SetFollowRedirects(true);
   Start(oauth::Exchange(std::move(request), {*this, [callback](const HttpResponse& reply) {
                                                if (!reply.Ok()) return Log::Warning("{}", reply.error);

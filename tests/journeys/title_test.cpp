@@ -90,7 +90,13 @@ TEST_F(TitleJourney, ANewcomerSignsUpLogsInAndIsRememberedAfterARestart) {
   Game game = Launch("a", {"--fast"});
   game.Do("tap \"Log in\"\nexpect \"Welcome back\"");
   EXPECT_TRUE(game.Shows("mina@example.org"));
-  game.Do("tap Password\ntype secret123\nkey Enter\nexpect \"Where to today?\" 20");
+  game.Do(R"(
+    tap Password
+    type secret123
+    key Enter
+    expect "Where to today?" 20
+    tap Seoul
+    expect "Let's go" 60)");
 }
 
 TEST_F(TitleJourney, EachProviderSignsInAndTheBrowserCanBeLeftWithCancel) {
@@ -220,6 +226,20 @@ TEST_F(TitleJourney, WhileTheServerIsDownTheLoginSaysSoAndWorksOnceItIsBack) {
   game.TakeErrors();
   server.Start();
   game.Do("tap \"Log in\"\nexpect \"Where to today?\" 20");
+}
+
+TEST_F(TitleJourney, TheSandboxRunsTheDormantGoogleLoginAndTheKakaoHarness) {
+  Game game = Launch("a", {"--fast", "--scene", "sandbox"});
+  game.Do(R"(
+    call Sandbox Show Logins
+    tap "Log in with Google's web view"
+    expect jiwoo@google.stand-in.test 20
+    wait 1)");
+  const std::string log = game.LogText();
+  EXPECT_THAT(log, HasSubstr("Social Login Succeed"));
+  // The harness logs where Kakao's page sent it, without the code.
+  EXPECT_THAT(log, HasSubstr("/stand-in/kakao/oAuth\n"));
+  EXPECT_THAT(log, testing::Not(HasSubstr("oAuth?code=")));
 }
 
 }  // namespace

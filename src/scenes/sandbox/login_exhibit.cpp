@@ -1,5 +1,6 @@
 #include "account/kakao_manager.h"
 #include "account/uni_login_manager.h"
+#include "backend/server_manager.h"
 #include "platform/log/log.h"
 #include "scenes/kit/kit.h"
 #include "scenes/sandbox/sandbox.h"
@@ -7,6 +8,9 @@
 namespace vorn {
 
 void BuildLoginExhibit(Object& canvas) {
+  // The sandbox may be the first scene, and the logins end at the back end.
+  if (!ServerManager::InstIfAny()) Object::Create("ServerManager").Add<ServerManager>();
+  Stretch(Box(canvas, "Page", theme::kPage, 0));
   Object& card = Place(Card(canvas, "Logins"), Anchor::Centre, {}, {960, 0});
   Heading(card, {.ko = "로그인 실험실", .en = "Login workbench"});
   Tinted(Body(card, {.ko = "쉬고 있는 구글 웹뷰 로그인과 카카오 인증 시험 도구입니다. 결과는 로그에 남습니다.",
