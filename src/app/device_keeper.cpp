@@ -1,6 +1,7 @@
 #include "app/device_keeper.h"
 
 #include "core/language.h"
+#include "platform/device/device.h"
 #include "platform/device/gallery.h"
 #include "platform/device/links.h"
 #include "platform/device/notifications.h"
@@ -24,8 +25,10 @@ void DeviceKeeper::OnCreate() {
 
 Routine DeviceKeeper::Watch() {
   constexpr float kEverySeconds = 0.25f;
-  while (true) {
+  for (std::string scene;;) {
     co_await RealSeconds(kEverySeconds);
+    // What the last scene held is free by now.
+    if (Scenes::CurrentName() != std::exchange(scene, Scenes::CurrentName())) Device::ReleaseFreeMemory();
     Links::Collect();
     Notifications::ShowDue(Screen::HasFocus());
   }
