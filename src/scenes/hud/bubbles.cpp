@@ -32,17 +32,11 @@ Picture& Balloon(Object& content, float panelBottom) {
 template <class Bubble>
 void BuildTextBubble(Object& root) {
   auto& bubble = root.Add<Bubble>();
-  constexpr float kPanelBottom = -80;
-  bubble.bubbleImage = Balloon(BubbleCanvas(root, 0.0036f, 0.2f), kPanelBottom);
+  bubble.bubbleImage = Balloon(BubbleCanvas(root, 0.0036f, 0.2f), -80);
   bubble.chat = Tinted(Centred(Body(bubble.bubbleImage->object, {})), kInk);
   bubble.chat->fitWidth = bubble.chat->fitHeight = false;
   bubble.chat->fontSize = kCaptionSize + 2;
   bubble.padding = {2 * kMargin, 2 * kGap};
-  bubble.widestText = 200;
-  bubble.smallestPanel = Vec2(100);
-  // The tail sits under the panel's left part.
-  bubble.panelPlace = {0.2f, 0.5f};
-  bubble.panelOffset = {-20, kPanelBottom};
 }
 
 void BuildPictureBubble(Object& root) {

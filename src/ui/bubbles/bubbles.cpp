@@ -10,6 +10,7 @@ namespace vorn {
 namespace {
 
 constexpr float kPopSeconds = 0.2f;
+constexpr float kSmallestPanel = 100;
 
 Quat CameraRotation() {
   const Ref camera = Camera::Main();
@@ -53,11 +54,11 @@ void TextBubble::SetBubbleTextScale() {
 }
 
 void TextBubble::FitToText() {
-  const float width = std::min(chat->PreferredSize().x, widestText);
-  chat->rect.SetSize({width, chat->PreferredSize(widestText).y});
-  const Vec2 panel = glm::max(chat->rect.Size() + padding, smallestPanel);
+  const float width = std::min(chat->PreferredSize().x, kWidestText);
+  chat->rect.SetSize({width, chat->PreferredSize(kWidestText).y});
+  const Vec2 panel = glm::max(chat->rect.Size() + padding, kSmallestPanel);
   bubbleImage->rect.SetSize(panel);
-  bubbleImage->rect.SetAnchoredPosition(panel * panelPlace + panelOffset);
+  bubbleImage->rect.SetAnchoredPosition(panel * Vec2(0.2f, 0.5f) - Vec2(20, 80));
 }
 
 Routine TextBubble::PopUp() {
@@ -91,7 +92,7 @@ void BubbleText::OnCreate() {
 void BubbleText::PutAway() { ObjectPoolingManager::Inst()->ReturnObjectByString(kPoolKey, *this); }
 
 void BubbleText::asdf() const {
-  Log::Info("ChatSize:{},{}", chat->PreferredSize().x, chat->PreferredSize(widestText).y);
+  Log::Info("ChatSize:{},{}", chat->PreferredSize().x, chat->PreferredSize(kWidestText).y);
 }
 
 void BubbleImage::SetChatImage(SpritePtr sprite) {

@@ -11,6 +11,7 @@ namespace vorn {
 class TextBubble : public CanvasObject {
  public:
   static constexpr float kHeightOverTarget = 0.9f;
+  static constexpr float kWidestText = 200;
 
   Ref<Picture> bubbleImage;
   Ref<Label> chat;
@@ -21,12 +22,6 @@ class TextBubble : public CanvasObject {
   float scaleFactor = 0.5f;
   /// Added to the text's width and height.
   Vec2 padding;
-  /// The widest the text grows before it wraps, and the least size of the panel, in canvas units.
-  float widestText = 0;
-  Vec2 smallestPanel;
-  /// The panel's centre is its size times `panelPlace`, plus `panelOffset`: where its tail is.
-  Vec2 panelPlace{0.5f};
-  Vec2 panelOffset;
 
   void SetTarget(Object& speaker) { target = speaker; }
   /// Starts the whole display again.
