@@ -116,6 +116,7 @@ TEST_F(RaiseEventTest, TheBuildEventIsAboutTheBuildingMeantWhenItWasAskedFor) {
     const std::string url = building->voxelObjectData->OptimizedDataUrl();
     listener.Answer(url.substr(listener.Address().size()), {.body = std::string(AsText(mesh))});
   }
+  events->BuildVoxeltoOtherPlayer();  // Nothing is remembered yet, so nothing goes.
   events->SetVoxelData(first, kAt);
   events->BuildVoxeltoOtherPlayer();
   events->SetVoxelData(second, kAt + kRight * 5.0f);
