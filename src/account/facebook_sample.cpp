@@ -32,7 +32,6 @@ void Example::OnStart() {
 void Example::OnFrame() {
   // A label that grew with every line of a long run would soon be unreadable and dear to draw; the latest lines are
   // the ones read.
-  constexpr int kShownLines = 12;
   if (!pending || !Log) return;
   std::string lines;
   {

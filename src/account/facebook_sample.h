@@ -13,6 +13,9 @@ namespace vorn::quillfen {
 /// The title does not use it.
 class Example : public Component {
  public:
+  /// How many of the latest lines of the log are shown.
+  static constexpr int kShownLines = 5;
+
   /// The log's lines as they come, and the sign-in's outcome. Either may be missing.
   Ref<Label> Log, Output;
 

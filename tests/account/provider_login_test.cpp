@@ -219,8 +219,8 @@ TEST_F(ProviderLoginTest, TheSignInSampleGreetsWithItsOwnAppAndShowsTheLatestLog
   // A long run shows its latest lines only.
   for (int line = 0; line < 20; ++line) Log::Info("line {}", line);
   Step();
-  EXPECT_EQ(std::ranges::count(sample.Log->text, '\n'), 12);
-  EXPECT_TRUE(sample.Log->text.starts_with("line 8\n"));
+  EXPECT_EQ(std::ranges::count(sample.Log->text, '\n'), quillfen::Example::kShownLines);
+  EXPECT_TRUE(sample.Log->text.starts_with(fmt::format("line {}\n", 20 - quillfen::Example::kShownLines)));
   EXPECT_TRUE(sample.Log->text.ends_with("line 19\n"));
 }
 
