@@ -66,7 +66,11 @@ TEST_F(VisitJourney, MinaMeetsAnnInSeoulChatsDancesReadsTheNewsByNightTakesAPhot
   mina.Do("tap DayNight\nwait 2");
   EXPECT_LT(Brightness(mina.Shot("night")), Brightness(day) * 0.8) << "night did not fall";
   mina.Do("call Player Place 24.5 0 117.5\nwait 1");
-  mina.Do("drag 0.578 0.65 0.578 0.65 0\nexpect \"Building of the day\" 10\nwait 1");
+  // A tap on the stand itself, where it stands on screen once the camera has come to rest behind her.
+  for (int tries = 0; tries < 5 && !mina.Shows("The Lumbrovanter Daily"); ++tries) {
+    mina.Do("drag 0.578 0.65 0.578 0.65 0\nwait 0.5");
+  }
+  mina.Do("expect \"Building of the day\" 10\nwait 1");
   mina.Shot("newspaper");
   mina.Do("key Escape\ngone \"Building of the day\" 5");
 
