@@ -2,17 +2,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <thread>
 
+#include "core/setting_keys.h"
 #include "map/map_loader.h"
 #include "map/map_utility.h"
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
 #include "platform/log/log.h"
+#include "platform/render/gpu.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/local_settings.h"
 #include "scenes/catalogue.h"
 #include "scenes/city/city_scene.h"
 #include "support/local_server.h"
@@ -24,18 +29,46 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-/// Gives the main thread's milliseconds, less its time in the driver.
-double PlayFrame() {
+constexpr double kFrameBudgetMs = 16;
+
+/// The processor time of the calling thread, which a busy machine's other programs do not add to.
+Milliseconds ThreadTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return Milliseconds(now.tv_sec * 1e3 + now.tv_nsec / 1e6);
+}
+
+/// One frame's main-thread milliseconds, less its time in the driver: as the clock on the wall and the thread's own
+/// processor time see them. `driver` is that time in the driver, which a software renderer spends drawing and
+/// compiling shaders on this thread.
+struct FrameCost {
+  double wall = 0, processor = 0, driver = 0;
+};
+
+FrameCost PlayFrame() {
   constexpr Milliseconds kFrame(1000.0 / 60);
   const auto start = Clock::now();
+  const Milliseconds startTime = ThreadTime();
+  // Pictures drawn after the frame's own drawing (the minimap's, say) count for this frame too.
+  const double driverBefore = gpu::DriverSeconds();
   Runtime::Step(1.0f / 60);
   const Milliseconds taken = Clock::now() - start;
+  const Milliseconds used = ThreadTime() - startTime;
   std::this_thread::sleep_for(kFrame - taken);
-  return taken.count() - Graphics::LastFrame().driverSeconds * 1000;
+  const double driver = (gpu::DriverSeconds() - driverBefore) * 1000;
+  return {taken.count() - driver, used.count() - driver, driver};
 }
 
 void KeepWorst(benchmark::State& state, const char* counter, double value) {
   state.counters[counter] = std::max(state.counters[counter].value, value);
+}
+
+void KeepWorst(benchmark::State& state, const std::string& counter, FrameCost cost) {
+  KeepWorst(state, (counter + "_ms_max").c_str(), cost.wall);
+  KeepWorst(state, (counter + "_cpu_ms_max").c_str(), cost.processor);
+  KeepWorst(state, (counter + "_driver_ms_max").c_str(), cost.driver);
+  state.counters[counter + "_frames"].value += 1;
+  if (cost.processor > kFrameBudgetMs) state.counters[counter + "_frames_over_16ms"].value += 1;
 }
 
 /// Looks all round from the middle of every section.
@@ -61,20 +94,21 @@ void Visit(benchmark::State& state, const char* zoneId) {
   RegisterCatalogue();
   FillMediaCache();
 
+  // As a city's card does: it stores the zone and loads the city, whose login view asks for the map.
   for (auto _ : state) {
+    LocalSettings::SetText(setting::kCurrentZone, zoneId);
     Scenes::LoadNow(kCityScene);
-    MapLoader::Inst()->LoadMap(zoneId);
     while (!MapLoader::Inst()->IsMapLoaded()) PlayFrame();
   }
   const MapLoader& loader = *MapLoader::Inst();
-  for (int settling = 0; settling < 30; ++settling) KeepWorst(state, "arrival_ms_max", PlayFrame());
+  for (int settling = 0; settling < 30; ++settling) KeepWorst(state, "arrival", PlayFrame());
 
   CityViewer& viewer = *Object::FindOfType<CityViewer>();
   viewer.LoadAll();
   while (loader.downloadedSectionList.size() < loader.vornZone->sectionArr.size()) {
     const Vec3 eye = MapUtility::GetSectionCenterPositionBySectionIndex(loader.prevSectionIndex, *loader.ZoneData());
     viewer.object.SetPosition(eye + kUp);
-    KeepWorst(state, "streaming_ms_max", PlayFrame());
+    KeepWorst(state, "streaming", PlayFrame());
   }
   Survey(state, viewer, loader);
   Runtime::Shutdown();

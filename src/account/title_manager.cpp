@@ -14,6 +14,7 @@ namespace vorn {
 namespace {
 
 const Localized MESSAGE_ERROR_ACCOUNT{.ko = "계정정보가 틀렸습니다.", .en = "Account information is incorrect."};
+const Localized MESSAGE_SIGNUP_MESSAGE{.ko = "인증메일이 발송되었습니다.", .en = "A verification email has been sent."};
 const Localized MESSAGE_ERROR_SNSLOGIN{.ko = "로그인에 실패했습니다.\n다시 시도해 주시기 바랍니다.",
                                        .en = "Login Failed\nPlease try again."};
 
@@ -204,6 +205,17 @@ void TitleManager::Bt_BottomMenu(int index) {
 void TitleManager::ChangeLanguage() {
   PlaySfx(kCueChoice);
   ServerManager::Inst()->ChangeLanguage();
+}
+
+Routine TitleManager::CheckURL(Ref<LoginBrowser> webView) {
+  constexpr float kLookSeconds = 1;
+  while (webView) {
+    co_await Seconds(kLookSeconds);
+    if (!webView || webView->CurrentUrl().find("login") == std::string::npos) continue;
+    webView->object.DestroyNow();
+    ShowNotice(Tone::Good, MESSAGE_SIGNUP_MESSAGE);
+    co_return;
+  }
 }
 
 void TitleManager::OpenUrl(const std::string& url) { Device::OpenUrl(url); }

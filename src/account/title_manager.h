@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "account/login_browser.h"
 #include "account/my_page_window.h"
 
 namespace vorn {
@@ -80,6 +81,10 @@ class TitleManager : public FormWindow {
   void ChangeLanguage();
   void OpenUrl(const std::string& url);
   void PlaySfx(int index);
+  void ShareUrl(const std::string&) {}
+  /// Watches a view on the sign-up page: once it reaches a login page, the view goes and the notice tells of the mail.
+  /// Nothing opens the sign-up page in a view, as the form is the game's own.
+  Routine CheckURL(Ref<LoginBrowser> webView);
 
  private:
   void OnCreate() override;

@@ -33,6 +33,34 @@ struct BuildSettings {
 
   /// This build's number, which the back end may find too old.
   int bundleVersionCode = 1;
+  /// The outside sign-in providers: where their pages and services are, and who this game is to them. The local server
+  /// writes the addresses of its stand-in provider here.
+  std::string appleAuthUrl = "https://appleid.apple.com";
+  std::string appleServiceId;
+  std::string discordApi = "https://discord.com/api/v10";
+  std::string discordClientId;
+  /// Only a token exchange on the device needs it, which no login makes.
+  std::string discordClientSecret;
+  std::string facebookSite = "https://www.facebook.com";
+  std::string facebookGraph = "https://graph.facebook.com";
+  std::string facebookAppId;
+  /// The app id of the sign-in module's sample, a registration of its own.
+  std::string facebookSampleAppId;
+  std::string googleAuthUrl = "https://accounts.google.com";
+  std::string googleTokenUrl = "https://oauth2.googleapis.com/token";
+  std::string googleApi = "https://www.googleapis.com";
+  std::string googleClientId;
+  std::string googleClientSecret;
+  std::string kakaoAuthUrl = "https://kauth.kakao.com";
+  std::string kakaoApi = "https://kapi.kakao.com";
+  std::string kakaoApiKey;
+  std::string kakaoSecretKey;
+  /// The developers' Kakao harness: its own registration, and a code to redeem.
+  std::string kakaoTestAuthUrl = "https://kauth.kakao.com/";
+  std::string kakaoTestApiKey;
+  std::string kakaoTestRedirectUri;
+  std::string kakaoTestCode;
+
   /// The back end's ids of the two cities.
   std::string seoulZoneId = "zone-seoul";
   std::string busanZoneId = "zone-busan";

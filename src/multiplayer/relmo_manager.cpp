@@ -55,6 +55,17 @@ void RelmoManager::OnCreate() {
   Rooms::onDisconnected.Connect(*this, &RelmoManager::OnDisconnected);
   Rooms::onPlayerEntered.Connect(*this, &RelmoManager::OnPlayerEnteredRoom);
   Rooms::onPlayerLeft.Connect(*this, &RelmoManager::OnPlayerLeftRoom);
+  AddCommand("Players", [this] { PrintPlayers(); });
+}
+
+void RelmoManager::PrintPlayers() const {
+  fmt::print("{}\n", Rooms::InRoom() ? Rooms::RoomName() : "not in a room");
+  for (const auto& [actor, player] : GetPlayerInRoom()) {
+    const bool isMaster = actor == GetPlayerInRoom().begin()->first;
+    fmt::print("{} {}{}{}\n", actor, player.nickname, isMaster ? " master" : "",
+               actor == Rooms::LocalPlayer().actor ? " me" : "");
+  }
+  std::fflush(stdout);
 }
 
 void RelmoManager::OnDestroy() {

@@ -59,6 +59,8 @@ class RelmoManager : public Component {
   /// A new local avatar of that body and default parts, at once. The caller has destroyed the old one.
   void MakePedestrian(CharacterTypes type, Vec3 position);
   const std::map<int, RoomPlayer>& GetPlayerInRoom() const { return Rooms::Players(); }
+  /// For scripts, as the command "Players": the room's name, then a line per player, "ACTOR NICKNAME [master] [me]".
+  void PrintPlayers() const;
   /// In the player's language, without a detail.
   static NoticeTexts ERROR_MESSAGE(Notice notice);
 

@@ -3,6 +3,7 @@
 #include "map/map_loader.h"
 #include "multiplayer/rpc_manager.h"
 #include "platform/input/input.h"
+#include "platform/widgets/pointer.h"
 #include "player/avatars/custom_property_key.h"
 #include "player/avatars/other_vorn_player.h"
 #include "player/avatars/pedestrian_spawner.h"
@@ -29,8 +30,11 @@ void PlayerLinks::OnCreate() {
 }
 
 void PlayerLinks::OnFrame() {
-  // The key is the button, so it does nothing while that is hidden.
-  if (Input::ButtonPressed("Jump") && hud && hud->buttonJump && hud->buttonJump->IsLive()) hud->onJumpPressed();
+  // The key is the button, so it does nothing while that is hidden or lies under a popup.
+  if (Input::ButtonPressed("Jump") && hud && hud->buttonJump && hud->buttonJump->IsLive() &&
+      Widgets::IsUncovered(hud->buttonJump->rect)) {
+    hud->onJumpPressed();
+  }
 }
 
 void PlayerLinks::LinkHud() {

@@ -8,6 +8,7 @@ namespace vorn {
 
 enum class Status {
   Ok = 200,
+  Found = 302,
   BadRequest = 400,
   Unauthorized = 401,
   PaymentRequired = 402,

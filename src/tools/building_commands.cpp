@@ -4,7 +4,6 @@
 #include "map/map_utility.h"
 #include "multiplayer/standing_buildings.h"
 #include "platform/image/image.h"
-#include "platform/log/log.h"
 #include "voxel/palette.h"
 #include "voxel/voxel_builder.h"
 
@@ -45,7 +44,8 @@ void BuildingCommands::OnCreate() {
       const Vec3 at = building->object.Position();
       report += fmt::format(" ({}, {}) turned {}", at.x, at.z, building->object.EulerAngles().y);
     }
-    Log::Info("{} stands at:{}", name, report.empty() ? " none" : report);
+    fmt::print("{} stands at:{}\n", name, report.empty() ? " none" : report);
+    std::fflush(stdout);
   });
 }
 

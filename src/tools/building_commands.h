@@ -5,7 +5,7 @@
 namespace vorn {
 
 /// Lets a script raise, turn and demolish a building for the whole room: `call RaiseEvent Place X Z`, `Turn DEGREES`,
-/// `Demolish`, and `Report NAME` to log where the buildings of that name stand.
+/// `Demolish`, and `Report NAME` to print where the buildings of that name stand.
 class BuildingCommands : public Component {
  public:
   static constexpr const char* kName = "Hut";

@@ -22,21 +22,12 @@ Word NonZeroBits(Word bytes) {
   return ((((bytes & kLowSeven) + kLowSeven) | bytes) & ~kLowSeven) * kGatherTopBits >> 56;
 }
 
-/// 64 cells along x, a bit each.
-struct CellBits {
-  Word occupied = 0;
-  /// By axis: the cell is occupied, and the one before it has the same colour.
-  std::array<Word, 3> likePrevious{};
-};
-
 /// The grid as bits, with an empty rim.
 class BitGrid {
  public:
-  BitGrid(ByteSpan bytes, Vec3i size)
-      : words((size.x + kWordBits - 1) / kWordBits),
-        pitchz(words + 1),
-        pitchy(pitchz * (size.z + 1)),
-        bits(pitchy * (size.y + 3)) {
+  BitGrid(ByteSpan bytes, Vec3i size, std::vector<CellBits>& storage)
+      : words((size.x + kWordBits - 1) / kWordBits), pitchz(words + 1), pitchy(pitchz * (size.z + 1)), bits(storage) {
+    bits.assign(pitchy * (size.y + 3), {});
     const Bytes nothing(size.x);
     for (int y = 0; y < size.y; ++y) {
       for (int z = 0; z < size.z; ++z) {
@@ -78,7 +69,7 @@ class BitGrid {
   }
 
   const int pitchz, pitchy;
-  std::vector<CellBits> bits;
+  std::vector<CellBits>& bits;
 };
 
 /// Lists the border faces of one facing among the 64 cells from `first` on. A template, so that every step is a
@@ -117,10 +108,14 @@ void CollectEachFacing(auto&&... args) {
 
 }  // namespace
 
-BorderFaces FindBorderFaces(ByteSpan bytes, Vec3i size) {
-  BorderFaces faces;
-  for (int axis = 0; axis < 3; ++axis) faces[axis].resize(size[axis]);
-  BitGrid grid(bytes, size);
+const BorderFaces& BorderFaceFinder::Find(ByteSpan bytes, Vec3i size) {
+  for (int axis = 0; axis < 3; ++axis) {
+    faces[axis].resize(size[axis]);
+    for (auto& facings : faces[axis]) {
+      for (auto& list : facings) list.clear();
+    }
+  }
+  BitGrid grid(bytes, size, bits);
   // One walk in storage order meets the faces of every slice row by row, whichever axis it lies across.
   Bound(0, 0, 0, grid.words, size.y, size.z).ForEach([&](Vec3i word) {
     const CellBits* here = grid.Row(word.y, word.z) + word.x;

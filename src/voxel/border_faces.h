@@ -26,7 +26,23 @@ struct BorderFace {
 /// By axis, by slice, and by facing (0 toward the negative side); each list row by row.
 using BorderFaces = std::array<std::vector<std::array<std::vector<BorderFace>, 2>>, 3>;
 
-/// Tests 64 cells at a time, so the inside of a wall or floor costs next to nothing.
-BorderFaces FindBorderFaces(ByteSpan bytes, Vec3i size);
+/// 64 cells along x, a bit each.
+struct CellBits {
+  uint64_t occupied = 0;
+  /// By axis: the cell is occupied, and the one before it has the same colour.
+  std::array<uint64_t, 3> likePrevious{};
+};
+
+/// Tests 64 cells at a time, so the inside of a wall or floor costs next to nothing. It keeps its memory from one grid
+/// to the next, since fresh pages cost more than the search.
+class BorderFaceFinder {
+ public:
+  /// Valid until the next call.
+  const BorderFaces& Find(ByteSpan bytes, Vec3i size);
+
+ private:
+  BorderFaces faces;
+  std::vector<CellBits> bits;
+};
 
 }  // namespace vorn

@@ -15,7 +15,8 @@ constexpr Vec2i kStarts[] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
 }  // namespace
 
 SliceOutlines::SliceOutlines(Vec2i size)
-    : pitch(size.x + 1),
+    : sliceSize(size),
+      pitch(size.x + 1),
       cornerFlags(pitch * (size.y + 1)),
       leaving(cornerFlags.size(), {kNoEdge, kNoEdge, kNoEdge, kNoEdge}) {}
 
@@ -39,14 +40,23 @@ void SliceOutlines::Trace(std::span<const BorderFace> faces) {
 }
 
 void SliceOutlines::FindEdges(std::span<const BorderFace> faces) {
-  edges.clear();
+  size_t count = 0;
+  for (const BorderFace& face : faces) count += std::popcount(face.sides);
+  edges.resize(count);
+  // Through local pointers, since a flag byte that is written could alias the vectors themselves.
+  Edge* edge = edges.data();
+  std::array<int, 4>* starts = leaving.data();
+  uint8_t* flags = cornerFlags.data();
+  int index = 0;
   for (const BorderFace& face : faces) {
     for (unsigned sides = face.sides; sides; sides &= sides - 1) {
       const uint8_t side = std::countr_zero(sides);
       const Vec2i start = Vec2i(face.a, face.b) + kStarts[side];
-      leaving[Off(start)][side] = static_cast<int>(edges.size());
-      for (const int end : {Off(start), Off(start + kRuns[side])}) cornerFlags[end] |= 1 << side % 2;
-      edges.emplace_back(start.x, start.y, face.colour, side);
+      const int at = Off(start);
+      starts[at][side] = index;
+      flags[at] |= 1 << side % 2;
+      flags[at + Off(kRuns[side])] |= 1 << side % 2;
+      edge[index++] = {static_cast<uint16_t>(start.x), static_cast<uint16_t>(start.y), face.colour, side};
     }
   }
 }

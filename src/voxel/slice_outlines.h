@@ -24,8 +24,9 @@ class SliceOutlines {
     int lastHole = kNone;
   };
 
-  /// For slices of that many cells.
+  /// For slices of that many cells. It may trace any number of them.
   explicit SliceOutlines(Vec2i size);
+  Vec2i Size() const { return sliceSize; }
 
   /// The faces come row by row, and by column within a row.
   void Trace(std::span<const BorderFace> faces);
@@ -48,6 +49,7 @@ class SliceOutlines {
   void FindEdges(std::span<const BorderFace> faces);
   void Follow(int firstEdge, int parent);
 
+  Vec2i sliceSize;
   int pitch;
   std::vector<uint8_t> cornerFlags;  ///< By point: bit 0 where an edge along b ends, bit 1 for one along a.
   std::vector<Edge> edges;

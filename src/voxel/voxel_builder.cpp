@@ -32,10 +32,13 @@ void VoxelBuilder::Build(ByteSpan bytes, int w, int h, int d) {
   m_Triangles.clear();
   if (volume == 0) return;
 
-  const BorderFaces faces = FindBorderFaces(bytes, size);
+  const BorderFaces& faces = borderFaces.Find(bytes, size);
   RegionMesher mesher;
   for (const SliceAxes& axes : kSliceOrder) {
-    SliceOutlines outlines({size[axes.a], size[axes.b]});
+    const Vec2i sliceSize(size[axes.a], size[axes.b]);
+    std::optional<SliceOutlines>& kept = outlinesByAxis[axes.axis];
+    if (!kept || kept->Size() != sliceSize) kept.emplace(sliceSize);
+    SliceOutlines& outlines = *kept;
     for (int slice = 0; slice < size[axes.axis]; ++slice) {
       for (const bool far : {false, true}) {
         const Facing facing(axes, slice, far);

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/math/shapes.h"
 #include "platform/storage/files.h"
+#include "voxel/border_faces.h"
 #include "voxel/bound.h"
 #include "voxel/optimized_data.h"
+#include "voxel/slice_outlines.h"
 
 namespace vorn {
 
@@ -53,6 +57,10 @@ class VoxelBuilder {
  private:
   struct Facing;
   void AddPolygon(std::span<const Vec2i> points, std::span<const int> triangles, const Facing& facing, uint8_t colour);
+
+  // Kept from one build to the next, so that a builder used again takes no fresh memory.
+  BorderFaceFinder borderFaces;
+  std::array<std::optional<SliceOutlines>, 3> outlinesByAxis;
 };
 
 }  // namespace vorn

@@ -31,7 +31,8 @@ TEST(ZoneLayout, ReadsTheMapFromTheNorthAndRepeatsPlaces) {
 }
 
 TEST(ZoneLayout, RefusesWhatItCannotRead) {
-  for (const char* line : {"bench 1 2 x 0", "bench 1 2 3", "bench 1 2 3 0 size 2", "0 ...", "0 ........."}) {
+  for (const char* line : {"bench 1 2 x 0", "bench 1 2 3", "bench 1 2 3 0 size 2", "0 ...", "0 .........",
+                           "bench 1 2 3 0 repeat 900000000 1 0"}) {
     EXPECT_THROW(ZoneLayout::Parse(Text({}, line)), std::invalid_argument) << line;
   }
   EXPECT_THROW(GroundAt(ZoneLayout::Parse(Text({"?"})), {0, 0}), std::invalid_argument);

@@ -44,6 +44,21 @@ std::vector<std::string> Game::Collect() {
   throw std::runtime_error(fmt::format("The game stopped:\n{}\n{}", fmt::join(printed, "\n"), TextOf(errorFile)));
 }
 
+std::vector<std::string> Game::DoUntil(std::string_view steps,
+                                       const std::function<bool(const std::vector<std::string>&)>& done,
+                                       float seconds) {
+  constexpr float kBreathSeconds = 0.25f;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+  for (;;) {
+    std::vector<std::string> printed = Do(steps);
+    if (done(printed)) return printed;
+    if (std::chrono::steady_clock::now() > giveUp) {
+      throw std::runtime_error(fmt::format("After {} s, still:\n{}", seconds, fmt::join(printed, "\n")));
+    }
+    Do(fmt::format("wait {}", kBreathSeconds));
+  }
+}
+
 bool Game::Shows(std::string_view text) {
   return std::ranges::any_of(Do("dump"), [&](const std::string& line) { return line.find(text) != line.npos; });
 }
@@ -72,6 +87,10 @@ std::vector<std::string> Game::TakeErrors() {
   }
   logRead = log.size();
   return errors;
+}
+
+std::string EnterSteps(std::string_view name, std::string_view zone) {
+  return fmt::format("signin {}@example.com password123\nenter {}", name, zone);
 }
 
 Game Journey::Launch(const std::string& profile, std::vector<std::string> arguments) {

@@ -22,6 +22,10 @@ class Game {
   /// Do in two halves, so that another game can watch meanwhile.
   void Send(std::string_view steps);
   std::vector<std::string> Collect();
+  /// Plays the steps again and again until what they print passes `done`, and gives that. Throws after `seconds`.
+  std::vector<std::string> DoUntil(std::string_view steps,
+                                   const std::function<bool(const std::vector<std::string>&)>& done,
+                                   float seconds = 30);
 
   /// Whether a visible widget's name or text contains this, right now.
   bool Shows(std::string_view text);
@@ -44,9 +48,21 @@ class Game {
   std::optional<Process> process;
 };
 
+/// Steps that sign in as NAME@example.com, with an account made for it the first time, and stand in the zone.
+std::string EnterSteps(std::string_view name, std::string_view zone = "zone-seoul");
+/// Steps that put away the guide and the news, which a newcomer finds in a city.
+inline constexpr std::string_view kSettleSteps = R"(
+  expect "Let's go" 60
+  tap "Let's go"
+  expect "What's on today"
+  tap "Not again today")";
+
 /// A server and a data folder of the test's own, so that journeys can run side by side.
 class Journey : public testing::Test {
  protected:
+  /// `serverArguments` are added to the server's command line.
+  explicit Journey(std::vector<std::string> serverArguments = {}) : server(std::move(serverArguments)) {}
+
   /// In English unless `arguments` say otherwise. Add "--fast" when one player is all there is.
   Game Launch(const std::string& profile, std::vector<std::string> arguments = {});
 

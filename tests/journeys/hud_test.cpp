@@ -10,6 +10,8 @@ class HudJourney : public Journey {
   /// Past the loading screen, with the guide open.
   static void Arrive(Game& game, std::string_view guideButton) {
     game.Do(fmt::format("signin mina@example.com password123\nenter zone-busan\nexpect \"{}\" 60", guideButton));
+    // The guide comes once the bar is full, the curtain open and the HUD faded in.
+    EXPECT_FALSE(game.Shows("100%"));
   }
 };
 
@@ -44,7 +46,7 @@ TEST_F(HudJourney, AVisitorSetsOptionsTakesAPhotoLeavesAndFindsEverythingKept) {
       tap No
       tap Leave
       tap Yes
-      gone "Welcome to Busan City!")");
+      expect "Where to today?" 30)");
     // Every disconnection is logged as an error, also one that the player asked for.
     EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("OnDisconnected:Requested")));
   }

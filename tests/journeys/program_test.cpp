@@ -42,10 +42,12 @@ TEST_F(ProgramTest, ABadSettingIsNamed) {
 }
 
 TEST_F(ProgramTest, NoDisplayIsOneLine) {
-  EXPECT_EQ(Run({"--apiHost", "http://127.0.0.1:1"},
-                {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=" + folder.path.string()}),
-            1);
-  EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+  // Also where Wayland's library would complain of a missing runtime folder.
+  for (const std::string& runtime : {folder.path.string(), std::string()}) {
+    EXPECT_EQ(Run({"--apiHost", "http://127.0.0.1:1"}, {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=" + runtime}),
+              1);
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+  }
 }
 
 TEST_F(ProgramTest, AFailedStepShowsItsLineAndTheScreen) {

@@ -49,7 +49,10 @@ TEST_F(SandboxJourney, TheMapsExhibitsRunWithoutAnError) {
     call Sandbox Show Props
     expect "Skin reddens"
     call Billboard PlayVideo
-    wait 15)");
+    wait 15
+    call Sandbox Show Turners
+    tap 한국어
+    expect 깃발은)");
 }
 
 }  // namespace

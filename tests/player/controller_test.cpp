@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/game_events.h"
+#include "map/rides/chair_object.h"
+#include "map/rides/rides.h"
 #include "player/avatars/pedestrian_spawner.h"
 #include "player/control/mobile_vorn_player.h"
 #include "player/control/planes.h"
@@ -214,6 +216,26 @@ TEST_F(ControllerTest, JumpTakesTheNearerChairAndOnlyTheStickLeavesIt) {
   EXPECT_FALSE(Player().SIT());
   EXPECT_EQ(Player().animator->StateName(), "Idle");
   EXPECT_LT(Angle(Player().object.Rotation(), Euler(0, 90, 0)), 0.1f);
+}
+
+TEST_F(ControllerTest, AMovingSeatCarriesTheSitterUntilTheStickLiftsThem) {
+  Object& cabin = Block({0.2f, 0.1f, 0}, Vec3(0.1f));
+  cabin.Get<Collider>()->SetTrigger(true);
+  cabin.Add<DynamicChairObject>();
+  auto& turn = cabin.Add<RotateObject>();
+  turn.rotateAxis = kUp;
+  PressJump();
+  ASSERT_TRUE(Player().SIT());
+  const Vec3 seated = Position();
+  cabin.SetPosition({1, 0.1f, 0});
+  Step(2);
+  EXPECT_NEAR(Position().x - seated.x, 0.8f, 0.01f) << "the seat left its sitter behind";
+
+  Pass(1);
+  Hold(Key::W, kFrame);
+  cabin.SetPosition({2, 0.1f, 0});
+  Step(2);
+  EXPECT_LT(Position().x, 1.5f);
 }
 
 struct Plane : Component, OwnVehicle {

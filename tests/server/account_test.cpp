@@ -95,7 +95,7 @@ TEST_F(Accounts, MyPageShowsAvatarPhoneAndAPictureThatOutlivesThePort) {
 
   // The old port is taken, so the server comes back on another.
   server.Kill();
-  const Listener squatter({.port = server.Settings().roomPort});
+  const Listener squatter({.port = server.HttpPort()});
   server.Start();
   const Reply page = ann.Get("page/user/info");
   EXPECT_EQ(page["phone"], "+82 1012345678");

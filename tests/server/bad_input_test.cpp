@@ -54,10 +54,10 @@ TEST_F(BadInput, BrokenRequestsAreRefused) {
       {post("/api/v2/profile-pic", multipart, "--bb\r\n\r\nnameless\r\n--bb--\r\n"), 400},
   };
   for (const auto& [request, status] : kCases) {
-    EXPECT_EQ(SendRaw(server.Settings().roomPort, request), status) << request.substr(0, 300);
+    EXPECT_EQ(SendRaw(server.HttpPort(), request), status) << request.substr(0, 300);
   }
   EXPECT_TRUE(ann.Get("page/user/info")["profilePic"].IsNull());
-  EXPECT_EQ(SendRaw(server.Settings().roomPort, post("/api/v2/profile-pic", multipart, part + "\r\n--bb--\r\n")), 200);
+  EXPECT_EQ(SendRaw(server.HttpPort(), post("/api/v2/profile-pic", multipart, part + "\r\n--bb--\r\n")), 200);
 }
 
 /// The server's own list of routes, so that a new one is swept as well.

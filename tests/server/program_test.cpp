@@ -32,7 +32,7 @@ struct Program : ApiTest {
 TEST_F(Program, SaysInOneLineWhyItCannotStart) {
   const std::vector<std::string> anyPort = {"--port", "0"};
   ExpectOneLineAndFailure(server.DataFolder(), anyPort, "Another server");
-  ExpectOneLineAndFailure(scratch / "data", {"--port", std::to_string(server.Settings().roomPort)}, "in use");
+  ExpectOneLineAndFailure(scratch / "data", {"--port", std::to_string(server.HttpPort())}, "in use");
   ExpectOneLineAndFailure(scratch / "data", {"--listen", "0.0.0.0"}, "needs --cert");
   Database(scratch / "data" / Server::kDatabaseFile).Run("PRAGMA user_version = 999");
   ExpectOneLineAndFailure(scratch / "data", anyPort, "newer version");
@@ -90,7 +90,7 @@ TEST_F(Program, BeyondLoopbackItSpeaksHttpsAndHasNoSocialLogin) {
   const LocalServer host({"--listen", "0.0.0.0", "--cert", certificate, "--key", key});
   EXPECT_THAT(host.Settings().authHost, testing::StartsWith("https://"));
   ConfigureHttp({.caFile = host.Settings().caFile});
-  const Reply reply = stranger.PostJson(fmt::format("https://127.0.0.1:{}/auth/social-login", host.Settings().roomPort),
+  const Reply reply = stranger.PostJson(fmt::format("https://127.0.0.1:{}/auth/social-login", host.HttpPort()),
                                         Json::Parse(R"({"type": "facebook", "meta": {"id": "7"}})"));
   ConfigureHttp({});
   EXPECT_EQ(reply.status, 403);

@@ -44,9 +44,14 @@ LocalServer::~LocalServer() {
   if (replacedSettings) buildSettings = *replacedSettings;
 }
 
+int LocalServer::HttpPort() const {
+  const size_t colon = Origin().rfind(':');
+  return colon == std::string::npos ? 0 : std::atoi(Origin().c_str() + colon + 1);
+}
+
 void LocalServer::Start() {
   Kill();
-  if (!StartOn(settings.roomPort) && !StartOn(0)) throw std::runtime_error("The local server did not start");
+  if (!StartOn(HttpPort()) && !StartOn(0)) throw std::runtime_error("The local server did not start");
   ReadClientFile();
   if (replacedSettings) FillBuildSettings();
 }

@@ -35,6 +35,8 @@ class LocalServer {
 
   /// Such as "http://127.0.0.1:40123".
   const std::string& Origin() const { return settings.siteUrl; }
+  /// The TCP port of its web side. The rooms' UDP port has the same number unless that one was taken.
+  int HttpPort() const;
   /// What its client.toml says.
   const BuildSettings& Settings() const { return settings; }
   const Path& DataFolder() const { return folder.path; }

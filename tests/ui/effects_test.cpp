@@ -77,6 +77,56 @@ TEST_F(EffectsTest, APopUpSnapsToTheCamerasQuarterTurns) {
   }
 }
 
+TEST_F(EffectsTest, TurnersFaceOrCopyTheirTargetsAndRestWithoutOne) {
+  Object& eye = Make<Camera>([](Camera& camera) { camera.object.tag = Camera::kMainTag; }).object;
+  Object& lead = Object::Create("Lead");
+  lead.SetPosition({0, 0, 10});
+  lead.SetEulerAngles({0, 30, 0});
+  eye.SetPosition({-10, 0, 0});
+  BillboardFor3DUI::purchaseExplorer = lead;
+  // The component shares its name with the maths function.
+  auto& looking = Make<class LookRotation>([&](class LookRotation& it) { it.target = lead; });
+  auto& copying = Make<TargetRotation>([&](TargetRotation& it) { it.target = lead; });
+  const Object& facing = Make<LookRotationMain>().object;
+  const Object& board = Make<BillboardFor3DUI>().object;
+  const Object& copied = copying.object;
+  Step(2);
+  EXPECT_NEAR(glm::distance(looking.object.Forward(), kForward), 0, 1e-4f);
+  EXPECT_NEAR(glm::distance(facing.Forward(), -kRight), 0, 1e-4f);
+  for (const Object* follower : {&copied, &board}) {
+    EXPECT_NEAR(glm::distance(follower->EulerAngles(), Vec3(0, 30, 0)), 0, 1e-3f);
+  }
+
+  lead.DestroyNow();
+  Step();
+  EXPECT_FALSE(looking.Enabled());
+  EXPECT_FALSE(copying.Enabled());
+  BillboardFor3DUI::purchaseExplorer = nullptr;
+}
+
+TEST_F(EffectsTest, AWebFieldLetsGoAfterATapAndTheEditGuardCounts) {
+  Object& canvas = CityCanvas("Canvas");
+  int done = 0;
+  Button& ok = Tappable(Place(Box(canvas, "Done", kWhite), Anchor::TopLeft, {}, Vec2(88)).object);
+  ok.onClick.Connect(*this, [&] { ++done; });
+  Picture& box = Place(Box(canvas, "Web field", kWhite), Anchor::Centre, {}, {400, 88});
+  box.blocksRays = true;
+  Object& frame = box.object;
+  auto& field = frame.Add<WebGLNativeInputField>();
+  field.label = Stretch(Body(frame, Verbatim("Hello")));
+  field.m_DialogDone = ok;
+  Tap("Web field");
+  Step();
+  EXPECT_FALSE(Widgets::Selected());
+  EXPECT_EQ(done, 1);
+
+  const int before = DisableOnEditView::OnEdit;
+  Object& view = Make<DisableOnEditView>().object;
+  EXPECT_EQ(DisableOnEditView::OnEdit, before + 1);
+  view.SetActive(false);
+  EXPECT_EQ(DisableOnEditView::OnEdit, before);
+}
+
 TEST_F(EffectsTest, ALatchAlternatesUnlessInputIsOff) {
   std::string heard;
   auto& latch = Tappable<IButton>(Box(CityCanvas("Canvas"), "Latch", kWhite).object);

@@ -1,5 +1,6 @@
 #include "core/grouped_number.h"
 #include "hud_test.h"
+#include "map/lighting/sun_modifier.h"
 #include "platform/device/device.h"
 #include "platform/device/system_prompts.h"
 #include "platform/render/texture.h"
@@ -16,13 +17,16 @@ TEST_F(Loading, FourStepsLeadThroughCloudsAndGuideToTheEventPopup) {
   LocalSettings::SetText(setting::kCurrentZone, "z");
   auto& registry = *MainPlayerLegacy::Inst();
   int completions = 0, fans = 0;
+  std::vector<bool> lightSwitches;
   root->OnLoadingComplete.Connect(*this, [&] { ++completions; });
+  SunModifier::Inst()->onUpdateLight.Connect(*this, [&](bool isNight) { lightSwitches.push_back(isNight); });
   ui->onShowGestureFan.Connect(*this, [&](bool shown) { fans += shown; });
 
   auto& view = Make<MobileLoginViewController>();
   ASSERT_TRUE(StepUntil([&] { return registry.isDownloaded; }));
   EXPECT_FALSE(view.object.IsActive());
   EXPECT_EQ(registry.avatarData.charType, 8) << "the back end has no look for this user";
+  EXPECT_THAT(lightSwitches, testing::ElementsAre(false)) << "the loaded map sets the day once";
   Pass(10);
   EXPECT_TRUE(Shows("50%"));
   EXPECT_FALSE(Shows("mina"));
@@ -59,6 +63,26 @@ TEST_F(Loading, PicturesAlwaysChangeToAnotherAndASingleOneStays) {
   root->StartMobileLoading();
   Pass(1.5f);
   EXPECT_EQ(root->loadingImage[0]->color, kWhite);
+}
+
+TEST_F(Loading, WhileTheGameStandsStillOnlyTheSpinnerTurns) {
+  root->StartMobileLoading();
+  Step();
+  Object* const found = root->LoadingView->object.Search([](Object& it) { return it.name == "Arc"; });
+  ASSERT_TRUE(found);
+  Object& spinner = *found;
+  Time::scale = 0;
+  root->UpdateLoadingProcess();
+  Step();
+  const float turned = spinner.LocalEuler().z;
+  const float bar = root->loadingSlider->Value();
+  const SpritePtr picture = root->loadingImage[0]->sprite;
+  Step(90);
+  const bool barStood = root->loadingSlider->Value() == bar, pictureStood = root->loadingImage[0]->sprite == picture;
+  Time::scale = 1;
+  EXPECT_NE(spinner.LocalEuler().z, turned);
+  EXPECT_TRUE(barStood);
+  EXPECT_TRUE(pictureStood);
 }
 
 TEST_F(Loading, TheShortTipGetsTheNarrowBoxAndDismissingIsNoted) {

@@ -15,7 +15,7 @@ VoxelBuilder Built(const Bytes& cells, Vec3i size) {
 }
 
 /// Checks the area by colour, direction and plane, and that each triangle faces outward from a voxel of its colour.
-void ExpectExactSurface(const Bytes& cells, Vec3i size) {
+void ExpectExactSurface(const Bytes& cells, Vec3i size, VoxelBuilder& mesh) {
   using Key = std::tuple<int, int, int, int>;
   std::map<Key, int> exposed, covered;
   Bound(Vec3i(0), size).ForEach([&](Vec3i cell) {
@@ -28,7 +28,7 @@ void ExpectExactSurface(const Bytes& cells, Vec3i size) {
     }
   });
 
-  const VoxelBuilder mesh = Built(cells, size);
+  mesh.Build(cells, size.x, size.y, size.z);
   for (size_t i = 0; i < mesh.m_Triangles.size(); i += 3) {
     const uint32_t first = mesh.m_Triangles[i];
     const Vec3 a = mesh.m_Vertex[first], b = mesh.m_Vertex[mesh.m_Triangles[i + 1]],
@@ -43,19 +43,26 @@ void ExpectExactSurface(const Bytes& cells, Vec3i size) {
   ASSERT_EQ(covered, exposed);
 }
 
+void ExpectExactSurface(const Bytes& cells, Vec3i size) {
+  VoxelBuilder mesh;
+  ExpectExactSurface(cells, size, mesh);
+}
+
 std::vector<Vec3> FirstVertices(const VoxelBuilder& mesh, int count) {
   return {mesh.m_Vertex.begin(), mesh.m_Vertex.begin() + count};
 }
 
 TEST(VoxelBuilder, CoversExactlyTheExposedFacesOfRandomGrids) {
   RandomSource random(1);
+  // One builder for all, since it keeps its memory from one grid to the next.
+  VoxelBuilder builder;
   for (int round = 0; round < 400; ++round) {
     // Some rows are longer than one word of bits, and thin plates have the most holes and touching corners.
     const Vec3i size(random.Range(1, round % 8 ? 20 : 140), random.Range(1, 20), random.Range(1, round % 2 ? 3 : 9));
     const float density = random.Range(0.3f, 1.0f), speckle = random.Range(0.0f, 0.6f);
     Bytes cells(size.x * size.y * size.z);
     for (uint8_t& cell : cells) cell = !random.Chance(density) ? 0 : random.Chance(speckle) ? random.Range(1, 3) : 128;
-    ASSERT_NO_FATAL_FAILURE(ExpectExactSurface(cells, size)) << "round " << round;
+    ASSERT_NO_FATAL_FAILURE(ExpectExactSurface(cells, size, builder)) << "round " << round;
   }
 }
 

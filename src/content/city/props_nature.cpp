@@ -114,10 +114,11 @@ void Mountain(SceneryKit& kit, int) {
   kit.trim.Cone({13, 0, 5}, 15, 1.5f, 9, kFarGreen, 6);
 }
 
-/// The ground beyond the zone, out to past the far clip: a strip that runs north from an edge tile's side, or the
-/// square north-east of a corner. It is cut up because fog is worked out at the corners of a face.
+/// The ground beyond the zone, out to past the far clip and far enough that a picture of the whole zone from above
+/// shows no end to it: a strip that runs north from an edge tile's side, or the square north-east of a corner. It is
+/// cut up because fog is worked out at the corners of a face.
 void Beyond(SceneryKit& kit, int variant) {
-  constexpr int kPieces = 5;
+  constexpr int kPieces = 9;
   constexpr float kPiece = 22;
   const bool wet = variant % 2, corner = variant / 2;
   for (int i = 0; i < (corner ? kPieces * kPieces : kPieces); ++i) {

@@ -9,6 +9,8 @@ namespace vorn {
 namespace {
 
 constexpr int kSectionLength = 9;
+/// More copies of one place than a zone's tiles could hold is a slip of the keyboard.
+constexpr int kMaxRepeats = 1000;
 
 /// The words of one line, read from the left.
 class Words {
@@ -46,6 +48,7 @@ void ReadPlaces(std::string kind, Words& words, std::vector<Place>& places) {
     } else {
       words.Require(option == "repeat", "An unknown option");
       count = words.Next<int>();
+      words.Require(count >= 0 && count <= kMaxRepeats, "Too many repeats");
       step = {words.Next<float>(), 0, words.Next<float>()};
     }
   }

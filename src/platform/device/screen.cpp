@@ -68,6 +68,23 @@ Vec2i FitToDisplay(Vec2i size) {
   return Vec2(size) * std::min(room.x, room.y);
 }
 
+bool IsAbsolutePath(const char* path) { return path && path[0] == '/'; }
+
+/// Wayland cannot be reached without a runtime folder, and its library says so on the terminal each time it is tried:
+/// with no display, that would be a second line beside the game's own.
+void PassOverUnreachableWayland() {
+  if (SDL_getenv("SDL_VIDEODRIVER") || IsAbsolutePath(SDL_getenv("XDG_RUNTIME_DIR")) ||
+      IsAbsolutePath(SDL_getenv("WAYLAND_DISPLAY"))) {
+    return;
+  }
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view name = SDL_GetVideoDriver(i);
+    if (name != "wayland") drivers += fmt::format("{}{}", drivers.empty() ? "" : ",", name);
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 void CreateWindow(bool shown) {
   const auto fail = [](std::string_view what, std::string reason) {
     DestroyWindow();
@@ -78,6 +95,7 @@ void CreateWindow(bool shown) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, shown ? "0" : "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (!shown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (shown) PassOverUnreachableWayland();
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   constexpr std::string_view kNoDisplay = "Cannot open a window: start the game on a desktop, or with --headless";

@@ -190,6 +190,7 @@ struct HttpRequest::Exchange {
   void Finish(std::string error) {
     Detach();
     response.error = std::move(error);
+    response.url = url;
     state = State::Done;
   }
 

@@ -26,6 +26,8 @@ struct HttpResponse {
   Bytes body;
   /// Empty exactly when the whole reply came with a status below 400. Never holds the address, so it can be logged.
   std::string error;
+  /// Where the reply came from, after any redirects. Its query may hold a secret, so it is not for the log.
+  std::string url;
 
   bool Ok() const { return error.empty(); }
   /// The server answered, with an error status.

@@ -6,6 +6,8 @@
 #include <climits>
 #include <memory>
 
+#include "platform/log/log.h"
+
 namespace vorn {
 namespace {
 
@@ -61,16 +63,23 @@ Image::Image(int width, int height, Color32 fill, PixelFormat format)
 bool Image::LooksLikePng(ByteSpan bytes) { return GoesOnAfter(bytes, kPngSignature); }
 
 std::optional<Image> Image::Decode(ByteSpan bytes, int maxPixels) {
+  // No bytes is no picture; any others that cannot be read are a broken one.
+  const auto refuse = [&](std::string_view reason) {
+    if (!bytes.empty()) Log::Warning("Cannot read a picture of {} bytes: {}", bytes.size(), reason);
+    return std::nullopt;
+  };
   // The library reads more formats than these two, and each is more code for a stranger's bytes to reach.
-  if (bytes.size() > INT_MAX || !(LooksLikePng(bytes) || GoesOnAfter(bytes, kJpgSignature))) return std::nullopt;
+  if (bytes.size() > INT_MAX || !(LooksLikePng(bytes) || GoesOnAfter(bytes, kJpgSignature))) {
+    return refuse("it is no PNG or JPG");
+  }
   const int length = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) return std::nullopt;
-  if (int64_t{width} * height > maxPixels) return std::nullopt;
+  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) return refuse(stbi_failure_reason());
+  if (int64_t{width} * height > maxPixels) return refuse(fmt::format("{} x {} is too large", width, height));
 
   const std::unique_ptr<uint8_t[], decltype(&stbi_image_free)> rows(
       stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, kRgba), stbi_image_free);
-  if (!rows) return std::nullopt;
+  if (!rows) return refuse(stbi_failure_reason());
 
   Image image(width, height);
   const size_t rowSize = static_cast<size_t>(width) * kRgba;

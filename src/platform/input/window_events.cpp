@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "platform/device/screen.h"
+#include "platform/input/returned_keys.h"
 #include "platform/input/text_entry.h"
 #include "platform/scene/runtime.h"
 
@@ -92,6 +93,20 @@ void FeedKey(const SDL_KeyboardEvent& event) {
   if (key) InputFeed::KeyPress(*key, down);
 }
 
+/// Notes what the input method does with each key, for the keys that it hands back. Whether the event waits.
+bool Watch(ReturnedKeys& returned, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_SYSWMEVENT:
+      if (auto press = ReadWindowKeyPress(*event.syswm.msg)) returned.Pressed(std::move(*press));
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: returned.Answered(event.type == SDL_KEYDOWN); break;
+    case SDL_TEXTEDITING: returned.Composed(event.edit.text); break;
+    case SDL_TEXTINPUT: return returned.Holds(event.text.text);
+  }
+  return false;
+}
+
 void Feed(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: return Runtime::RequestQuit();
@@ -121,7 +136,19 @@ void InputFeed::PumpWindowEvents() {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
   // SDL starts with the input method on, and a Korean one would swallow WASD.
   if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_IsTextInputActive() && !TextEntry::IsActive()) SDL_StopTextInput();
-  for (SDL_Event event; SDL_PollEvent(&event);) Feed(event);
+  static ReturnedKeys returned;
+  SDL_EventState(SDL_SYSWMEVENT, TextEntry::IsActive() ? SDL_ENABLE : SDL_DISABLE);
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (!Watch(returned, event)) Feed(event);
+  }
+  // SDL tells the input method which modifiers are down, and must know of those that came back.
+  for (const auto [key, down] : returned.Replay()) {
+    static const std::map<Key, SDL_Keymod> kModifiers = {
+        {Key::LeftShift, KMOD_LSHIFT},   {Key::RightShift, KMOD_RSHIFT}, {Key::LeftControl, KMOD_LCTRL},
+        {Key::RightControl, KMOD_RCTRL}, {Key::LeftAlt, KMOD_LALT},      {Key::RightAlt, KMOD_RALT}};
+    const int held = SDL_GetModState(), modifier = kModifiers.at(key);
+    SDL_SetModState(static_cast<SDL_Keymod>(down ? held | modifier : held & ~modifier));
+  }
 }
 
 }  // namespace vorn

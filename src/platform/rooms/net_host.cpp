@@ -90,8 +90,8 @@ void NetHost::Send(std::span<const Peer> peers, ByteSpan packet, bool reliable) 
 void NetHost::Flush() { enet_host_flush(host.get()); }
 
 void NetHost::Drop(Peer peer) {
-  Flush();
-  enet_peer_disconnect_now(&host->peers[peer], 0);
+  // At once, the library would throw away what the peer has received and not yet been given, such as why it is dropped.
+  enet_peer_disconnect_later(&host->peers[peer], 0);
 }
 
 }  // namespace vorn

@@ -37,7 +37,7 @@ class NetHost {
   std::vector<Happening> Poll(int waitMilliseconds = 0);
   void Send(std::span<const Peer> peers, ByteSpan packet, bool reliable);
   void Flush();
-  /// Tells the peer, and reports nothing more of it.
+  /// Ends the connection once what has been sent to the peer has arrived. What it sends meanwhile is still reported.
   void Drop(Peer peer);
 
  private:

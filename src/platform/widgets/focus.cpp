@@ -8,11 +8,6 @@ namespace {
 
 Control* ControlOf(const Object* object) { return object ? object->As<Control>() : nullptr; }
 
-bool IsUncovered(const UiRect& rect) {
-  const Ref<Object> hit = Widgets::HitTest(rect.LocalToScreen(rect.LocalRect().Center()));
-  return hit && hit->IsUnder(rect.object);
-}
-
 }  // namespace
 
 void Focus::Update() {
@@ -55,7 +50,7 @@ std::vector<Ref<Control>> Focus::OperableControls() {
       if (!control || !control->IsLive() || !control->IsInteractable() || context.alpha == 0) return;
       const bool clipped = context.clip && !context.clip->Contains(context.BoundsOf(rect).Center());
       const ScrollView* list = clipped ? rect.object.GetInParents<ScrollView>().Get() : nullptr;
-      if (IsUncovered(list ? list->rect : rect)) controls.emplace_back(control);
+      if (Widgets::IsUncovered(list ? list->rect : rect)) controls.emplace_back(control);
     });
   }
   return controls;

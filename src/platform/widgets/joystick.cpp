@@ -12,7 +12,11 @@ constexpr float kGlideSpeed = 12;
 
 Vec2 Joystick::Direction() const {
   if (!IsLive()) return {};
-  return ClampLength({finger ? pushed : Vec2(Input::Axis("Horizontal"), Input::Axis("Vertical")), 0}, 1);
+  const auto clamped = [](Vec2 direction) { return Vec2(ClampLength(Vec3(direction, 0), 1)); };
+  if (finger) return clamped(pushed);
+  const Vec2 keys(Input::Axis("Horizontal"), Input::Axis("Vertical"));
+  // The keys are this stick, so they do nothing while something lies over it, as a finger could not reach it then.
+  return keys == Vec2(0) || !Widgets::IsUncovered(rect) ? Vec2(0) : clamped(keys);
 }
 
 Vec2 Joystick::ScreenPointFor(Vec2 direction) const {

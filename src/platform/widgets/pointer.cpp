@@ -34,6 +34,11 @@ bool Widgets::IsPointerOverUi() { return WidgetSystem::Get().pointers.IsOverUi(s
 
 bool Widgets::IsPointerOverUi(int fingerId) { return WidgetSystem::Get().pointers.IsOverUi(fingerId); }
 
+bool Widgets::IsUncovered(const UiRect& rect) {
+  const Ref<Object> hit = HitTest(rect.LocalToScreen(rect.LocalRect().Center()));
+  return hit && hit->IsUnder(rect.object);
+}
+
 Ref<Object> Widgets::HitTest(Vec2 pixel) {
   const std::vector<Canvas*> canvases = VisibleCanvases();
   Ref<Object> topmost;

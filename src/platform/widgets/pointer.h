@@ -7,6 +7,7 @@
 namespace vorn {
 
 class Control;
+class UiRect;
 
 struct PointerEvent {
   int fingerId = 0;  ///< -1 for a mouse that only hovers or scrolls.
@@ -53,6 +54,9 @@ struct Widgets {
   static bool IsPointerOverUi(int fingerId);
   /// The topmost graphic's object at a screen position.
   static Ref<Object> HitTest(Vec2 pixel);
+  /// Whether a tap at the rectangle's centre would reach it or a child: nothing that catches the pointer lies over it.
+  /// What stands for a touch control on the keyboard goes by this, so a popup over the control stops its key too.
+  static bool IsUncovered(const UiRect& rect);
 
   /// The control that was pressed last, until something else is; a text field there has the focus.
   static Ref<Object> Selected();

@@ -89,6 +89,11 @@ void VornPlayer::PopUpChatMessage(const std::string& message, const RoomPlayer& 
   onChatLine(Rooms::InRoom() ? sender.nickname : SignedInName(), message);
 }
 
+void VornPlayer::SayToAll(const std::string& message) {
+  if (view) return CallAll(kPopUpChatMessage, {message});
+  PopUpChatMessage(message, RoomPlayer{});
+}
+
 void VornPlayer::PopUpChatMessageMyWorld(const std::string& message) {
   if (const Ref bubbles = EmoticonManager::InstIfAny()) bubbles->PopupBubbleTextMyWorld(message, object);
   onChatLine(SignedInName(), message);
@@ -107,6 +112,8 @@ void VornPlayer::RemoveGestureObjectCall() {
 
 void VornPlayer::RemoveGestureObject() {
   if (gestureObject) gestureObject->DestroyNow();
+  // The tune is ours alone: another player's avatar, as it gets on a seat or starts a dance, must not end it.
+  if (view && !view->IsMine()) return;
   if (const Ref sound = SoundManager::InstIfAny()) sound->RestoreBGM();
 }
 

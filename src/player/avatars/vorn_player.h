@@ -56,6 +56,8 @@ class VornPlayer : public Component {
   void SetAnimationTrigger(int32_t hash) { animator->SetTrigger(NameHash(hash)); }
 
   virtual void PopUpChatMessage(const std::string& message, const RoomPlayer& sender);
+  /// The chat line over every copy of this avatar, this one at once.
+  void SayToAll(const std::string& message);
   void PopUpChatMessageMyWorld(const std::string& message);
 
   /// There is only object 0, the finger heart.
@@ -63,7 +65,7 @@ class VornPlayer : public Component {
   /// RemoveGestureObject on every copy of this avatar.
   virtual void RemoveGestureObjectCall();
   virtual void RemoveGestureObjectRPC() { RemoveGestureObject(); }
-  /// Also ends a dance tune.
+  /// On our own avatar, also ends a dance tune.
   virtual void RemoveGestureObject();
 
   /// One of `FootStep`; null when there are none.

@@ -1,8 +1,10 @@
 #include "scenes/city/city_scene.h"
 
+#include "multiplayer/relmo_manager.h"
 #include "platform/scene/scenes.h"
 #include "scenes/city/game_manager.h"
 #include "scenes/city/login_view.h"
+#include "scenes/hud/chat_panel.h"
 #include "scenes/hud/city_hud.h"
 #include "scenes/hud/gesture_menu.h"
 
@@ -18,6 +20,8 @@ void BuildCity() {
   const CityHud hud = BuildCityHud();
   BuildGestureMenu(hud.playLayer, hud.ui);
   BuildCityRoom();
+  ChattingController& chat = BuildChatPanel(hud.buttons, hud.ui);
+  VornGameManager::Inst()->relmo->onChatNotice.Connect(chat, &ChattingController::LogNotice);
   Object::Create("MobileLoginView").Add<MobileLoginViewController>();
   BuildCityPlayer();
 }

@@ -16,11 +16,14 @@ void BuildBoards(Object& parent, Object& menuLayer, UIManager& ui) {
   Tinted(Icon(board, "campaign", 5 * kStep), kCoin);
   Label& news = Flex(Sized(Centred(Strong(board, {})), {0, kBoardSize.y}));
   news.fontSize = kCaptionSize;
-  news.richText = true;
+  // Other players write here too, and what they write is shown as they typed it.
+  news.richText = false;
   news.overflow = Label::Overflow::Shrink;
   ui.Electronicdiplay = news;
 
   Object& sign = Place(Box(parent, "Signboard", kHud, kRound), Anchor::Top, {0, kTapSize + kMargin}, kBoardSize).object;
+  // Beneath the menus, so that an open dance card covers the scrolling text.
+  sign.SetSiblingIndex(menuLayer.SiblingIndex());
   Object& window = Stretch(sign.AddChild("Window"), {kMargin, 0});
   window.Add<UiMask>();
   Object& lane = Sized(window.AddChild("Lane"), Vec2(1));

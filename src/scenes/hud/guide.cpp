@@ -16,7 +16,7 @@ const Callout kCallouts[] = {
     {Anchor::TopLeft, {224, 184}, "west", {.ko = "낮과 밤, 날씨", .en = "Day, night and weather"}},
     {Anchor::TopRight, {kMargin, 424}, "north", {.ko = "사진, 설정, 나가기", .en = "Photo, options, leave"}},
     {Anchor::BottomLeft, {136, 376}, "south", {.ko = "움직이기", .en = "Move"}},
-    {Anchor::BottomRight, {96, 280}, "south", {.ko = "점프", .en = "Jump"}},
+    {Anchor::BottomRight, {kMargin, 280}, "south", {.ko = "점프", .en = "Jump"}},
 };
 
 struct Hint {

@@ -17,6 +17,8 @@ void BuildPlatformExhibit(Object& canvas);
 void BuildAvatarExhibit(Object& canvas);
 /// The HUD's small effects and widgets, and the speech bubbles.
 void BuildEffectsExhibit(Object& canvas);
+/// Things in the yard that turn toward the camera or another thing, and a flag of the language in use.
+void BuildTurnersExhibit(Object& canvas);
 /// A field that is shown area by area round a walking robot.
 void BuildPartitionExhibit(Object& canvas);
 /// The billboard, and the sand that reddens skin.
@@ -27,5 +29,7 @@ void BuildPlayerExhibit(Object& canvas);
 void BuildSimplePlayerExhibit(Object& canvas);
 /// Pick a point from above, and watch the taxi drive there.
 void BuildTaxiExhibit(Object& canvas);
+/// The dormant Google web-view login, and the Kakao authorization harness.
+void BuildLoginExhibit(Object& canvas);
 
 }  // namespace vorn

@@ -34,7 +34,7 @@ Button& BuildWaitingOverlay(Object& parent, TitleManager& title) {
   title.loginLoding = WaitingCover(parent, "Logging in");
   Object& waiting = Sized(Column(title.loginLoding->Child(0), kMargin), {640, 0});
   title.providerWaiting = waiting;
-  Centred(Strong(waiting, {.ko = "브라우저에서 로그인해 주세요", .en = "Finish logging in in your browser"}));
+  Centred(Strong(waiting, {.ko = "브라우저에서 로그인해 주세요", .en = "Complete the login in your browser"}));
   return BackKey(SecondaryButton(waiting, {.ko = "취소", .en = "Cancel"}));
 }
 

@@ -1,5 +1,7 @@
 #include "server/api/api.h"
 
+#include "server/api/stand_in_provider.h"
+
 #include "server/store/stored_files.h"
 
 namespace vorn {
@@ -17,6 +19,7 @@ void AddAllRoutes(Router& router, const SocialLoginOptions& socialLogin) {
   AddPetRoutes(router);
   AddMapRoutes(router);
   AddSiteRoutes(router);
+  if (socialLogin.enabled) AddStandInProviderRoutes(router);
 }
 
 Handler ServeFile(std::string_view kind) {

@@ -9,7 +9,8 @@ struct SocialLoginOptions {
   /// Some providers' bodies prove nothing about who sent them, so this is for a server on loopback only.
   bool enabled = false;
 
-  /// Where Discord's codes are redeemed: "/oauth2/token" and "/users/@me" lie under it. Empty turns Discord off.
+  /// Where Discord's codes are redeemed: "/oauth2/token" and "/users/@me" lie under it. Empty: the
+  /// stand-in provider of this server.
   std::string discordApi;
   std::string discordClientId;
   std::string discordClientSecret;

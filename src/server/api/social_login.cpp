@@ -1,6 +1,7 @@
 #include "backend/account_rules.h"
 #include "platform/storage/utf8.h"
 #include "server/api/api.h"
+#include "server/api/stand_in_provider.h"
 #include "server/store/credentials.h"
 #include "server/store/users.h"
 
@@ -36,7 +37,12 @@ Json AskDiscord(HttpRequest& request) {
 }
 
 Profile DiscordProfile(const std::string& code, const SocialLoginOptions& options) {
-  Require(!options.discordApi.empty(), Status::Forbidden, "This server has no Discord login");
+  if (options.discordApi.empty()) {
+    // Without Discord's own service, the stand-in provider of this server issued the code.
+    const auto user = RedeemStandInDiscordCode(code);
+    Require(user.has_value(), Status::Unauthorized, "The stand-in provider did not confirm the code");
+    return {TextOf((*user)["id"]), TextOf((*user)["username"]), TextOf((*user)["email"])};
+  }
   HttpRequest redeem(HttpMethod::Post, options.discordApi + "/oauth2/token");
   redeem.SetForm({{"grant_type", "authorization_code"},
                   {"client_id", options.discordClientId},

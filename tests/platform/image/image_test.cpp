@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/crypto/crypto.h"
+#include "support/scene_test.h"
 
 namespace vorn {
 namespace {
@@ -36,6 +37,16 @@ TEST(Image, RefusesOtherBrokenAndOversizedFiles) {
   for (size_t size = 0; size < png.size() / 2; ++size) EXPECT_FALSE(Image::Decode(ByteSpan(png).first(size))) << size;
   EXPECT_FALSE(Image::Decode(AsBytes("P6 1 1 255 abc")));
   EXPECT_FALSE(Image::Decode(Image(4097, 4096, kRed, PixelFormat::Rgb).EncodeJpg(1)));
+}
+
+using ImageLog = SceneTest;
+
+TEST_F(ImageLog, ABrokenPictureIsLoggedButNoPictureIsNot) {
+  const Bytes png = Image(16, 16, kRed).EncodePng();
+  EXPECT_FALSE(Image::Decode({}));
+  EXPECT_FALSE(Logged("Cannot read a picture"));
+  EXPECT_FALSE(Image::Decode(ByteSpan(png).first(png.size() / 2)));
+  EXPECT_TRUE(Logged(fmt::format("Cannot read a picture of {} bytes", png.size() / 2)));
 }
 
 TEST(Image, SamplesBetweenTexelCentresAndClampsOutside) {

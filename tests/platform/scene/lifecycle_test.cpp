@@ -78,6 +78,17 @@ TEST_F(LifecycleTest, AnObjectMayDestroyItselfOrItsParentInAnyHook) {
       EXPECT_EQ(!parent, takesParent);
     }
   }
+
+  // At quit, one object may destroy itself or one whose quit hook has not run yet.
+  auto& first = Object::Create("a").Add<Probe>();
+  auto& second = Object::Create("b").Add<Probe>();
+  auto& third = Object::Create("c").Add<Probe>();
+  first.fatalHook = second.fatalHook = "quit";
+  first.victim = third.object;
+  second.victim = second.object;
+  Take();
+  Runtime::Shutdown();
+  EXPECT_EQ(Take(), "a.quit c.disable c.destroy b.quit b.disable b.destroy a.disable a.destroy ");
 }
 
 TEST_F(LifecycleTest, DestroyWaitsForTheFrameEndOrItsDelay) {
@@ -140,6 +151,36 @@ TEST_F(LifecycleTest, ASignalBearsChangesAndDropsDeadOwners) {
   signal->Connect(a, [&] { signal.reset(); });
   (*signal)(2);
   EXPECT_EQ(Take(), "a.bound ");
+}
+
+TEST_F(LifecycleTest, AHandlerOrADelayedCallMayDestroyItsOwnOwner) {
+  Signal<> signal;
+  auto& a = Object::Create("a").Add<Probe>();
+  auto& b = Object::Create("b").Add<Probe>();
+  signal.Connect(a, [&] { a.object.DestroyNow(); });
+  signal.Connect(a, &Probe::Note, "called");
+  signal.Connect(b, &Probe::Note, "called");
+  Take();
+  signal();
+  EXPECT_EQ(Take(), "a.disable a.destroy b.called ");
+
+  Callback<int> callback(b, [&](int) {
+    b.object.DestroyNow();
+    b.Note("after");
+  });
+  callback(1);
+  callback(2);
+  EXPECT_EQ(Take(), "b.disable b.destroy b.after ");
+
+  auto& c = Object::Create("c").Add<Probe>();
+  int calls = 0;
+  c.CallEvery(0, 1, [&] {
+    if (++calls == 2) c.object.Destroy();
+  });
+  Pass(5);
+  EXPECT_EQ(calls, 2);
+  Step();
+  EXPECT_THAT(Take(), testing::EndsWith("c.disable c.destroy "));
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseAndRefusesALoop) {

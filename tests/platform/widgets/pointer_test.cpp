@@ -60,7 +60,7 @@ TEST_F(PointerTest, AListTakesADragFromItsButtonCoastsAndStopsAtItsEnd) {
   EXPECT_NEAR(list.content->AnchoredPosition().y, -200, 0.01f);
 }
 
-TEST_F(PointerTest, OneFingerSteersWhileAnotherTapsAndTheKeysTakeOver) {
+TEST_F(PointerTest, OneFingerSteersWhileAnotherTapsAndTheKeysTakeOverUnlessCovered) {
   auto& stick = Panel("Stick", {0, 0, 200, 200}).Add<Joystick>();
   CountingButton(Panel("Jump", {500, 0, 100, 100}));
   InputFeed::FingerDown(1, stick.ScreenPointFor({0, 0.5f}));
@@ -76,6 +76,9 @@ TEST_F(PointerTest, OneFingerSteersWhileAnotherTapsAndTheKeysTakeOver) {
   InputFeed::FingerUp(1);
   FlushInput();
   EXPECT_EQ(stick.Direction(), Vec2(-1, 0));
+
+  Panel("Popup", {0, 0, 300, 300});
+  EXPECT_EQ(stick.Direction(), Vec2(0)) << "a finger could not reach the stick, so its keys do not either";
 }
 
 TEST_F(PointerTest, WorldCanvasesAndCollidersAreReachedThroughTheMainCamera) {

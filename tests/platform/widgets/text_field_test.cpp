@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/input/returned_keys.h"
 #include "platform/widgets/screen_keyboard.h"
 #include "widget_test.h"
 
@@ -53,6 +54,95 @@ TEST_F(TextFieldTest, TheSyllableBeingComposedShowsInPlaceAndIsSent) {
   Hit(SDL_SCANCODE_RETURN);
   EXPECT_EQ(sent, std::vector<std::string>{"안녕!"});
   EXPECT_FALSE(field.IsFocused());
+}
+
+/// A Korean input method commits the syllable at any key that is no letter and hands that key back to be replayed.
+TEST_F(TextFieldTest, KeysHandedBackByTheInputMethodArriveOnceAndLettersOfASyllableNever) {
+  struct Frame {
+    std::vector<WindowKeyPress> presses;
+    bool answeredBySdl = false;  ///< With no input method, SDL answers each press itself.
+    const char* commit = nullptr;
+    const char* composition = nullptr;  ///< Unchanged if null.
+    const char* shown;
+  };
+  const WindowKeyPress kBackspace{Key::Backspace};
+  const Frame frames[] = {
+      {{{Key::D, "d"}}, false, nullptr, "ㅇ", "ㅇ"},
+      {{{Key::K, "k"}}, false, nullptr, "아", "아"},
+      {{{std::nullopt, ","}}, false, "아", "", "아,"},
+      {{{Key::S, "s"}}, false, nullptr, "ㄴ", "아,ㄴ"},
+      {{kBackspace}, false, nullptr, "", "아,"},
+      {{kBackspace}, false, nullptr, nullptr, "아"},
+      {{{Key::K, "k"}}, true, "k", nullptr, "아k"},
+      {{{Key::D, "d"}, {Key::K, "k"}}, false, nullptr, "아", "아k아"},
+      {{{Key::Digit1, "1"}, {Key::Space, " "}, {Key::Q, "q"}}, false, "아", "ㅂ", "아k아1 ㅂ"},
+      {{{Key::Space, " "}}, false, nullptr, nullptr, "아k아1 ㅂ"},  // A conversion, say.
+  };
+  ReturnedKeys returned;
+  for (const Frame& frame : frames) {
+    for (const WindowKeyPress& press : frame.presses) {
+      returned.Pressed(press);
+      if (frame.answeredBySdl) returned.Answered(true);
+    }
+    if (frame.commit) Commit(frame.commit);
+    if (frame.composition) {
+      Compose(frame.composition);
+      returned.Composed(frame.composition);
+    }
+    returned.Replay();
+    FlushInput();
+    EXPECT_EQ(field.Text(), frame.shown) << frame.presses[0].text;
+  }
+  // Control ends the syllable and comes back as well, and so does the shortcut after it.
+  returned.Pressed({Key::LeftControl});
+  Commit("ㅂ");
+  Compose("");
+  returned.Composed("");
+  const std::vector<ModifierChange> changes = returned.Replay();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].key, Key::LeftControl);
+  returned.Pressed({Key::A});
+  returned.Replay();
+  FlushInput();
+  returned.Pressed({Key::LeftControl, "", false});
+  returned.Pressed(kBackspace);
+  returned.Replay();
+  FlushInput();
+  EXPECT_EQ(field.Text(), "");
+
+  // The syllable's last letter and Enter in one frame.
+  returned.Pressed({Key::K, "k"});
+  returned.Pressed({Key::Enter});
+  Compose("바");
+  Commit("바");
+  Compose("");
+  returned.Composed("");
+  returned.Replay();
+  FlushInput();
+  EXPECT_EQ(sent, std::vector<std::string>{"바"});
+}
+
+/// Another kind keeps no key: SDL types the comma itself, before the method commits the syllable that the comma ended.
+TEST_F(TextFieldTest, TextTypedAsASyllableEndsComesAfterTheSyllable) {
+  ReturnedKeys returned;
+  Compose("녕");
+  returned.Composed("녕");
+  returned.Replay();
+  for (const char* typed : {",", " "}) {
+    returned.Pressed({std::nullopt, typed});
+    returned.Answered(true);
+    EXPECT_TRUE(returned.Holds(typed));
+  }
+  Commit("녕");
+  Compose("");
+  returned.Composed("");
+  returned.Replay();
+  FlushInput();
+  EXPECT_EQ(field.Text(), "녕, ");
+
+  returned.Pressed({Key::A, "a"});
+  returned.Answered(true);
+  EXPECT_FALSE(returned.Holds("a"));
 }
 
 TEST_F(TextFieldTest, ALeftFieldKeepsItsSyllableAndTheNextGetsNoEcho) {
