@@ -1,6 +1,6 @@
 #include "voxel/slice_outlines.h"
 
-#include <bit>
+#include <array>
 
 namespace vorn {
 namespace {
@@ -14,13 +14,28 @@ constexpr Vec2i kStarts[] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
 constexpr int kListOrderAtPoint[] = {BorderFace::kTopSide, BorderFace::kLeftSide, BorderFace::kRightSide,
                                      BorderFace::kBottomSide};
 
-uint8_t DirectionBit(int side) { return 1 << (kDirectionShift + side % 2); }
+constexpr uint8_t DirectionBit(int side) { return 1 << (kDirectionShift + side % 2); }
+
+/// By a face's sides, and by its corner (x + 2 y): the bits that the face's edges set at that corner.
+constexpr auto kCornerBits = [] {
+  std::array<std::array<uint8_t, 4>, 16> bits{};
+  for (int sides = 0; sides < 16; ++sides) {
+    for (int side = 0; side < 4; ++side) {
+      if (!(sides >> side & 1)) continue;
+      const int startX = kStarts[side].x, startY = kStarts[side].y;
+      bits[sides][startX + 2 * startY] |= 1 << side | DirectionBit(side);
+      bits[sides][startX + kRuns[side].x + 2 * (startY + kRuns[side].y)] |= DirectionBit(side);
+    }
+  }
+  return bits;
+}();
 
 }  // namespace
 
 SliceOutlines::SliceOutlines(Vec2i size)
     : sliceSize(size),
       pitch(size.x + 1),
+      cornerSteps{0, 1, pitch, pitch + 1},
       lattice(pitch * (size.y + 1)),
       cellColour(lattice.size()),
       leftSideLoop(lattice.size(), kNone) {
@@ -35,38 +50,43 @@ void SliceOutlines::Trace(std::span<const BorderFace> faces) {
   points.clear();
   MarkEdges(faces);
 
-  // An outline is first met at a left side, and a hole at the top side of the cell below it. The latest left side then
-  // starts that cell's run of colour, so it lies on the innermost outline round the hole, or on another of its holes.
+  // In the faces' order a loop is first met at a left or a top side: the edge that leads into a bottom or a right side
+  // lies on an earlier face or on the same face's left or bottom side. An outline is first met at a left side, and a
+  // hole at the top side of the cell below it. The latest left side then starts that cell's run of colour, so it lies
+  // on the innermost outline round the hole, or on another of its holes.
   int beside = 0;
   for (const BorderFace& face : faces) {
     const int cell = Off({face.a, face.b});
-    for (unsigned sides = face.sides; sides; sides &= sides - 1) {
-      const int side = std::countr_zero(sides);
-      const int start = cell - startToCell[side];
-      const bool left = side == BorderFace::kLeftSide;
-      if (lattice[start] & 1 << side)
-        Follow(start, side, left ? kNone : loops[beside].parent == kNone ? beside : loops[beside].parent);
-      if (left) beside = leftSideLoop[start];
+    if (face.sides & 1 << BorderFace::kLeftSide) {
+      const int start = cell - startToCell[BorderFace::kLeftSide];
+      if (lattice[start] & 1 << BorderFace::kLeftSide) Follow(start, BorderFace::kLeftSide, kNone);
+      beside = leftSideLoop[start];
+    }
+    if (face.sides & 1 << BorderFace::kTopSide) {
+      const int start = cell - startToCell[BorderFace::kTopSide];
+      if (lattice[start] & 1 << BorderFace::kTopSide) {
+        Follow(start, BorderFace::kTopSide, loops[beside].parent == kNone ? beside : loops[beside].parent);
+      }
     }
   }
 
-  for (const BorderFace& face : faces) {
-    const int cell = Off({face.a, face.b});
-    for (unsigned sides = face.sides; sides; sides &= sides - 1)
-      lattice[cell - startToCell[std::countr_zero(sides)]] = 0;
+  uint8_t* const bits = lattice.data();
+  const std::array<int, 4> corners = cornerSteps;
+  for (const BorderFace face : faces) {
+    for (const int corner : corners) bits[Off({face.a, face.b}) + corner] = 0;
   }
 }
 
+// The loops below run through local copies, since a byte that is written could alias the faces and the fields.
+
 void SliceOutlines::MarkEdges(std::span<const BorderFace> faces) {
-  for (const BorderFace& face : faces) {
+  uint8_t* const bits = lattice.data();
+  uint8_t* const colours = cellColour.data();
+  const std::array<int, 4> corners = cornerSteps;
+  for (const BorderFace face : faces) {
     const int cell = Off({face.a, face.b});
-    cellColour[cell] = face.colour;
-    for (unsigned sides = face.sides; sides; sides &= sides - 1) {
-      const int side = std::countr_zero(sides);
-      const int start = cell - startToCell[side];
-      lattice[start] |= 1 << side | DirectionBit(side);
-      lattice[start + runStep[side]] |= DirectionBit(side);
-    }
+    colours[cell] = face.colour;
+    for (int corner = 0; corner < 4; ++corner) bits[cell + corners[corner]] |= kCornerBits[face.sides][corner];
   }
 }
 
@@ -75,22 +95,24 @@ void SliceOutlines::Follow(int start, int side, int parent) {
   const uint8_t colour = cellColour[start + startToCell[side]];
   const int firstPoint = static_cast<int>(points.size());
 
+  uint8_t* const bits = lattice.data();
+  int* const leftLoops = leftSideLoop.data();
   for (int at = start;;) {
     // A point stays wherever edges of both directions meet, even another colour's: left out, it would leave a crack.
-    if ((lattice[at] & kBothDirections) == kBothDirections) points.emplace_back(at % pitch, at / pitch);
+    if ((bits[at] & kBothDirections) == kBothDirections) points.emplace_back(at % pitch, at / pitch);
     const int step = runStep[side];
     const uint8_t taken = ~(1 << side);
     const bool left = side == BorderFace::kLeftSide;
     do {
-      lattice[at] &= taken;
-      if (left) leftSideLoop[at] = index;
+      bits[at] &= taken;
+      if (left) leftLoops[at] = index;
       at += step;
-    } while (at != start && (lattice[at] & kBothDirections) != kBothDirections);
+    } while (at != start && (bits[at] & kBothDirections) != kBothDirections);
     if (at == start) break;
 
     // Edges come from closed face boundaries, so one of the loop's colour always leaves the corner.
     for (const int next : kListOrderAtPoint) {
-      if (lattice[at] & 1 << next && cellColour[at + startToCell[next]] == colour) {
+      if (bits[at] & 1 << next && cellColour[at + startToCell[next]] == colour) {
         side = next;
         break;
       }

@@ -50,6 +50,7 @@ class SliceOutlines {
   int pitch;
   /// By side: the step from an edge's start to its end, and from its start to the cell it borders.
   std::array<int, 4> runStep, startToCell;
+  std::array<int, 4> cornerSteps;  ///< From a cell's lower left point to its corner x + 2 y.
   /// By point: bits 0 to 3 for the sides whose edge starts here and is still free, bit 4 where an edge along b
   /// touches, bit 5 for one along a.
   std::vector<uint8_t> lattice;
