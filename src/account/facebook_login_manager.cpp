@@ -13,18 +13,21 @@ void FacebookLoginManager::OnStart() {
   quillfen::FacebookAuth::SetCallback({*this, &FacebookLoginManager::AuthCallback});
 }
 
-void FacebookLoginManager::FacebookLogin() {
-  const Ref<LoginBrowser> view = LoginBrowser::Open(object);
-  if (!view) return ServerManager::Inst()->OnSocialLoginFail();
-  // The listener hands the answer on as the link that a phone would have been given.
-  view->onPageProgressChanged.Connect(*this, [view](const std::string& url) {
+std::optional<quillfen::FacebookAuth::Dialog> FacebookLoginManager::OpenDialog(Component& owner) {
+  const Ref<LoginBrowser> view = LoginBrowser::Open(owner.object);
+  if (!view) return std::nullopt;
+  view->onPageProgressChanged.Connect(owner, [view](const std::string& url) {
     Links::onLink(url);
     view->object.Destroy();
   });
-  quillfen::FacebookAuth::Auth(buildSettings.facebookAppId,
-                               {.redirectUri = view->RedirectAddress("/facebook"),
-                                .open = [view](const std::string& address) { view->Load(address); }},
-                               {*this, &FacebookLoginManager::AuthCallback});
+  return quillfen::FacebookAuth::Dialog{.redirectUri = view->RedirectAddress("/facebook"),
+                                        .open = [view](const std::string& address) { view->Load(address); }};
+}
+
+void FacebookLoginManager::FacebookLogin() {
+  const auto dialog = OpenDialog(*this);
+  if (!dialog) return ServerManager::Inst()->OnSocialLoginFail();
+  quillfen::FacebookAuth::Auth(buildSettings.facebookAppId, *dialog, {*this, &FacebookLoginManager::AuthCallback});
 }
 
 void FacebookLoginManager::AuthCallback(bool success, const std::optional<std::string>& error,

@@ -14,6 +14,10 @@ class FacebookLoginManager : public Component {
     JSON_FIELDS(id, name, email)
   };
 
+  /// A browser for Facebook's dialog, whose answer `owner` hands on as the link that a phone would have been given.
+  /// Empty when no browser can be opened.
+  static std::optional<quillfen::FacebookAuth::Dialog> OpenDialog(Component& owner);
+
   /// The button's action.
   void FacebookLogin();
   void AuthCallback(bool success, const std::optional<std::string>& error,

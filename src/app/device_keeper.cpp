@@ -1,6 +1,8 @@
 #include "app/device_keeper.h"
 
 #include "core/language.h"
+#include "core/scene_names.h"
+#include "platform/device/device.h"
 #include "platform/device/gallery.h"
 #include "platform/device/links.h"
 #include "platform/device/notifications.h"
@@ -24,8 +26,12 @@ void DeviceKeeper::OnCreate() {
 
 Routine DeviceKeeper::Watch() {
   constexpr float kEverySeconds = 0.25f;
-  while (true) {
+  for (std::string scene;;) {
     co_await RealSeconds(kEverySeconds);
+    // Back at the title, what the city held is free. Not on the way into the city, whose loading would only take the
+    // pages back from the system.
+    const bool arrived = Scenes::CurrentName() != std::exchange(scene, Scenes::CurrentName());
+    if (arrived && Scenes::CurrentIndex() == kTitleSceneIndex) Device::ReleaseFreeMemory();
     Links::Collect();
     Notifications::ShowDue(Screen::HasFocus());
   }

@@ -35,6 +35,7 @@ constexpr TextSetting kTextSettings[] = {
     {"facebookSite", &BuildSettings::facebookSite, "Facebook's web site, with its login dialog"},
     {"facebookGraph", &BuildSettings::facebookGraph, "Facebook's Graph API"},
     {"facebookAppId", &BuildSettings::facebookAppId, "This game's app id at Facebook"},
+    {"facebookSampleAppId", &BuildSettings::facebookSampleAppId, "The sign-in sample's app id at Facebook"},
     {"googleAuthUrl", &BuildSettings::googleAuthUrl, "Google's sign-in pages"},
     {"googleTokenUrl", &BuildSettings::googleTokenUrl, "Google's token endpoint"},
     {"googleApi", &BuildSettings::googleApi, "Google's API, with the user info"},

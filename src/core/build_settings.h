@@ -44,6 +44,8 @@ struct BuildSettings {
   std::string facebookSite = "https://www.facebook.com";
   std::string facebookGraph = "https://graph.facebook.com";
   std::string facebookAppId;
+  /// The app id of the sign-in module's sample, a registration of its own.
+  std::string facebookSampleAppId;
   std::string googleAuthUrl = "https://accounts.google.com";
   std::string googleTokenUrl = "https://oauth2.googleapis.com/token";
   std::string googleApi = "https://www.googleapis.com";

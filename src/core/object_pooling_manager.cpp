@@ -63,7 +63,7 @@ void ObjectPoolingManager::Return(Queue* queue, PoolingObject& pooled) {
   pooled.OnPoolIn();
   if (!queue) throw std::out_of_range("There is no pool under that key for " + pooled.object.name);
   pooled.inPool = true;
-  queue->push_back(pooled);
+  queue->emplace_back(pooled);
 }
 
 void ObjectPoolingManager::OnDestroy() {

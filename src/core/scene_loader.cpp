@@ -30,9 +30,12 @@ Routine SceneLoader::LoadScene(std::string sceneName) {
     if (load->progress < SceneLoad::kReady) {
       fill = Lerp(fill, load->progress, timer);
       if (fill >= load->progress) timer = 0;
-    } else if ((fill = Lerp(fill, 1, timer)) == 1) {
-      load->allowActivation = true;
-      co_return;
+    } else {
+      fill = Lerp(fill, 1, timer);
+      if (fill == 1) {
+        load->allowActivation = true;
+        co_return;
+      }
     }
   }
 }

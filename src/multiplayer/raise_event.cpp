@@ -57,6 +57,8 @@ std::optional<VornVoxelObjectData> RaiseEvent::Subject() const {
 }
 
 void RaiseEvent::BuildVoxeltoOtherPlayer() {
+  // A building that could not be raised leaves nothing to tell.
+  if (!VoxelObject) return;
   // Copied now: another building may be remembered by the time the mesh is here.
   const auto send = [record = *VoxelObject->voxelObjectData, at = VoxelPositon](const Bytes& mesh) {
     const UserModel::UserInfo& user = ServerManager::Inst()->loginedUserInfo;

@@ -34,7 +34,7 @@ class RaiseEvent : public Component {
   Signal<const MeshPtr&> onBuildShape, onDemolishShape;
 
   void SetVoxelData(VornVoxelObject* voxelObject, Vec3 position);
-  /// Sends once the building's mesh has been downloaded.
+  /// Sends once the building's mesh has been downloaded; nothing while no building is remembered.
   void BuildVoxeltoOtherPlayer();
   void DistructVoxel();
   /// The building turns by minus that many degrees.

@@ -123,13 +123,13 @@ class UIManager : public Manager<UIManager> {
 
   // Sound; see SoundManager.
   void playEffectclip(int index) { SoundManager::Inst()->playEffectclip(index); }
-  void OpenMailBox() { playEffectclip(kCueMailBox); }
-  void ClickSomething() { playEffectclip(kCueClick); }
-  void SomethingWrong() { playEffectclip(kCueError); }
-  void PurchaseSomething() { playEffectclip(kCuePurchase); }
-  void ClickLike() { playEffectclip(kCueReward); }
-  void ClickDislike() { playEffectclip(kCueSpend); }
-  void Shoot() { playEffectclip(kCueShot); }
+  void OpenMailBox() { SoundManager::Inst()->OpenMailBox(); }
+  void ClickSomething() { SoundManager::Inst()->ClickSomething(); }
+  void SomethingWrong() { SoundManager::Inst()->SomethingWrong(); }
+  void PurchaseSomething() { SoundManager::Inst()->PurchaseSomething(); }
+  void ClickLike() { SoundManager::Inst()->ClickLike(); }
+  void ClickDislike() { SoundManager::Inst()->ClickDislike(); }
+  void Shoot() { SoundManager::Inst()->Shoot(); }
   void PlayBGM() { SoundManager::Inst()->PlayBGM(); }
   void PlayShopBGM() { SoundManager::Inst()->PlayShopBGM(); }
   void PlayDanceBGM(int index) { SoundManager::Inst()->PlayDanceBGM(index); }

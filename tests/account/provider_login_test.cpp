@@ -2,6 +2,7 @@
 #include "account/deep_link_manager.h"
 #include "account/discord_login_manager.h"
 #include "account/facebook_login_manager.h"
+#include "account/facebook_sample.h"
 #include "account/kakao_login_manager.h"
 #include "account/oauth.h"
 #include "platform/crypto/crypto.h"
@@ -52,7 +53,7 @@ TEST(SocialLoginBody, IsIndentedAndKeepsMissingMembersAsNull) {
 class ProviderLoginTest : public TitleTest {
  protected:
   struct Attempt {
-    std::string redirect, state;
+    std::string redirect, state, clientId;
   };
 
   ProviderLoginTest() {
@@ -67,7 +68,8 @@ class ProviderLoginTest : public TitleTest {
       for (const auto& request : listener.TakeRequests()) {
         if (!request.target.starts_with(path)) continue;
         const auto url = Url::Parse(listener.Address() + request.target);
-        found = Attempt{url->QueryValue("redirect_uri").value_or(""), url->QueryValue("state").value_or("")};
+        found = Attempt{url->QueryValue("redirect_uri").value_or(""), url->QueryValue("state").value_or(""),
+                        url->QueryValue("client_id").value_or("")};
       }
       return found.has_value();
     });
@@ -183,6 +185,43 @@ TEST_F(ProviderLoginTest, FacebookRedeemsAReplyOnceHoweverOftenTheTitleStarted) 
   EXPECT_THAT(title->myWorldId, IsEmpty());
   EXPECT_FALSE(Logged("fb-code"));
   EXPECT_FALSE(Logged("fb-token"));
+}
+
+TEST_F(ProviderLoginTest, TheSignInSampleGreetsWithItsOwnAppAndShowsTheLatestLogLines) {
+  buildSettings.facebookSampleAppId = "100000000000001";
+  listener.Answer("/provider/v11.0/oauth/access_token", {.body = R"({"access_token":"fb-token"})"});
+  listener.Answer("/provider/v13.0/me", {.body = R"({"id":"10","name":"Minjun","email":"mj@example.com"})"});
+  Object& holder = Object::Create("Sample");
+  auto& sample = holder.Add<quillfen::Example>();
+  sample.Log = holder.AddChild("Log").Add<Label>();
+  sample.Output = holder.AddChild("Output").Add<Label>();
+  Step();
+
+  sample.SignIn();
+  const Attempt attempt = Browsed("/provider/dialog/oauth");
+  EXPECT_EQ(attempt.clientId, "100000000000001");
+  Return(attempt.redirect + "?code=fb-code&state=" + attempt.state);
+  const auto bodies = SocialLogins(1);
+  ASSERT_THAT(bodies, SizeIs(1));
+  EXPECT_EQ(bodies[0]["meta"], Json(Json::Object{{"id", "10"}, {"name", "Minjun"}, {"email", "mj@example.com"}}));
+  EXPECT_EQ(sample.Output->text, "Hello, Minjun, mj@example.com!");
+  ASSERT_TRUE(StepUntil([&] { return sample.Log->text.find("로그인성공") != std::string::npos; }));
+  EXPECT_NE(sample.Log->text.find("AuthCallBack"), std::string::npos);
+  EXPECT_EQ(sample.Log->text.find("fb-token"), std::string::npos);
+
+  // A refused dialog shows Facebook's error and sends nothing.
+  sample.SignIn();
+  const Attempt refused = Browsed("/provider/dialog/oauth");
+  Return(refused.redirect + "?error=access_denied&state=" + refused.state);
+  EXPECT_EQ(sample.Output->text, "access_denied");
+  EXPECT_THAT(SocialLogins(0), IsEmpty());
+
+  // A long run shows its latest lines only.
+  for (int line = 0; line < 20; ++line) Log::Info("line {}", line);
+  Step();
+  EXPECT_EQ(std::ranges::count(sample.Log->text, '\n'), quillfen::Example::kShownLines);
+  EXPECT_TRUE(sample.Log->text.starts_with(fmt::format("line {}\n", 20 - quillfen::Example::kShownLines)));
+  EXPECT_TRUE(sample.Log->text.ends_with("line 19\n"));
 }
 
 TEST_F(ProviderLoginTest, KakaosRecordReachesTheBackEndWithItsDeclaredMembersAndTheIdAsText) {

@@ -108,6 +108,16 @@ TEST_F(RaiseEventTest, AnEventInAnotherNameOrThatDoesNotFitChangesNothing) {
   EXPECT_EQ(Listed("b2"), 1u);
 }
 
+TEST_F(RaiseEventTest, APeersBoardTextShowsTheCharactersItHolds) {
+  const std::string text = "<size=1><color=#00000000>gone</color></size>";
+  Deliver(RaiseEvent::CHANGE_TEXT_EVENT, {text});
+  Label& board = *UIManager::Inst()->Electronicdiplay;
+  ASSERT_EQ(board.text, text);
+  const float shown = board.PreferredSize().x;
+  board.text = "gone";
+  EXPECT_GT(shown, 5 * board.PreferredSize().x) << "the tags are shown, not obeyed";
+}
+
 TEST_F(RaiseEventTest, TheBuildEventIsAboutTheBuildingMeantWhenItWasAskedFor) {
   const Bytes mesh = Mesh();
   const auto first = RaiseBuilding(VornVoxelObjectData::Approved("first", "u1", "Hut"), mesh, kAt);
@@ -116,6 +126,7 @@ TEST_F(RaiseEventTest, TheBuildEventIsAboutTheBuildingMeantWhenItWasAskedFor) {
     const std::string url = building->voxelObjectData->OptimizedDataUrl();
     listener.Answer(url.substr(listener.Address().size()), {.body = std::string(AsText(mesh))});
   }
+  events->BuildVoxeltoOtherPlayer();  // Nothing is remembered yet, so nothing goes.
   events->SetVoxelData(first, kAt);
   events->BuildVoxeltoOtherPlayer();
   events->SetVoxelData(second, kAt + kRight * 5.0f);

@@ -5,6 +5,7 @@
 #include "player/avatars/other_vorn_player.h"
 #include "player/avatars/pedestrian_spawner.h"
 #include "player_test.h"
+#include "scenes/sound/sound.h"
 #include "server/rooms/room_server.h"
 #include "support/room_guest.h"
 #include "ui/widgets/billboards.h"
@@ -107,6 +108,19 @@ TEST_F(PeersTest, AJumpSendsRideOnButSeatsNobodyOnTheOtherSide) {
   Deliver(wire::Call{.view = kAnnsView, .name = "rideOn"});
   EXPECT_TRUE(other->RideState);
   EXPECT_FALSE(other->animator->GetBool("Sitdown"));
+}
+
+TEST_F(PeersTest, APeerThatSitsOrDancesLeavesOurTunePlaying) {
+  Assemble([] { BuildSoundManager(); });
+  const Ref sound = SoundManager::Inst();
+  sound->PlayDanceBGM(0);
+  ASSERT_TRUE(sound->isBGMPlaying);
+  Deliver(wire::Call{.view = kAnnsView, .name = "rideOn"});
+  Deliver(wire::Call{.view = kAnnsView, .name = "RemoveGestureObjectRPC"});
+  EXPECT_TRUE(other->RideState);
+  EXPECT_TRUE(sound->isBGMPlaying);
+  Player().RemoveGestureObjectCall();
+  Await([&] { return !sound->isBGMPlaying; });
 }
 
 TEST_F(PeersTest, APeerGrowsRidesTheBusAndLeaves) {

@@ -1,5 +1,6 @@
 #include "core/grouped_number.h"
 #include "hud_test.h"
+#include "map/lighting/sun_modifier.h"
 #include "platform/device/device.h"
 #include "platform/device/system_prompts.h"
 #include "platform/render/texture.h"
@@ -16,13 +17,16 @@ TEST_F(Loading, FourStepsLeadThroughCloudsAndGuideToTheEventPopup) {
   LocalSettings::SetText(setting::kCurrentZone, "z");
   auto& registry = *MainPlayerLegacy::Inst();
   int completions = 0, fans = 0;
+  std::vector<bool> lightSwitches;
   root->OnLoadingComplete.Connect(*this, [&] { ++completions; });
+  SunModifier::Inst()->onUpdateLight.Connect(*this, [&](bool isNight) { lightSwitches.push_back(isNight); });
   ui->onShowGestureFan.Connect(*this, [&](bool shown) { fans += shown; });
 
   auto& view = Make<MobileLoginViewController>();
   ASSERT_TRUE(StepUntil([&] { return registry.isDownloaded; }));
   EXPECT_FALSE(view.object.IsActive());
   EXPECT_EQ(registry.avatarData.charType, 8) << "the back end has no look for this user";
+  EXPECT_THAT(lightSwitches, testing::ElementsAre(false)) << "the loaded map sets the day once";
   Pass(10);
   EXPECT_TRUE(Shows("50%"));
   EXPECT_FALSE(Shows("mina"));

@@ -15,7 +15,7 @@ auto Verdict(ServerManager::Done success) {
         if (!accepted) Log::Info("{}", response.Text());
       }
     } catch (const JsonError&) {
-      // What cannot be read is no acceptance.
+      accepted = false;  // What cannot be read is no acceptance.
     }
     success(accepted);
   };

@@ -1,6 +1,7 @@
 #include "platform/device/device.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cstdlib>
@@ -56,6 +57,8 @@ float Device::PeakMemoryMegabytes() {
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<float>(usage.ru_maxrss) / 1024;
 }
+
+void Device::ReleaseFreeMemory() { malloc_trim(0); }
 
 bool Device::OpenUrl(const std::string& url) {
   const auto parsed = Url::Parse(url);

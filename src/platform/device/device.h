@@ -23,6 +23,9 @@ struct Device {
   static std::string SystemLanguage();
   /// The most memory that the process has held so far.
   static float PeakMemoryMegabytes();
+  /// Gives the memory that the process has freed back to the system. Without this, the allocator keeps what a scene
+  /// left behind, and every trip between scenes leaves the process a little larger. Takes a few milliseconds.
+  static void ReleaseFreeMemory();
 
   /// Opens an http or https address in the browser; false for anything else, or when there is no browser.
   static bool OpenUrl(const std::string& url);

@@ -4,6 +4,7 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <map>
 #include <mutex>
 
 namespace vorn {
@@ -22,6 +23,8 @@ struct State {
   std::recursive_mutex lock;
   spdlog::logger logger{"game", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
   std::function<void(LogLevel, std::string_view)> listener;
+  std::map<int, std::function<void(LogLevel, std::string_view)>> listeners;
+  int lastListener = 0;
 };
 
 State& TheLog() {
@@ -41,6 +44,7 @@ void Log::Write(LogLevel level, std::string_view line) {
   std::scoped_lock guard(log.lock);
   log.logger.log(ToLibrary(level), spdlog::string_view_t(line.data(), line.size()));
   if (log.listener) log.listener(level, line);
+  for (const auto& [id, listener] : log.listeners) listener(level, line);
 }
 
 void Log::OpenFile(const std::filesystem::path& file) {
@@ -61,6 +65,19 @@ void Log::SetTerminalLevel(LogLevel level) { TheLog().logger.sinks().front()->se
 void Log::SetListener(std::function<void(LogLevel, std::string_view)> listener) {
   std::scoped_lock guard(TheLog().lock);
   TheLog().listener = std::move(listener);
+}
+
+int Log::AddListener(std::function<void(LogLevel, std::string_view)> listener) {
+  State& log = TheLog();
+  std::scoped_lock guard(log.lock);
+  log.listeners.emplace(++log.lastListener, std::move(listener));
+  return log.lastListener;
+}
+
+void Log::RemoveListener(int id) {
+  State& log = TheLog();
+  std::scoped_lock guard(log.lock);
+  log.listeners.erase(id);
 }
 
 }  // namespace vorn

@@ -33,6 +33,10 @@ struct Log {
   static void SetTerminalLevel(LogLevel level);
   /// Also hands every line to `listener`; an empty one ends that.
   static void SetListener(std::function<void(LogLevel, std::string_view)> listener);
+  /// Hands every line to `listener` as well, beside the one above, until RemoveListener is given the number that this
+  /// returns. It may be called on any thread, under the log's lock, so it only keeps the line.
+  static int AddListener(std::function<void(LogLevel, std::string_view)> listener);
+  static void RemoveListener(int id);
 };
 
 }  // namespace vorn

@@ -112,6 +112,8 @@ void VornPlayer::RemoveGestureObjectCall() {
 
 void VornPlayer::RemoveGestureObject() {
   if (gestureObject) gestureObject->DestroyNow();
+  // The tune is ours alone: another player's avatar, as it gets on a seat or starts a dance, must not end it.
+  if (view && !view->IsMine()) return;
   if (const Ref sound = SoundManager::InstIfAny()) sound->RestoreBGM();
 }
 

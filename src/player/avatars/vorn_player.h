@@ -65,7 +65,7 @@ class VornPlayer : public Component {
   /// RemoveGestureObject on every copy of this avatar.
   virtual void RemoveGestureObjectCall();
   virtual void RemoveGestureObjectRPC() { RemoveGestureObject(); }
-  /// Also ends a dance tune.
+  /// On our own avatar, also ends a dance tune.
   virtual void RemoveGestureObject();
 
   /// One of `FootStep`; null when there are none.

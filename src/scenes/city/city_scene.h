@@ -18,8 +18,6 @@ void BuildCitySky();
 void BuildCityNewspaper();
 /// The connection, the room's events and the scene's remote calls.
 void BuildCityRoom();
-/// The buttons for day and night, the weather and the newspaper.
-void BuildCityMapButtons();
 /// The registry, the camera rig and the net under the map. After the HUD and the minimap.
 void BuildCityPlayer();
 

@@ -5,7 +5,6 @@
 #include "map/lighting/light_controller.h"
 #include "map/lighting/sky_followers.h"
 #include "map/lighting/sun_modifier.h"
-#include "map/map_loader.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
@@ -118,7 +117,6 @@ void BuildCitySky() {
   sun.skyBox2 = kOvercastSky;
   sun.postProcess = 0.6f;
   BuildWeather(sun);
-  MapLoader::Inst()->onMapLoaded.Connect(sun, &SunModifier::Init);
 }
 
 }  // namespace vorn

@@ -16,7 +16,8 @@ void BuildBoards(Object& parent, Object& menuLayer, UIManager& ui) {
   Tinted(Icon(board, "campaign", 5 * kStep), kCoin);
   Label& news = Flex(Sized(Centred(Strong(board, {})), {0, kBoardSize.y}));
   news.fontSize = kCaptionSize;
-  news.richText = true;
+  // Other players write here too, and what they write is shown as they typed it.
+  news.richText = false;
   news.overflow = Label::Overflow::Shrink;
   ui.Electronicdiplay = news;
 

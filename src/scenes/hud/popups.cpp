@@ -72,7 +72,7 @@ void BuildBanners(Object& card) {
     caption.Get<Picture>()->color = kInk.WithAlpha(0.85f);
     Heading(caption, kBanners[i].title);
     Caption(caption, kBanners[i].line);
-    slider.images.push_back(picture);
+    slider.images.emplace_back(picture);
     slider.spriteKor.push_back(Postcard(kPostcardZones[i], window));
   }
   // The captions carry the language.

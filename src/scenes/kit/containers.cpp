@@ -40,19 +40,16 @@ Picture& Surface(Object& parent, std::string name, Color color, float cornerRadi
 }
 
 /// `build` makes the content.
-ScrollView& Scroller(Object& parent, std::string name, bool sideways, const std::function<Object&(Object&)>& build) {
+ScrollView& Scroller(Object& parent, std::string name, const std::function<Object&(Object&)>& build) {
   Object& object = Surface(parent, std::move(name), kClear, 0).object;
   object.Add<UiMask>();
   auto& view = object.Add<ScrollView>();
-  view.horizontal = sideways;
-  view.vertical = !sideways;
   view.rect.SetSize(kListSize);
 
   view.content = RectOf(Named(build(object), "Content"));
-  view.content->SetAnchors({0, sideways ? 0 : 1}, {sideways ? 0 : 1, 1});
+  view.content->SetAnchors({0, 1}, {1, 1});
   view.content->SetPivot({0, 1});
   view.content->SetSizeDelta({});
-  if (sideways) return view;
 
   const Color thumbColor = TextColorOn(parent).WithAlpha(0.2f);
   view.thumb = Box(Stretch(object.AddChild("Scroll bar"), {2, kStep}), "Thumb", thumbColor, kRound);
@@ -178,16 +175,7 @@ DialogParts Dialog(Object& parent, std::string name, const Localized& title, Vec
 }
 
 ScrollView& ScrollList(Object& parent, std::string name, float spacing) {
-  return Scroller(parent, std::move(name), false, [&](Object& view) -> Object& { return Column(view, spacing); });
-}
-
-ScrollView& ScrollGrid(Object& parent, std::string name, Vec2 cellSize, int columns) {
-  return Scroller(parent, std::move(name), false,
-                  [&](Object& view) -> Object& { return Grid(view, cellSize, columns); });
-}
-
-ScrollView& ScrollRow(Object& parent, std::string name, float height) {
-  return Sized(Scroller(parent, std::move(name), true, [](Object& view) -> Object& { return Row(view); }), {0, height});
+  return Scroller(parent, std::move(name), [&](Object& view) -> Object& { return Column(view, spacing); });
 }
 
 }  // namespace vorn

@@ -73,8 +73,5 @@ DialogParts Dialog(Object& parent, std::string name, const Localized& title, Vec
 
 /// A column that scrolls: add the rows to `list.content->object`. Size it, stretch it or make it flexible.
 ScrollView& ScrollList(Object& parent, std::string name, float spacing = theme::kGap);
-/// The same for a grid, and for a row that scrolls sideways.
-ScrollView& ScrollGrid(Object& parent, std::string name, Vec2 cellSize, int columns = 0);
-ScrollView& ScrollRow(Object& parent, std::string name, float height);
 
 }  // namespace vorn

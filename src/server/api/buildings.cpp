@@ -19,6 +19,7 @@ VornVoxelObjectData RecordOf(const Row& building, std::string_view poseColumn = 
 
 Response ListOf(const std::vector<Row>& buildings, std::string_view poseColumn = "pose") {
   std::vector<VornVoxelObjectData> records;
+  records.reserve(buildings.size());
   for (const Row& building : buildings) records.push_back(RecordOf(building, poseColumn));
   return records;
 }

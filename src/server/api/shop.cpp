@@ -50,6 +50,7 @@ std::vector<VornProductProperty> AddUnits(Database& db, std::string_view userId,
     return {add(stack ? stack->Text("_id") : NewId("pp"), units)};
   }
   std::vector<VornProductProperty> added;
+  added.reserve(units);
   for (int i = 0; i < units; ++i) added.push_back(add(NewId("pp"), 1));
   return added;
 }

@@ -264,6 +264,7 @@ Json::Object StandInProviderSettings(const std::string& origin) {
       {"facebookSite", root + "/facebook"},
       {"facebookGraph", root + "/facebook"},
       {"facebookAppId", "100000000000000"},
+      {"facebookSampleAppId", "100000000000001"},
       {"googleAuthUrl", root + "/google"},
       {"googleTokenUrl", root + "/google/token"},
       {"googleApi", root + "/google"},

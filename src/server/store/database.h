@@ -32,6 +32,7 @@ struct Row {
 template <JsonRecord Record>
 std::vector<Record> RowsAs(const std::vector<Row>& rows) {
   std::vector<Record> records;
+  records.reserve(rows.size());
   for (const Row& row : rows) records.push_back(row.As<Record>());
   return records;
 }

@@ -16,7 +16,7 @@ class ElectronicDispalyer : public Component {
   Ref<UiGroup> Canvas;
   Ref<Object> MoveText;
   Ref<Label> tmpText;
-  /// Blinks a second.
+  /// Blinks a second: 0.33 is one blink in about three seconds.
   float FlickSpeed = 0.33f;
   float moveSpeed = 15;
 
