@@ -70,11 +70,7 @@ void SliceOutlines::Trace(std::span<const BorderFace> faces) {
     }
   }
 
-  uint8_t* const bits = lattice.data();
-  const std::array<int, 4> corners = cornerSteps;
-  for (const BorderFace face : faces) {
-    for (const int corner : corners) bits[Off({face.a, face.b}) + corner] = 0;
-  }
+  for (const Vec2i& point : points) lattice[Off(point)] = 0;
 }
 
 // The loops below run through local copies, since a byte that is written could alias the faces and the fields.
@@ -103,11 +99,14 @@ void SliceOutlines::Follow(int start, int side, int parent) {
     const int step = runStep[side];
     const uint8_t taken = ~(1 << side);
     const bool left = side == BorderFace::kLeftSide;
-    do {
-      bits[at] &= taken;
+    bits[at] &= taken;
+    if (left) leftLoops[at] = index;
+    // Inside a run a point touches edges of one direction only, so no loop asks for its directions again: they go
+    // now, and only the free sides of other loops stay. What is left at the end is the corners.
+    for (at += step; at != start && (bits[at] & kBothDirections) != kBothDirections; at += step) {
+      bits[at] &= taken & ~kBothDirections;
       if (left) leftLoops[at] = index;
-      at += step;
-    } while (at != start && (bits[at] & kBothDirections) != kBothDirections);
+    }
     if (at == start) break;
 
     // Edges come from closed face boundaries, so one of the loop's colour always leaves the corner.
@@ -119,6 +118,8 @@ void SliceOutlines::Follow(int start, int side, int parent) {
     }
   }
 
+  // A start inside a run goes like the run's other inner points.
+  if ((bits[start] & kBothDirections) != kBothDirections) bits[start] &= ~kBothDirections;
   loops.push_back({firstPoint, static_cast<int>(points.size()) - firstPoint, colour, parent, kNone, index});
   if (parent != kNone) loops[std::exchange(loops[parent].lastHole, index)].nextHole = index;
 }

@@ -52,7 +52,7 @@ class SliceOutlines {
   std::array<int, 4> runStep, startToCell;
   std::array<int, 4> cornerSteps;  ///< From a cell's lower left point to its corner x + 2 y.
   /// By point: bits 0 to 3 for the sides whose edge starts here and is still free, bit 4 where an edge along b
-  /// touches, bit 5 for one along a.
+  /// touches, bit 5 for one along a. All 0 between traces.
   std::vector<uint8_t> lattice;
   std::vector<uint8_t> cellColour;  ///< By the cell's lower left point; valid for the cells of the current faces.
   std::vector<int> leftSideLoop;    ///< By point: the loop that took the left side starting there.
