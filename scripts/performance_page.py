@@ -21,7 +21,9 @@ def rows(name):
     found = []
     for path in sorted(glob.glob(os.path.join(folder, name + "*.json"))):
         with open(path) as file:
-            found.extend(row for row in json.load(file).get("benchmarks", []) if "error_message" not in row)
+            text = file.read()
+        if text.strip():  # A program that failed leaves an empty file; the script has said so.
+            found.extend(row for row in json.loads(text).get("benchmarks", []) if "error_message" not in row)
     return found
 
 

@@ -1,7 +1,6 @@
 #include "app/device_keeper.h"
 
 #include "core/language.h"
-#include "core/scene_names.h"
 #include "platform/device/device.h"
 #include "platform/device/gallery.h"
 #include "platform/device/links.h"
@@ -28,10 +27,9 @@ Routine DeviceKeeper::Watch() {
   constexpr float kEverySeconds = 0.25f;
   for (std::string scene;;) {
     co_await RealSeconds(kEverySeconds);
-    // Back at the title, what the city held is free. Not on the way into the city, whose loading would only take the
-    // pages back from the system.
-    const bool arrived = Scenes::CurrentName() != std::exchange(scene, Scenes::CurrentName());
-    if (arrived && Scenes::CurrentIndex() == kTitleSceneIndex) Device::ReleaseFreeMemory();
+    // What the last scene held is free by now. Trimming only on arriving at the title left the city's own memory
+    // growing from trip to trip.
+    if (Scenes::CurrentName() != std::exchange(scene, Scenes::CurrentName())) Device::ReleaseFreeMemory();
     Links::Collect();
     Notifications::ShowDue(Screen::HasFocus());
   }

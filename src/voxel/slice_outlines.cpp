@@ -1,88 +1,125 @@
 #include "voxel/slice_outlines.h"
 
-#include <bit>
-#include <limits>
+#include <array>
 
 namespace vorn {
 namespace {
 
-constexpr int kNoEdge = std::numeric_limits<int>::max();
-constexpr uint8_t kBothDirections = 3;
+constexpr int kDirectionShift = 4;
+constexpr uint8_t kBothDirections = 3 << kDirectionShift;
 // By side: which way its edge runs, and at which corner of the cell it starts.
 constexpr Vec2i kRuns[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 constexpr Vec2i kStarts[] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+// The edges that leave one point in the order the faces list them: the cells round the point come row by row.
+constexpr int kListOrderAtPoint[] = {BorderFace::kTopSide, BorderFace::kLeftSide, BorderFace::kRightSide,
+                                     BorderFace::kBottomSide};
+
+constexpr uint8_t DirectionBit(int side) { return 1 << (kDirectionShift + side % 2); }
+
+/// By a face's sides, and by its corner (x + 2 y): the bits that the face's edges set at that corner.
+constexpr auto kCornerBits = [] {
+  std::array<std::array<uint8_t, 4>, 16> bits{};
+  for (int sides = 0; sides < 16; ++sides) {
+    for (int side = 0; side < 4; ++side) {
+      if (!(sides >> side & 1)) continue;
+      const int startX = kStarts[side].x, startY = kStarts[side].y;
+      bits[sides][startX + 2 * startY] |= 1 << side | DirectionBit(side);
+      bits[sides][startX + kRuns[side].x + 2 * (startY + kRuns[side].y)] |= DirectionBit(side);
+    }
+  }
+  return bits;
+}();
 
 }  // namespace
 
 SliceOutlines::SliceOutlines(Vec2i size)
     : sliceSize(size),
       pitch(size.x + 1),
-      cornerFlags(pitch * (size.y + 1)),
-      leaving(cornerFlags.size(), {kNoEdge, kNoEdge, kNoEdge, kNoEdge}) {}
+      cornerSteps{0, 1, pitch, pitch + 1},
+      lattice(pitch * (size.y + 1)),
+      cellColour(lattice.size()),
+      leftSideLoop(lattice.size(), kNone) {
+  for (int side = 0; side < 4; ++side) {
+    runStep[side] = Off(kRuns[side]);
+    startToCell[side] = -Off(kStarts[side]);
+  }
+}
 
 void SliceOutlines::Trace(std::span<const BorderFace> faces) {
   loops.clear();
   points.clear();
-  FindEdges(faces);
+  MarkEdges(faces);
 
-  // An outline is first met at a left side, and a hole at the top side of the cell below it. The latest left side then
-  // starts that cell's run of colour, so it lies on the innermost outline round the hole, or on another of its holes.
-  int runStart = 0;
-  for (int i = 0; i < std::ssize(edges); ++i) {
-    const bool left = edges[i].side == BorderFace::kLeftSide;
-    if (left) runStart = i;
-    if (edges[i].loop != kNone) continue;
-    const int beside = edges[runStart].loop;
-    Follow(i, left ? kNone : loops[beside].parent == kNone ? beside : loops[beside].parent);
-  }
-
-  for (const Edge& edge : edges) cornerFlags[Off({edge.a, edge.b})] = 0;
-}
-
-void SliceOutlines::FindEdges(std::span<const BorderFace> faces) {
-  size_t count = 0;
-  for (const BorderFace& face : faces) count += std::popcount(face.sides);
-  edges.resize(count);
-  // Through local pointers, since a flag byte that is written could alias the vectors themselves.
-  Edge* edge = edges.data();
-  std::array<int, 4>* starts = leaving.data();
-  uint8_t* flags = cornerFlags.data();
-  int index = 0;
+  // In the faces' order a loop is first met at a left or a top side: the edge that leads into a bottom or a right side
+  // lies on an earlier face or on the same face's left or bottom side. An outline is first met at a left side, and a
+  // hole at the top side of the cell below it. The latest left side then starts that cell's run of colour, so it lies
+  // on the innermost outline round the hole, or on another of its holes.
+  int beside = 0;
   for (const BorderFace& face : faces) {
-    for (unsigned sides = face.sides; sides; sides &= sides - 1) {
-      const uint8_t side = std::countr_zero(sides);
-      const Vec2i start = Vec2i(face.a, face.b) + kStarts[side];
-      const int at = Off(start);
-      starts[at][side] = index;
-      flags[at] |= 1 << side % 2;
-      flags[at + Off(kRuns[side])] |= 1 << side % 2;
-      edge[index++] = {static_cast<uint16_t>(start.x), static_cast<uint16_t>(start.y), face.colour, side};
+    const int cell = Off({face.a, face.b});
+    if (face.sides & 1 << BorderFace::kLeftSide) {
+      const int start = cell - startToCell[BorderFace::kLeftSide];
+      if (lattice[start] & 1 << BorderFace::kLeftSide) Follow(start, BorderFace::kLeftSide, kNone);
+      beside = leftSideLoop[start];
+    }
+    if (face.sides & 1 << BorderFace::kTopSide) {
+      const int start = cell - startToCell[BorderFace::kTopSide];
+      if (lattice[start] & 1 << BorderFace::kTopSide) {
+        Follow(start, BorderFace::kTopSide, loops[beside].parent == kNone ? beside : loops[beside].parent);
+      }
     }
   }
+
+  for (const Vec2i& point : points) lattice[Off(point)] = 0;
 }
 
-void SliceOutlines::Follow(int firstEdge, int parent) {
+// The loops below run through local copies, since a byte that is written could alias the faces and the fields.
+
+void SliceOutlines::MarkEdges(std::span<const BorderFace> faces) {
+  uint8_t* const bits = lattice.data();
+  uint8_t* const colours = cellColour.data();
+  const std::array<int, 4> corners = cornerSteps;
+  for (const BorderFace face : faces) {
+    const int cell = Off({face.a, face.b});
+    colours[cell] = face.colour;
+    for (int corner = 0; corner < 4; ++corner) bits[cell + corners[corner]] |= kCornerBits[face.sides][corner];
+  }
+}
+
+void SliceOutlines::Follow(int start, int side, int parent) {
   const int index = static_cast<int>(loops.size());
-  const uint8_t colour = edges[firstEdge].c;
-  const int start = Off({edges[firstEdge].a, edges[firstEdge].b});
+  const uint8_t colour = cellColour[start + startToCell[side]];
   const int firstPoint = static_cast<int>(points.size());
 
-  for (int at = start, next = firstEdge;;) {
+  uint8_t* const bits = lattice.data();
+  int* const leftLoops = leftSideLoop.data();
+  for (int at = start;;) {
     // A point stays wherever edges of both directions meet, even another colour's: left out, it would leave a crack.
-    if (cornerFlags[at] == kBothDirections) points.emplace_back(edges[next].a, edges[next].b);
-    const int side = edges[next].side, step = Off(kRuns[side]);
-    do {
-      edges[std::exchange(leaving[at][side], kNoEdge)].loop = index;
-      at += step;
-    } while (at != start && cornerFlags[at] != kBothDirections);
+    if ((bits[at] & kBothDirections) == kBothDirections) points.emplace_back(at % pitch, at / pitch);
+    const int step = runStep[side];
+    const uint8_t taken = ~(1 << side);
+    const bool left = side == BorderFace::kLeftSide;
+    bits[at] &= taken;
+    if (left) leftLoops[at] = index;
+    // Inside a run a point touches edges of one direction only, so no loop asks for its directions again: they go
+    // now, and only the free sides of other loops stay. What is left at the end is the corners.
+    for (at += step; at != start && (bits[at] & kBothDirections) != kBothDirections; at += step) {
+      bits[at] &= taken & ~kBothDirections;
+      if (left) leftLoops[at] = index;
+    }
     if (at == start) break;
 
-    next = kNoEdge;
-    for (const int candidate : leaving[at]) {
-      if (candidate < next && edges[candidate].c == colour) next = candidate;
+    // Edges come from closed face boundaries, so one of the loop's colour always leaves the corner.
+    for (const int next : kListOrderAtPoint) {
+      if (bits[at] & 1 << next && cellColour[at + startToCell[next]] == colour) {
+        side = next;
+        break;
+      }
     }
   }
 
+  // A start inside a run goes like the run's other inner points.
+  if ((bits[start] & kBothDirections) != kBothDirections) bits[start] &= ~kBothDirections;
   loops.push_back({firstPoint, static_cast<int>(points.size()) - firstPoint, colour, parent, kNone, index});
   if (parent != kNone) loops[std::exchange(loops[parent].lastHole, index)].nextHole = index;
 }

@@ -9,6 +9,10 @@
 namespace vorn {
 
 /// Finds the outlines and holes of the equally coloured regions of one slice, in time that follows their length.
+///
+/// The boundary edges live in one byte per lattice point: a bit for each side whose edge starts there and is not yet
+/// part of a loop, and two bits for the directions of the edges that touch it. Which edge comes first where several
+/// leave a point follows from the sides alone, so no edge needs a record of its own.
 class SliceOutlines {
  public:
   static constexpr int kNone = -1;
@@ -33,28 +37,25 @@ class SliceOutlines {
   std::span<const Vec2i> PointsOf(const Loop& loop) const { return std::span(points).subspan(loop.first, loop.count); }
   /// Numbers the points of the lattice, below LatticeSize.
   int Off(Vec2i point) const { return point.x + point.y * pitch; }
-  size_t LatticeSize() const { return leaving.size(); }
+  size_t LatticeSize() const { return lattice.size(); }
 
   std::vector<Loop> loops;
   std::vector<Vec2i> points;
 
  private:
-  struct Edge {
-    uint16_t a = 0, b = 0;  ///< Where it starts.
-    uint8_t c = 0;
-    uint8_t side = 0;
-    int loop = kNone;
-  };
-
-  void FindEdges(std::span<const BorderFace> faces);
-  void Follow(int firstEdge, int parent);
+  void MarkEdges(std::span<const BorderFace> faces);
+  void Follow(int start, int side, int parent);
 
   Vec2i sliceSize;
   int pitch;
-  std::vector<uint8_t> cornerFlags;  ///< By point: bit 0 where an edge along b ends, bit 1 for one along a.
-  std::vector<Edge> edges;
-  /// By point and side: the edge that starts there, until a loop has taken it.
-  std::vector<std::array<int, 4>> leaving;
+  /// By side: the step from an edge's start to its end, and from its start to the cell it borders.
+  std::array<int, 4> runStep, startToCell;
+  std::array<int, 4> cornerSteps;  ///< From a cell's lower left point to its corner x + 2 y.
+  /// By point: bits 0 to 3 for the sides whose edge starts here and is still free, bit 4 where an edge along b
+  /// touches, bit 5 for one along a. All 0 between traces.
+  std::vector<uint8_t> lattice;
+  std::vector<uint8_t> cellColour;  ///< By the cell's lower left point; valid for the cells of the current faces.
+  std::vector<int> leftSideLoop;    ///< By point: the loop that took the left side starting there.
 };
 
 }  // namespace vorn
