@@ -145,6 +145,4 @@ void FacebookAuth::RequestUserInfo(const std::string& accessToken, AuthCallback 
 
 const std::string& FacebookAuth::State() { return Current().state; }
 
-const std::string& FacebookAuth::CodeVerifier() { return Current().codeVerifier; }
-
 }  // namespace vorn::quillfen

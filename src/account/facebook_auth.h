@@ -56,7 +56,6 @@ class FacebookAuth {
 
   /// The current attempt's, for tests.
   static const std::string& State();
-  static const std::string& CodeVerifier();
 };
 
 }  // namespace vorn::quillfen

@@ -112,6 +112,7 @@ void RaiseEvent::NetworkingClient_EventReceive(uint8_t code, const RoomValues& i
     case CHANGE_TEXT_EVENT:
       if (Unpack(items, text)) ShowOnBoard(text);
       return;
+    default: return;  // A code that this client does not handle.
   }
 }
 

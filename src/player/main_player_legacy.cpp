@@ -73,7 +73,7 @@ void MainPlayerLegacy::MakeSinglePlayAvatar(CharacterTypes type, Vec3 position, 
 
 void MainPlayerLegacy::MakeSinglePlayAvatar(const UserAvatarData& custom, Vec3 position, Vec3 eulerAngles) {
   // A copy, since whoever hears of the new avatar may ask for its look, which overwrites `avatarData`.
-  const UserAvatarData look = custom;
+  const UserAvatarData look = custom;  // NOLINT(performance-unnecessary-copy-initialization)
   const auto type = CharacterTypes(look.charType);
   mainPlayer = Instantiate(GetAvatarPathByType(type), {.position = position, .rotation = Euler(eulerAngles)});
   mainPlayer->Add<MainVornPlayer>();

@@ -40,7 +40,7 @@ void Voxel::AttachMesh(KdNode& leaf) {
     Object& holder = object.AddChild("");
     holder.SetActive(false);
     holder.Add<MeshCollider>();
-    m_MeshObjectPool.push_back(holder.Add<MeshRenderer>(nullptr, m_Material));
+    m_MeshObjectPool.emplace_back(holder.Add<MeshRenderer>(nullptr, m_Material));
   }
   leaf.meshfilter = m_MeshObjectPool.back();
   m_MeshObjectPool.pop_back();

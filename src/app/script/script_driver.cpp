@@ -25,7 +25,8 @@ Routine ScriptDriver::Play() {
     while (lines.empty() && input && !input->Ended()) {
       const auto line = input->ReadLine();
       if (line) lines.push_back(*line);
-      if ((idle = !line)) co_await NextFrame();
+      idle = !line;
+      if (idle) co_await NextFrame();
     }
     if (lines.empty()) break;
     try {

@@ -30,8 +30,6 @@ struct Notification {
   int id = 0;
   int64_t fireMilliseconds = 0;
   JSON_FIELDS(channel, title, text, smallIcon, largeIcon, showInForeground, repeatSeconds, id, fireMilliseconds)
-
-  Calendar::Moment FireTime() const { return Calendar::Moment(std::chrono::milliseconds(fireMilliseconds)); }
 };
 
 /// Reminders, stored in the profile. A desktop has nothing that shows them for a closed game, so those that came due

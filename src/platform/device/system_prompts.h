@@ -23,6 +23,7 @@ struct DevicePermissions {
   /// One answer for each permission, in order.
   static void Request(const std::vector<std::string>& permissions, Callback<const std::vector<bool>&> areGranted) {
     std::vector<bool> answers;
+    answers.reserve(permissions.size());
     for (const std::string& permission : permissions) answers.push_back(!refused.contains(permission));
     Device::Later({Forever(), std::move(areGranted), std::move(answers)});
   }

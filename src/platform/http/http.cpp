@@ -140,7 +140,7 @@ struct HttpRequest::Exchange {
     // With nothing after the colon, the library leaves out a header that it would add by itself.
     add("Expect:");
     add(fmt::format("{}: {}", kContentType, contentType));
-    for (const auto& [name, value] : headers) add(value.empty() ? name + ";" : name + ": " + value);
+    for (const auto& [name, value] : headers) add(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
     Set(CURLOPT_HTTPHEADER, headerLines.get());
   }
 

@@ -103,6 +103,7 @@ bool Watch(ReturnedKeys& returned, const SDL_Event& event) {
     case SDL_KEYUP: returned.Answered(event.type == SDL_KEYDOWN); break;
     case SDL_TEXTEDITING: returned.Composed(event.edit.text); break;
     case SDL_TEXTINPUT: return returned.Holds(event.text.text);
+    default: break;
   }
   return false;
 }
@@ -127,6 +128,7 @@ void Feed(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) InputFeed::MouseLeave();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputFeed::ReleaseAll();
       return;
+    default: return;
   }
 }
 

@@ -51,16 +51,6 @@ float MoveTowards(float from, float to, float maxStep);
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
-/// Follows `to` like a critically damped spring. `velocity` is the caller's state between calls.
-template <class T>
-T SmoothDamp(T from, T to, T& velocity, float smoothSeconds, float deltaSeconds) {
-  const float omega = 2 / std::max(smoothSeconds, 1e-4f);
-  const float decay = std::exp(-omega * deltaSeconds);
-  const T push = (velocity + (from - to) * omega) * deltaSeconds;
-  velocity = (velocity - push * omega) * decay;
-  return to + (from - to + push) * decay;
-}
-
 /// Zero for a vector too short to have a direction.
 Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);

@@ -138,8 +138,11 @@ void Geometry::Upload(std::span<const std::byte> vertices, size_t stride, std::s
   constexpr GLenum kTypes[] = {GL_FLOAT, GL_UNSIGNED_BYTE, GL_BYTE};
   for (GLuint location = 0; const Attribute& attribute : layout) {
     glEnableVertexAttribArray(location);
+    // The library takes an offset into the bound buffer as a pointer.
+    // NOLINTBEGIN(performance-no-int-to-ptr)
     glVertexAttribPointer(location++, attribute.components, kTypes[attribute.type], attribute.type != Attribute::Float,
                           static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
+    // NOLINTEND(performance-no-int-to-ptr)
   }
 }
 
@@ -147,8 +150,10 @@ void Geometry::Draw(uint32_t firstIndex, uint32_t indexCount, int instances, boo
   const DriverCall call;
   glFrontFace(mirrored ? GL_CCW : GL_CW);
   glBindVertexArray(vertexArray.Id());
+  // NOLINTBEGIN(performance-no-int-to-ptr): an offset into the bound buffer, as above.
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                           reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), instances);
+  // NOLINTEND(performance-no-int-to-ptr)
 }
 
 void DrawCover() {

@@ -39,8 +39,6 @@ void Component::SetEnabled(bool value) {
 
 void Component::Remove() { World::Get().doomedComponents.emplace_back(this); }
 
-void Component::RemoveNow() { World::Get().Destroy(*this); }
-
 RoutineHandle Component::Start(Routine routine) {
   if (object.IsActive()) return Launch(std::move(routine), false);
   if (!dying) Log::Warning("\"{}\" is hidden and cannot start a routine", object.name);

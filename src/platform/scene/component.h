@@ -42,7 +42,6 @@ class Component : public Tracked {
 
   /// Removes this component from its object, at the end of the frame or now.
   void Remove();
-  void RemoveNow();
 
   /// Runs the routine up to its first wait. It ends when the object is hidden or destroyed, and a hidden object starts
   /// none.

@@ -12,6 +12,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 /// Reads one code point and steps over it; negative for an invalid sequence.
 UChar32 Next(std::string_view text, size_t& offset) {
   UChar32 codePoint = 0;
+  // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): the library's own macro.
   U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), offset, text.size(), codePoint);
   return codePoint;
 }

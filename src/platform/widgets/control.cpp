@@ -34,7 +34,10 @@ void Control::OnPointer(PointerAction action, const PointerEvent& event) {
   if (action == PointerAction::Exit) hoverers = std::max(hoverers - 1, 0);
   if (action == PointerAction::Down && heard) ++fingers;
   // A press that was heard is always ended, even if it made the control unusable.
-  if (action == PointerAction::Up && (heard = fingers > 0)) --fingers;
+  if (action == PointerAction::Up) {
+    heard = fingers > 0;
+    if (heard) --fingers;
+  }
   if (!heard) return;
   PointerTarget::OnPointer(action, event);
   if (action == PointerAction::Click && Alive()) Operate();
