@@ -45,6 +45,7 @@ void Scenes::Register(std::string name, std::function<void()> build) {
 
 std::vector<std::string> Scenes::Names() {
   std::vector<std::string> names;
+  names.reserve(scenes.size());
   for (const Scene& scene : scenes) names.push_back(scene.name);
   return names;
 }

@@ -35,7 +35,7 @@ void FreeOutput(AVFormatContext** output) {
   avformat_free_context(*output);
 }
 void FreeIo(AVIOContext** io) {
-  av_freep(&(*io)->buffer);
+  av_freep(static_cast<void*>(&(*io)->buffer));
   avio_context_free(io);
 }
 
