@@ -13,10 +13,10 @@ TexturePtr Texture::Make(Image image, TextureOptions options) {
   return texture;
 }
 
-TexturePtr Texture::MakeTarget(Vec2i size) {
+TexturePtr Texture::MakeTarget(Vec2i size, bool smooth) {
   TexturePtr texture(new Texture);
   texture->target = std::make_unique<gpu::Target>();
-  texture->target->Configure(gpu::Target::Kind::SmoothScene, size);
+  texture->target->Configure(smooth ? gpu::Target::Kind::SmoothScene : gpu::Target::Kind::Scene, size);
   return texture;
 }
 

@@ -17,8 +17,9 @@ struct TextureOptions {
 class Texture {
  public:
   static TexturePtr Make(Image image, TextureOptions options = {});
-  /// A texture that a camera draws into.
-  static TexturePtr MakeTarget(Vec2i size);
+  /// A texture that a camera draws into. A smooth one takes several samples a pixel, and holds about five times the
+  /// memory of a plain one while it lives.
+  static TexturePtr MakeTarget(Vec2i size, bool smooth = true);
 
   Vec2i Size() const;
   /// Replaces the pixels, and the size with them.
