@@ -11,6 +11,8 @@ struct TextureOptions {
   bool smooth = true;  ///< Bilinear; otherwise the nearest texel.
   bool mipmaps = false;
   bool repeat = false;
+  /// Every texel is white: the GPU keeps the alpha alone, in a quarter of the memory, and samples white with it.
+  bool alphaOnly = false;
 };
 
 /// A picture for the GPU, which it reaches when it is first drawn. uv (0, 0) is its bottom left.
