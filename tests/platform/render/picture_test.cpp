@@ -201,6 +201,13 @@ TEST_F(LightTest, DaylightShowsTrueColoursAndBlueShade) {
   }
   slab.SetCastsShadows(false);
   EXPECT_TRUE(Near(At(shade), kPaving));
+  // Long without shadows, the maps are given back; shadows turned on again take them anew.
+  light.shadows = Shadows::None;
+  for (int i = 0; i < 70; ++i) At(-shade);
+  slab.SetCastsShadows(true);
+  light.shadows = Shadows::Hard;
+  EXPECT_LT(At(shade).r, kPaving.r * 0.75f);
+  EXPECT_TRUE(Near(At(-shade), kPaving));
 }
 
 TEST_F(LightTest, ALampLightsItsRangeButNotWhatItCannotSee) {
