@@ -60,13 +60,19 @@ TEST_F(VisitJourney, MinaMeetsAnnInSeoulChatsDancesReadsTheNewsByNightTakesAPhot
   EXPECT_TRUE(ListsSoon(ann, "mina", "danceSoul")) << "ann did not see mina dance";
   mina.Do("wait 1.5");
   const Image day = mina.Shot("seoul");
-  ann.Shot("hud-ko");
 
   // Night falls on the square; the newspaper stand down the path has the day's paper.
   mina.Do("tap DayNight\nwait 2");
   EXPECT_LT(Brightness(mina.Shot("night")), Brightness(day) * 0.8) << "night did not fall";
+  // Ann, whose sky is her own, steps back to watch Mina from behind.
+  ann.Do(fmt::format("call Player Place {} {} {}\nwait 1.5", at.x + 2.5f, at.y, at.z - 0.8f));
+  ann.Shot("hud-ko");
   mina.Do("call Player Place 24.5 0 117.5\nwait 1");
-  mina.Do("drag 0.578 0.65 0.578 0.65 0\nexpect \"Building of the day\" 10\nwait 1");
+  // A tap on the stand itself, where it stands on screen once the camera has come to rest behind her.
+  for (int tries = 0; tries < 5 && !mina.Shows("The Lumbrovanter Daily"); ++tries) {
+    mina.Do("drag 0.578 0.65 0.578 0.65 0\nwait 0.5");
+  }
+  mina.Do("expect \"Building of the day\" 10\nwait 1");
   mina.Shot("newspaper");
   mina.Do("key Escape\ngone \"Building of the day\" 5");
 
