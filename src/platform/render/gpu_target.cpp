@@ -42,6 +42,10 @@ void Target::Configure(Kind newKind, Vec2i newSize) {
   if (newKind == kind && newSize == size) return;
   kind = newKind;
   size = newSize;
+  Release();
+}
+
+void Target::Release() {
   for (Handle* handle : {&textureFrame, &samplesFrame, &texture, &depth, &samples}) handle->Reset();
 }
 

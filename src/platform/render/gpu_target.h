@@ -18,6 +18,8 @@ class Target {
   /// The content is lost if either changes.
   void Configure(Kind newKind, Vec2i newSize);
   Vec2i Size() const { return size; }
+  /// Gives its memory back to the driver; the next Bind takes it again, cleared.
+  void Release();
 
   /// Drawing goes here from now on, over the whole of it.
   void Bind();

@@ -101,6 +101,13 @@ void PaintShapes(gpu::Program& program, const Mat4& worldToClip, std::span<const
 }  // namespace
 
 void SurfacePainter::PaintShadowMaps(const Lighting& lighting, const SceneDraws& list) {
+  constexpr int kIdleViews = 60;
+  const auto keep = [](bool wanted, int& idle, gpu::Target& maps) {
+    idle = wanted ? 0 : idle + 1;
+    if (idle == kIdleViews) maps.Release();
+  };
+  keep(lighting.sunShadows != Shadows::None, viewsWithoutSun, sunMaps);
+  keep(lighting.LampCastsShadows(), viewsWithoutLamp, lampMap);
   const auto paint = [&](size_t map) {
     gpu::Apply({.depthTest = true, .depthWrite = true, .cullBack = true});
     depthProgram.Use();

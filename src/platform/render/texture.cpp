@@ -5,6 +5,19 @@
 #include "platform/render/graphics.h"
 
 namespace vorn {
+namespace {
+
+/// The alpha of a region, row after row.
+std::vector<uint8_t> AlphaOf(const Image& image, Vec2i corner, Vec2i size) {
+  std::vector<uint8_t> alpha;
+  alpha.reserve(static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
+  for (int y = corner.y; y < corner.y + size.y; ++y) {
+    for (int x = corner.x; x < corner.x + size.x; ++x) alpha.push_back(image.At(x, y).a);
+  }
+  return alpha;
+}
+
+}  // namespace
 
 TexturePtr Texture::Make(Image image, TextureOptions options) {
   TexturePtr texture(new Texture);
@@ -13,10 +26,10 @@ TexturePtr Texture::Make(Image image, TextureOptions options) {
   return texture;
 }
 
-TexturePtr Texture::MakeTarget(Vec2i size) {
+TexturePtr Texture::MakeTarget(Vec2i size, bool smooth) {
   TexturePtr texture(new Texture);
   texture->target = std::make_unique<gpu::Target>();
-  texture->target->Configure(gpu::Target::Kind::SmoothScene, size);
+  texture->target->Configure(smooth ? gpu::Target::Kind::SmoothScene : gpu::Target::Kind::Scene, size);
   return texture;
 }
 
@@ -58,15 +71,30 @@ void Texture::Bind(int slot) {
 }
 
 void Texture::Upload() {
+  const bool alphaOnly = options.alphaOnly;
+  if (alphaOnly) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (std::exchange(uploadedSize, image.Size()) != image.Size()) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.Pixels().data());
+    if (alphaOnly) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.Width(), image.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                   AlphaOf(image, {}, image.Size()).data());
+      for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+      }
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   image.Pixels().data());
+    }
     const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
       glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
+  } else if (alphaOnly) {
+    const Vec2i corner = changed->Min(), size = changed->Size();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
+                    AlphaOf(image, corner, size).data());
   } else {
     const Vec2i corner = changed->Min(), size = changed->Size();
     glPixelStorei(GL_UNPACK_ROW_LENGTH, image.Width());
@@ -74,6 +102,7 @@ void Texture::Upload() {
                     &image.At(corner.x, corner.y));
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   }
+  if (alphaOnly) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   changed.reset();
 }

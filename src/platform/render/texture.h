@@ -11,14 +11,17 @@ struct TextureOptions {
   bool smooth = true;  ///< Bilinear; otherwise the nearest texel.
   bool mipmaps = false;
   bool repeat = false;
+  /// Every texel is white: the GPU keeps the alpha alone, in a quarter of the memory, and samples white with it.
+  bool alphaOnly = false;
 };
 
 /// A picture for the GPU, which it reaches when it is first drawn. uv (0, 0) is its bottom left.
 class Texture {
  public:
   static TexturePtr Make(Image image, TextureOptions options = {});
-  /// A texture that a camera draws into.
-  static TexturePtr MakeTarget(Vec2i size);
+  /// A texture that a camera draws into. A smooth one takes several samples a pixel, and holds about five times the
+  /// memory of a plain one while it lives.
+  static TexturePtr MakeTarget(Vec2i size, bool smooth = true);
 
   Vec2i Size() const;
   /// Replaces the pixels, and the size with them.

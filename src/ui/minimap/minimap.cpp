@@ -63,10 +63,11 @@ void NewMinimapController::ForceCapture() {
 Routine NewMinimapController::Capture() {
   co_await Yielder::EndOfFrame();
   // One texture is drawn over each time and stays on the GPU, so a capture neither waits for pixels nor leaves any
-  // behind.
+  // behind. It shows shrunk, which smooths its edges already, so it takes one sample a pixel: several would hold
+  // five times the memory for the whole game.
   Camera& camera = *object.Get<Camera>();
   if (!camera.target) {
-    camera.target = Texture::MakeTarget(Vec2i(pixelSize));
+    camera.target = Texture::MakeTarget(Vec2i(pixelSize), false);
     minimap->sprite = Sprite::Make(camera.target);
   }
   camera.Render();

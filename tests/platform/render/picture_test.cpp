@@ -107,6 +107,20 @@ TEST_F(PictureTest, ASpriteShowsItsRegionAndLaterPatches) {
   EXPECT_THROW(sprite->texture->SetRegion({4, 0}, Image(1, 1)), std::out_of_range);
 }
 
+TEST_F(PictureTest, AnAlphaOnlyTextureShowsItsAlphaAsWhiteAndLaterPatches) {
+  const SpritePtr sprite = Sprite::Make(Image(3, 2, kWhite.WithAlpha(0.5f)), {.smooth = false, .alphaOnly = true});
+  sprite->pixelsPerUnit = 1;
+  auto& renderer = Object::Create("Sprite").Add<SpriteRenderer>(sprite);
+  renderer.SetColor(kRed);
+  EXPECT_TRUE(Near(At({-0.5f, 0.5f, 0}), kRed.Shaded(0.5f)));
+  // An odd width: the rows of one byte a texel are not padded.
+  sprite->texture->SetRegion({1, 1}, Image(2, 1, kWhite));
+  EXPECT_TRUE(Near(At({0.5f, 0.5f, 0}), kRed));
+  EXPECT_TRUE(Near(At({1.2f, 0.5f, 0}), kRed));
+  EXPECT_TRUE(Near(At({-1.2f, 0.5f, 0}), kRed.Shaded(0.5f)));
+  EXPECT_TRUE(Near(At({0.5f, -0.5f, 0}), kRed.Shaded(0.5f)));
+}
+
 TEST_F(PictureTest, APictureKeepsItsAlphaAndNeedsNoContextUntilItIsRead) {
   AddCube({}, Unlit(kGreen.WithAlpha(0.5f), Blend::Alpha), Vec3(2));
   camera.SetEnabled(false);
@@ -187,6 +201,13 @@ TEST_F(LightTest, DaylightShowsTrueColoursAndBlueShade) {
   }
   slab.SetCastsShadows(false);
   EXPECT_TRUE(Near(At(shade), kPaving));
+  // Long without shadows, the maps are given back; shadows turned on again take them anew.
+  light.shadows = Shadows::None;
+  for (int i = 0; i < 70; ++i) At(-shade);
+  slab.SetCastsShadows(true);
+  light.shadows = Shadows::Hard;
+  EXPECT_LT(At(shade).r, kPaving.r * 0.75f);
+  EXPECT_TRUE(Near(At(-shade), kPaving));
 }
 
 TEST_F(LightTest, ALampLightsItsRangeButNotWhatItCannotSee) {

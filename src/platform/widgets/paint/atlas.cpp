@@ -58,7 +58,7 @@ void Atlas::MakeRoomFor(const std::function<void()>& paint) {
 
 void Atlas::Clear(int newSide) {
   // Each tile brings its own blank border, so old pixels may stay.
-  if (std::exchange(side, newSide) != newSide) texture = Texture::Make(Image(side, side, kBlank));
+  if (std::exchange(side, newSide) != newSide) texture = Texture::Make(Image(side, side, kBlank), {.alphaOnly = true});
   shelves.clear();
   glyphs.clear();
   corners.clear();
