@@ -96,9 +96,10 @@ std::vector<std::function<void(RoomGuest&)>> HostileSayings() {
       },
       // Poses at the edge of what travels, out of order in time, with parameters and triggers that fit nothing.
       [=](RoomGuest& guest) {
+        std::mt19937 random(5);
         for (const double time : {1e12, 0.0, -1e12, 5.0, 5.0}) {
           std::vector<int32_t> triggers(3000);
-          std::ranges::generate(triggers, std::mt19937(static_cast<uint32_t>(time)));
+          std::ranges::generate(triggers, std::ref(random));
           guest.Send(wire::State{.view = own(guest),
                                  .time = time,
                                  .position = {700'000, -700'000, 0},
@@ -228,6 +229,7 @@ TEST_F(HostilePlayerJourney, AnotherPlayerWhoSendsNonsenseLeavesTheCityStandingA
     EXPECT_FALSE(mallory.dropped) << "The service dropped the hostile player after saying " << mallory.droppedAfter
                                   << ", so not all of it reached the game";
     ExpectNothingOutOfReason(mina);
+    EXPECT_TRUE(mina.Shows(Repeated("W", 64))) << "The board was not told, so the events did not come through";
     EXPECT_THAT(mina.Do("call RelmoManager Players"), testing::Contains(testing::HasSubstr("mallory")));
   }
   // Gone with the connection, and all that was made in its name with it.
@@ -331,6 +333,7 @@ const ServiceScene kServiceScenes[] = {
        service.Send(wire::Joined{std::string(kRoom), 1, {Stranger(1, "me")}});
      },
      true},
+    {"silence after the welcome", [](HostileService&) {}, true},
     {"a refusal of no known kind",
      [](HostileService& service) { service.Send(wire::JoinFailed{-12'345, false, Repeated("거절", 500'000)}); }, true},
 };
