@@ -22,6 +22,8 @@ struct MapRequest {
   bool (*matches)(std::string_view target);
   /// Without it the city cannot stand, so a failed answer ends the loading; the others leave something out.
   bool vital;
+  /// Made again for each section that streams in.
+  bool streamed = true;
 };
 
 const MapRequest kMapRequests[] = {
@@ -32,8 +34,8 @@ const MapRequest kMapRequests[] = {
     {"section's buildings",
      [](std::string_view t) { return t.find("/section/") != t.npos && t.ends_with("/voxel-object-data"); }, false},
     {"building mesh", [](std::string_view t) { return t.ends_with("/optimized-data"); }, false},
-    {"pool cache", [](std::string_view t) { return t.ends_with("/cache/download"); }, false},
-    {"spawn", [](std::string_view t) { return t.ends_with("/start-position"); }, false},
+    {"pool cache", [](std::string_view t) { return t.ends_with("/cache/download"); }, false, false},
+    {"spawn", [](std::string_view t) { return t.ends_with("/start-position"); }, false, false},
 };
 
 /// What a broken or hostile back end makes of the real answer.
@@ -178,6 +180,7 @@ TEST_F(MapGarbageJourney, GarbledSectionsOnTheWayAreLeftOutAndComeOnceTheBackEnd
   constexpr const char* kToTheParkPath = "call Player Place 2 1 130\ncall Player Face 90\nwait 1";
   Game game = LaunchThroughProxy();
   std::vector<Case> cases = Cases();
+  std::erase_if(cases, [](const Case& it) { return !it.request->streamed; });
   if (!std::getenv("LUMBROVANTER_BREAK_ALL")) cases.resize(3);
   for (const Case& spoiled : cases) {
     SCOPED_TRACE(fmt::format("{}: {}", spoiled.request->name, spoiled.garbage->name));

@@ -173,6 +173,18 @@ TEST_F(MapLoaderTest, ASectionThatFailedToStreamIsAskedForAgain) {
   EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(MapLoaderTest, AStreamedSectionIsNotHeldUpByAPropFileFullOfUnknownProps) {
+  Load();
+  std::vector<VornStaticData> props(20'000, {.resourcePath = "unknown"});
+  props.push_back({{1, 0, 2}, {}, Vec3(2), "post"});
+  listener.Answer(SectionPath(2, "statics"), {.body = std::string(AsText(VornStaticFile::SerializeData(props)))});
+  Visit(1);
+  const int64_t start = Time::FrameCount();
+  ASSERT_TRUE(StepUntil([&] { return IsBuilt(2); }));
+  EXPECT_LT(Time::FrameCount() - start, 60);
+  EXPECT_EQ(loader->sectionStaticObjectList.at({2, 0}).size(), 1u);
+}
+
 TEST_F(MapLoaderTest, OnlyABuildingWithoutARecordIsFetched) {
   ServeBuildings(2, {Building("standing"), Building("returned"), Building("elsewhere")});
   Load();
