@@ -33,8 +33,8 @@ void VornPlayer::OnCreate() {
   nameLabelObject = object.FindChild(kNameTag);
   nameLabel = nameLabelObject->Get<BillboardForNameLabel>();
   nameLabel->MakeNameLabel(SignedInName());
-  // Over the head, which stands higher or lower with each body and hair.
-  // A body that wears nothing yet keeps the tag where its template put it.
+  // Over the head, which stands higher or lower with each body and hair. A body that wears nothing yet keeps the tag
+  // where its template put it.
   const auto seatNameTag = [this] {
     if (const float crown = customizer->CrownHeight(); crown > 0) nameLabel->StandAbove(crown);
   };
