@@ -49,6 +49,7 @@ TEST(Props, WhatLooksSolidStopsAWalker) {
       {"surfboards", {0.26f, 0.4f, 0}},
       {"lifeguard-hut", {0.38f, 0.4f, 0.38f}},
       {"lighthouse", {0.6f, 1, 0}},
+      {"lighthouse", {0.9f, 0.1f, 0}},
       {"rocks", {0, 0, 0}},
       {"rocks", {1, 0, 0.5f}},
   };

@@ -126,6 +126,7 @@ void Lighthouse(SceneryKit& kit, int) {
   kit.trim.Cylinder(kUp * 3.8f, 0.35f, 0.5f, {Color::Hex(0xFFF0B0), kWindowGlow});
   kit.fine.Box({0, 0.25f, -0.6f}, {0.3f, 0.55f, 0.12f}, kNavy);
   kit.Obstacle({}, {1.3f, 4, 1.3f});
+  kit.RoundObstacle({}, 0.95f, 0.25f);
 }
 
 /// Afloat, with its bow to +x. Gives the height of the deck.
