@@ -69,10 +69,6 @@ void RoomSession::Poll() {
   if (const auto cause = std::exchange(unreported, std::nullopt)) Rooms::onDisconnected(*cause);
   if (address.valid() && address.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Dial();
   if (!host) return;
-  if (answerDue && Time::RealNow() > answerDue->frameTime && std::chrono::steady_clock::now() > answerDue->wallTime) {
-    Log::Warning("The room service left the way in unanswered for {} s", kAnswerSeconds);
-    return End(DisconnectCause::TimedOut);
-  }
   for (const int number = connectionNumber; const NetHost::Happening& happening : host->Poll()) {
     if (number != connectionNumber) return;
     switch (happening.kind) {
@@ -81,6 +77,11 @@ void RoomSession::Poll() {
       case Kind::Closed: End(reached ? DisconnectCause::ClosedByServer : DisconnectCause::CannotConnect); break;
       case Kind::Lost: End(DisconnectCause::TimedOut); break;
     }
+  }
+  // Only after what has come is read: after a long frame, the answer may be waiting.
+  if (answerDue && Time::RealNow() > answerDue->frameTime && std::chrono::steady_clock::now() > answerDue->wallTime) {
+    Log::Warning("The room service left the way in unanswered for {} s", kAnswerSeconds);
+    End(DisconnectCause::TimedOut);
   }
 }
 
