@@ -138,6 +138,8 @@ TEST_F(PictureTest, AnAlphaTextureHoldsOneByteATexel) {
   constexpr int kSide = 2048;
   const size_t before = bytesInUse();
   const TexturePtr texture = Texture::MakeAlpha(Vec2i(kSide));
+  // The sanitizers' allocator keeps no counts of its own.
+  if (before == 0 && bytesInUse() == 0) GTEST_SKIP() << "this allocator does not report the heap in use";
   const size_t held = bytesInUse() - before;
   EXPECT_GE(held, size_t{kSide} * kSide);
   EXPECT_LT(held, size_t{kSide} * kSide * 2);
