@@ -40,7 +40,7 @@ void Append(std::vector<Draw>& draws, const Draw& draw) {
   if (draw.range.count == 0) return;
   Draw* last = draws.empty() ? nullptr : &draws.back();
   if (last && last->material == draw.material && last->geometry == draw.geometry && last->placement == draw.placement &&
-      last->posed == draw.posed && last->range.End() == draw.range.first) {
+      last->range.End() == draw.range.first) {
     last->range.count += draw.range.count;
     last->bounds.Include(draw.bounds);
   } else {
