@@ -55,6 +55,13 @@ void VoxelStore::MirrorSelected(int axis) {
   const Vec3i size = old.bound.Size();
   Log::Info("width : {} , height : {}, depth : {}", size.x, size.y, size.z);
   Log::Info("pitchz : {} , pitchy : {}", size.x, size.x * size.z);
+  // Where each row of the block is copied from and to, in the order they are copied.
+  for (int y = 0; y < size.y; ++y) {
+    for (int z = 0; z < size.z; ++z) {
+      const int mirroredY = axis == 1 ? size.y - 1 - y : y, mirroredZ = axis == 2 ? size.z - 1 - z : z;
+      Log::Info("srcoff : {} , destoff : {}", DenseIndex({0, y, z}, size), DenseIndex({0, mirroredY, mirroredZ}, size));
+    }
+  }
   if (axis < 0 || axis > 2) return;
   m_Select = Area::From(old.bound, [&](Vec3i cell) {
     cell[axis] = old.bound.min[axis] + old.bound.max[axis] - cell[axis];

@@ -197,6 +197,10 @@ TEST_F(VoxelStoreTest, ClipsShrinksMirrorsAndTurnsTheSelection) {
   EXPECT_FALSE(layer.IsSelected({12, 0, 11}));
   layer.MirrorSelected(0);
   EXPECT_EQ(*layer.m_Select->bytes, (Bytes{3, 2, 1, 0, 5, 4}));
+  layer.MirrorSelected(2);
+  EXPECT_TRUE(Logged("srcoff : 3 , destoff : 0"));
+  layer.MirrorSelected(2);
+  EXPECT_EQ(*layer.m_Select->bytes, (Bytes{3, 2, 1, 0, 5, 4}));
   layer.RotateSelected(1);
   EXPECT_EQ(*layer.m_Select->bytes, (Bytes{1, 4, 2, 5, 3, 0}));
   layer.RotateSelected(-1);
