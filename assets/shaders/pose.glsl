@@ -19,9 +19,11 @@ mat3 NormalTurn(mat3 m) {
 void Posed(vec3 position, vec3 normal, out vec3 world, out vec3 turned) {
   world = vec3(0.0);
   turned = vec3(0.0);
+  // The weights that count come first, so the loop ends at the first that does not: a vertex that follows one bone
+  // costs one transform.
   for (int i = 0; i < 4; ++i) {
     float weight = aWeights[i];
-    if (weight == 0.0) continue;
+    if (i > 0 && weight == 0.0) break;
     mat4 pose = PoseOf(aPoses[i]);
     world += (pose * vec4(position, 1.0)).xyz * weight;
     turned += NormalTurn(mat3(pose)) * normal * weight;

@@ -79,10 +79,14 @@ void PosedMeshes::Pack(Slot& slot) {
     PosedVertex& posed = vertices.emplace_back(PosedVertex{.vertex = built.vertices[i]});
     posed.poses.fill(static_cast<uint16_t>(slot.firstPose));
     if (!skinned) continue;
+    // The weights that count come first, in their order, so that the shader stops at the first that does not.
     const BoneWeights& skin = data.boneWeights[i];
-    for (size_t k = 0; k < skin.bones.size(); ++k)
-      posed.poses[k] = static_cast<uint16_t>(slot.firstPose + skin.bones[k]);
-    posed.weights = skin.weights;
+    posed.weights = {};
+    for (size_t k = 0, used = 0; k < skin.bones.size(); ++k) {
+      if (skin.weights[k] == 0) continue;
+      posed.poses[used] = static_cast<uint16_t>(slot.firstPose + skin.bones[k]);
+      posed.weights[used++] = skin.weights[k];
+    }
   }
   for (const uint32_t index : data.indices) indices.push_back(slot.firstVertex + index);
   verticesChanged = true;
