@@ -25,11 +25,20 @@ void DeviceKeeper::OnCreate() {
 
 Routine DeviceKeeper::Watch() {
   constexpr float kEverySeconds = 0.25f;
+  // The new scene's first half second still frees what the last one left behind, so the memory is given back once
+  // more after it: else a few megabytes now and then stayed with the process until the next scene.
+  constexpr int kSettledTicks = 2;
+  int ticks = 0;
   for (std::string scene;;) {
     co_await RealSeconds(kEverySeconds);
     // What the last scene held is free by now. Trimming only on arriving at the title left the city's own memory
     // growing from trip to trip.
-    if (Scenes::CurrentName() != std::exchange(scene, Scenes::CurrentName())) Device::ReleaseFreeMemory();
+    if (Scenes::CurrentName() != std::exchange(scene, Scenes::CurrentName())) {
+      Device::ReleaseFreeMemory();
+      ticks = 0;
+    } else if (++ticks == kSettledTicks) {
+      Device::ReleaseFreeMemory();
+    }
     Links::Collect();
     Notifications::ShowDue(Screen::HasFocus());
   }
