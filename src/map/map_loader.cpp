@@ -19,13 +19,27 @@ Vec2i ExtentOf(const VornZoneData& zone) {
   return Vec2i(zone.xZoneLength, zone.yZoneLength) * static_cast<int>(MapUtility::tileDiameter);
 }
 
+/// A spawn record counts only if it lies in the zone, in a box as high as the zone is wide: from anywhere else the
+/// player would stand on nothing, or far from every section that is built.
+bool IsInZone(const VornZoneSpawnPosition& record, const VornZoneData& zone) {
+  const Vec2 extent(ExtentOf(zone));
+  const Bounds box{{0, -std::max(extent.x, extent.y), 0}, {extent.x, std::max(extent.x, extent.y), extent.y}};
+  const Vec3 at{record.x, record.y, record.z};
+  return IsFinite(at) && box.Contains(at);
+}
+
 Vec3 ChooseSpawn(const VornZoneData& zone, const std::optional<VornZoneSpawnPosition>& record) {
   constexpr Bounds kSeoulArea{{12.5f, 2, 112.5f}, {17.5f, 2, 117.5f}};
   constexpr Bounds kOtherArea{{67.5f, 2, 22}, {72.5f, 2, 30}};
   constexpr Vec3 kScatter{MapUtility::tileDiameter, 0, MapUtility::tileDiameter};
 
   Bounds area = zone.name == "seoul" ? kSeoulArea : kOtherArea;
-  if (record) area = Bounds::FromCenter({record->x, record->y, record->z}, kScatter);
+  if (record && !IsInZone(*record, zone)) {
+    Log::Warning("The spawn record ({}, {}, {}) lies outside the zone, so the usual spawn is taken", record->x,
+                 record->y, record->z);
+  } else if (record) {
+    area = Bounds::FromCenter({record->x, record->y, record->z}, kScatter);
+  }
   return {Random().Range(area.min.x, area.max.x), area.min.y, Random().Range(area.min.z, area.max.z)};
 }
 

@@ -6,6 +6,7 @@
 #include "map/map_loader.h"
 #include "map/map_utility.h"
 #include "map/tile_resource_utility.h"
+#include "platform/scene/templates.h"
 #include "voxel/voxel_object.h"
 
 namespace vorn {
@@ -117,9 +118,12 @@ Routine MapLoader::CreateSectionStaticObjects(Vec2i section) {
   const Ref<Object> holder = Object::Create("Static-" + content.data._id);
   sectionStaticObjectList.try_emplace(section);
   for (const VornStaticData& record : content.vornStaticDataList) {
+    const std::string path = VornStaticObject::GetResourcePath(record.resourcePath);
+    // A prop of no known kind costs no frame time, so that a file full of them cannot hold the section up.
+    if (!Templates::Find(path)) continue;
     co_await RoomFor(kPlacingWork);
-    const Ref<VornStaticObject> prop = ObjectPoolingManager::Inst()->LoadObjectByString<VornStaticObject>(
-        record.resourcePath, VornStaticObject::GetResourcePath(record.resourcePath));
+    const Ref<VornStaticObject> prop =
+        ObjectPoolingManager::Inst()->LoadObjectByString<VornStaticObject>(record.resourcePath, path);
     if (!prop) continue;
     prop->object.SetParent(holder, Keep::LocalPose);
     Put(prop->object, center + record.position, record.rotation);

@@ -79,6 +79,21 @@ TEST_F(MapLoaderTest, BearsAMissingSpawnPropFileAndBuildingList) {
   EXPECT_TRUE(loader->sectionStaticObjectList.at({1, 0}).empty());
 }
 
+TEST_F(MapLoaderTest, ASpawnRecordOutsideTheZoneIsTakenForNone) {
+  VornZoneData seoul = Zone();
+  seoul.name = "seoul";
+  for (const char* position : {R"("x": 1e39, "y": 0, "z": 40)", R"("x": 2147483647, "y": 2147483647, "z": 40)",
+                               R"("x": -3, "y": 0, "z": 10)", R"("x": 30, "y": 5000, "z": 10)"}) {
+    SCOPED_TRACE(position);
+    Reset();
+    Serve("/api/v2/zone/z", seoul);
+    listener.Answer("/api/v2/zone/z/start-position", {.body = fmt::format(R"({{"zoneId": "z", {}}})", position)});
+    loader->LoadMap("z");
+    ASSERT_TRUE(StepUntil([&] { return loader->IsMapLoaded(); }));
+    EXPECT_TRUE(Bounds({12.5f, 2, 112.5f}, {17.5f, 2, 117.5f}).Contains(loader->spawnPosition));
+  }
+}
+
 TEST_F(MapLoaderTest, AFirstLoadThatCannotFinishTellsThePlayerAndLetsTimeRun) {
   VornZoneData noSections = Zone();
   noSections.xSectionLength = 0;
@@ -156,6 +171,18 @@ TEST_F(MapLoaderTest, ASectionThatFailedToStreamIsAskedForAgain) {
   ASSERT_TRUE(StepUntil([&] { return Visit(1), IsBuilt(2); }));
   EXPECT_EQ(loader->sectionTileObjectList.at({2, 0}).size(), size_t{kBlocks});
   EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(MapLoaderTest, AStreamedSectionIsNotHeldUpByAPropFileFullOfUnknownProps) {
+  Load();
+  std::vector<VornStaticData> props(20'000, {.resourcePath = "unknown"});
+  props.push_back({{1, 0, 2}, {}, Vec3(2), "post"});
+  listener.Answer(SectionPath(2, "statics"), {.body = std::string(AsText(VornStaticFile::SerializeData(props)))});
+  Visit(1);
+  const int64_t start = Time::FrameCount();
+  ASSERT_TRUE(StepUntil([&] { return IsBuilt(2); }));
+  EXPECT_LT(Time::FrameCount() - start, 60);
+  EXPECT_EQ(loader->sectionStaticObjectList.at({2, 0}).size(), 1u);
 }
 
 TEST_F(MapLoaderTest, OnlyABuildingWithoutARecordIsFetched) {

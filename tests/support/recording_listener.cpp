@@ -7,6 +7,7 @@
 #include <condition_variable>
 
 #include "core/build_settings.h"
+#include "platform/storage/utf8.h"
 #include "support/temp_folder.h"
 
 namespace vorn {
@@ -72,8 +73,37 @@ struct RecordingListener::State {
     requests.push_back(request);
     auto own = replies.find(request.target);
     if (own == replies.end()) own = replies.find(request.target.substr(0, request.target.find('?')));
+    if (own == replies.end() && !origin.empty()) {
+      const std::string forwardTo = origin;
+      const Tampering tamper = tampering;
+      guard.unlock();
+      Reply forwarded = Forward(forwardTo, request);
+      if (tamper) tamper(request, forwarded);
+      return forwarded;
+    }
     const Reply reply = own == replies.end() ? fallback : own->second;
     if (reply.held) releasing.wait(guard, [this] { return released; });
+    return reply;
+  }
+
+  static Reply Forward(const std::string& origin, const Request& request) {
+    static const std::map<std::string_view, HttpMethod> kMethods{
+        {"GET", HttpMethod::Get}, {"POST", HttpMethod::Post}, {"PUT", HttpMethod::Put}, {"DELETE", HttpMethod::Delete}};
+    HttpRequest onward(kMethods.at(request.method), origin + request.target);
+    onward.SetFollowRedirects(false);
+    // These describe the hop, not the request, and the onward one has its own.
+    constexpr std::array<std::string_view, 5> kHopHeaders{"Content-Length", "Transfer-Encoding", "Connection", "Expect",
+                                                          "Accept-Encoding"};
+    for (const auto& [name, value] : request.headers) {
+      if (std::ranges::none_of(kHopHeaders, [&](std::string_view hop) { return EqualsIgnoringCase(name, hop); }))
+        onward.SetHeader(name, value);
+    }
+    if (!request.body.empty() || request.method != "GET") onward.SetBody(AsBytes(request.body));
+    const HttpResponse& answer = onward.SendAndWait();
+    Reply reply{.status = answer.status == 0 ? 502 : answer.status, .body = std::string(answer.Text())};
+    for (const auto& [name, value] : answer.headers) {
+      if (EqualsIgnoringCase(name, "Content-Type")) reply.headers.emplace_back(name, value);
+    }
     return reply;
   }
 
@@ -99,6 +129,8 @@ struct RecordingListener::State {
   std::condition_variable releasing;
   bool released = false;
   Reply fallback{.status = 404};
+  std::string origin;
+  Tampering tampering;
   std::map<std::string, Reply> replies;
   std::vector<Request> requests;
 };
@@ -150,6 +182,16 @@ void RecordingListener::Answer(Reply reply) {
 void RecordingListener::Answer(std::string path, Reply reply) {
   const std::scoped_lock guard(state->lock);
   state->replies[std::move(path)] = std::move(reply);
+}
+
+void RecordingListener::ForwardTo(std::string origin) {
+  const std::scoped_lock guard(state->lock);
+  state->origin = std::move(origin);
+}
+
+void RecordingListener::Tamper(Tampering tampering) {
+  const std::scoped_lock guard(state->lock);
+  state->tampering = std::move(tampering);
 }
 
 void RecordingListener::Release() {

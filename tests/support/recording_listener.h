@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,13 @@ class RecordingListener {
 
   /// For every path without an answer of its own; at first an empty 404.
   void Answer(Reply reply);
+  /// Passes every request without an answer of its own on to that origin, with its method, head and body, and gives
+  /// back the origin's answer. The Host header is passed on too, so addresses in the answer lead here.
+  void ForwardTo(std::string origin);
+  /// May change each forwarded answer before it goes out; an empty function leaves them as they come. It runs on the
+  /// listener's threads.
+  using Tampering = std::function<void(const Request&, Reply&)>;
+  void Tamper(Tampering tampering);
   /// A path with a query goes before the same path without.
   void Answer(std::string path, Reply reply);
   void Release();

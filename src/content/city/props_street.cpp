@@ -139,7 +139,7 @@ void Fountain(SceneryKit& kit, int) {
     kit.fine.Beam({0, 0.48f, 0.38f}, {0, 0.42f, 0.54f}, 0.022f, spray)
         .Beam({0, 0.42f, 0.54f}, {0, 0.14f, 0.68f}, 0.018f, spray);
   });
-  kit.Obstacle({}, {1.8f, 0.35f, 1.8f});
+  kit.RoundObstacle({}, 1.1f, 0.35f);
 }
 
 /// A string between two poles 7 apart: of paper lanterns, or of pennants.
@@ -202,7 +202,7 @@ void CircusTent(SceneryKit& kit, int variant) {
   kit.trim.Polygon(std::array{Vec3(-0.45f, 0, -1.5f), Vec3(0, 0.95f, -1.5f), Vec3(0.45f, 0, -1.5f)},
                    {kNavy, kWindowGlow});
   Sheet(kit.fine, {{0, 2.75f, 0}, {0.45f, 2.6f, 0}, {0, 2.38f, 0}}, kYellow);
-  kit.Obstacle({}, {2.7f, 1.4f, 2.7f});
+  kit.RoundObstacle({}, 1.6f, 1.4f);
 }
 
 }  // namespace

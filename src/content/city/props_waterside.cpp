@@ -77,6 +77,7 @@ void Parasol(SceneryKit& kit, int variant) {
   kit.small.Cylinder({}, 0.016f, 1, kSnow, 3);
   Canopy(kit.body, kUp * 0.82f, 0.6f, 0.24f, color);
   kit.small.Box({0.35f, 0.07f, -0.1f}, {0.26f, 0.025f, 0.5f}, kSnow).Box({0.35f, 0, -0.1f}, {0.2f, 0.07f, 0.4f}, kWood);
+  kit.Obstacle({}, {0.08f, 1, 0.08f});
   kit.small.At({0.35f, 0.08f, 0.14f}, {40, 0, 0}, [&] { kit.small.Box({}, {0.26f, 0.26f, 0.025f}, color); });
   kit.fine.Patch({-0.4f, 0.025f, -0.1f}, {0.32f, 0.62f}, Cycle(kPastels, variant))
       .Ball({-0.7f, 0.07f, -0.5f}, Vec3(0.07f), Cycle(kBrightColors, variant + 2), 6);
@@ -90,6 +91,9 @@ void Sandcastle(SceneryKit& kit, int) {
   kit.small.Box({}, {0.4f, 0.12f, 0.4f}, sand).Cone({}, 0.12f, 0.07f, 0.32f, sand, 6);
   kit.small.Around(4, [&](int) { kit.small.Cone({0.2f, 0, 0.2f}, 0.08f, 0.05f, 0.2f, sand, 5); });
   Sheet(kit.fine, {{0, 0.45f, 0}, {0.12f, 0.4f, 0}, {0, 0.32f, 0}}, kRed);
+  // The walls with their corner towers, and the keep.
+  kit.Obstacle({}, {0.52f, 0.2f, 0.52f});
+  kit.Obstacle({}, {0.24f, 0.32f, 0.24f});
 }
 
 void Surfboards(SceneryKit& kit, int) {
@@ -122,6 +126,7 @@ void Lighthouse(SceneryKit& kit, int) {
   kit.trim.Cylinder(kUp * 3.8f, 0.35f, 0.5f, {Color::Hex(0xFFF0B0), kWindowGlow});
   kit.fine.Box({0, 0.25f, -0.6f}, {0.3f, 0.55f, 0.12f}, kNavy);
   kit.Obstacle({}, {1.3f, 4, 1.3f});
+  kit.RoundObstacle({}, 0.95f, 0.25f);
 }
 
 /// Afloat, with its bow to +x. Gives the height of the deck.
@@ -225,6 +230,7 @@ void Rocks(SceneryKit& kit, int) {
       .Cone({1, kWaterBed, 0.5f}, 0.7f, 0.25f, 0.65f, kStone.Shaded(0.9f), 5);
   kit.trim.Cone(kUp * 0.8f, 0.47f, 0.1f, 0.18f, kLeaf, 5).Cylinder({0.3f, kWaterLevel, 0.1f}, 1.55f, 0.01f, kFoam, 7);
   kit.Obstacle(kUp * kWaterBed, {1.3f, 1.1f, 1.3f});
+  kit.Obstacle({1, kWaterBed, 0.5f}, {0.8f, 0.65f, 0.8f});
 }
 
 }  // namespace

@@ -10,6 +10,16 @@ void SceneryKit::Obstacle(Vec3 base, Vec3 size) {
   finished.obstacles.push_back(Bounds::FromCenter(base + kUp * size.y / 2.0f, size).Transformed(transform));
 }
 
+void SceneryKit::RoundObstacle(Vec3 base, float radius, float height) {
+  // A cross and a square: their corners stand out of the circle by an eighth of its radius at most, and the corners
+  // between them lie a fourteenth of it inside.
+  constexpr float kArm = 0.5f, kSquare = 0.78f;
+  const float width = 2 * radius;
+  Obstacle(base, {width, height, width * kArm});
+  Obstacle(base, {width * kArm, height, width});
+  Obstacle(base, {width * kSquare, height, width * kSquare});
+}
+
 void SceneryKit::Solid(Vec3 base, Vec3 size, Paint paint) {
   body.Box(base, size, paint);
   Obstacle(base, size);

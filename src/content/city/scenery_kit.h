@@ -50,6 +50,8 @@ class SceneryKit {
   bool minor = false;
 
   void Obstacle(Vec3 base, Vec3 size);
+  /// A round obstacle, as three boxes that keep close to its rim all the way round.
+  void RoundObstacle(Vec3 base, float radius, float height);
   /// A box of the body that is an obstacle too.
   void Solid(Vec3 base, Vec3 size, Paint paint);
   void Lamp(Vec3 head) { finished.lampHead = head; }

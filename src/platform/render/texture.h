@@ -11,14 +11,15 @@ struct TextureOptions {
   bool smooth = true;  ///< Bilinear; otherwise the nearest texel.
   bool mipmaps = false;
   bool repeat = false;
-  /// Every texel is white: the GPU keeps the alpha alone, in a quarter of the memory, and samples white with it.
-  bool alphaOnly = false;
 };
 
 /// A picture for the GPU, which it reaches when it is first drawn. uv (0, 0) is its bottom left.
 class Texture {
  public:
   static TexturePtr Make(Image image, TextureOptions options = {});
+  /// Clear at first. Every texel is white: it keeps the alpha alone, here and on the GPU, in a quarter of the memory,
+  /// and takes only the alpha of the pictures that it is given.
+  static TexturePtr MakeAlpha(Vec2i size, TextureOptions options = {});
   /// A texture that a camera draws into. A smooth one takes several samples a pixel, and holds about five times the
   /// memory of a plain one while it lives.
   static TexturePtr MakeTarget(Vec2i size, bool smooth = true);
@@ -43,6 +44,10 @@ class Texture {
   void Upload();
 
   Image image;
+  /// In place of `image` in an alpha texture: its texels, row after row.
+  std::vector<uint8_t> alpha;
+  Vec2i alphaSize;
+  bool alphaOnly = false;
   TextureOptions options;
   std::unique_ptr<gpu::Target> target;
   gpu::Handle handle{gpu::Handle::Kind::Texture};

@@ -45,6 +45,7 @@ void RoomSession::End(std::optional<DisconnectCause> cause) {
   outsider.actor = actor = 0;
   welcomed = reached = false;
   nextStateTime = 0;
+  answerDue.reset();
   room.clear();
   for (const auto& [other, player] : std::exchange(players, {})) DestroyObjectsOf(other);
 }
@@ -71,12 +72,23 @@ void RoomSession::Poll() {
   for (const int number = connectionNumber; const NetHost::Happening& happening : host->Poll()) {
     if (number != connectionNumber) return;
     switch (happening.kind) {
-      case Kind::Connected: reached = true; break;
+      case Kind::Connected: reached = true, AwaitAnswer(); break;
       case Kind::Received: World::Guard(nullptr, [&] { Receive(happening.packet); }); break;
       case Kind::Closed: End(reached ? DisconnectCause::ClosedByServer : DisconnectCause::CannotConnect); break;
       case Kind::Lost: End(DisconnectCause::TimedOut); break;
     }
   }
+  // Only after what has come is read: after a long frame, the answer may be waiting.
+  if (answerDue && Time::RealNow() > answerDue->frameTime && std::chrono::steady_clock::now() > answerDue->wallTime) {
+    Log::Warning("The room service left the way in unanswered for {} s", kAnswerSeconds);
+    End(DisconnectCause::TimedOut);
+  }
+}
+
+void RoomSession::AwaitAnswer() {
+  answerDue = {Time::RealNow() + kAnswerSeconds,
+               std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      std::chrono::duration<double>(kAnswerSeconds))};
 }
 
 void RoomSession::SendStates() {
@@ -98,6 +110,7 @@ bool RoomSession::Send(const wire::Message& message) {
     return false;
   }
   host->Send(std::array{0}, packet, wire::IsReliable(message));
+  if (isForTheDoor) AwaitAnswer();
   return true;
 }
 
@@ -148,6 +161,7 @@ void RoomSession::On(const wire::Challenge& challenge) {
 
 void RoomSession::On(const wire::Welcome& welcome) {
   if (!welcome.accepted) return End(DisconnectCause::NotAuthenticated);
+  answerDue.reset();
   if (!std::exchange(welcomed, true)) Rooms::onConnected();
 }
 
@@ -155,6 +169,7 @@ void RoomSession::On(const wire::Joined& joined) {
   const bool listed = std::ranges::count(joined.players, joined.actor, &RoomPlayer::actor) == 1;
   if (actor != 0 || joined.actor <= 0 || joined.actor >= wire::kMaxActors || !listed)
     return End(DisconnectCause::BadPacket);
+  answerDue.reset();
   for (const RoomPlayer& player : joined.players) players[player.actor] = player;
   actor = joined.actor;
   room = joined.room;
@@ -164,6 +179,7 @@ void RoomSession::On(const wire::Joined& joined) {
 }
 
 void RoomSession::On(const wire::JoinFailed& failure) {
+  answerDue.reset();
   (failure.whileCreating ? Rooms::onCreateFailed : Rooms::onJoinFailed)(JoinError{failure.code}, failure.message);
 }
 

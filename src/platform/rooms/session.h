@@ -13,6 +13,8 @@ namespace vorn {
 class RoomSession : public Tracked {
  public:
   static constexpr double kStateInterval = 0.1;
+  /// How long the service may leave the way in unanswered: the challenge, the welcome, and the answer to a join.
+  static constexpr double kAnswerSeconds = 15;
 
   static RoomSession& Get();
 
@@ -39,6 +41,8 @@ class RoomSession : public Tracked {
   void Poll();
   void Dial();
   void SendStates();
+  /// Ends the connection with TimedOut unless the service says its next word in time.
+  void AwaitAnswer();
   Ref<Object> Spawn(const wire::Spawn& spawn);
   void DestroyObjectsOf(int32_t owner);
   /// Null unless the message's view exists and its sender is in the room.
@@ -68,6 +72,13 @@ class RoomSession : public Tracked {
   std::optional<DisconnectCause> unreported;
   int32_t lastView = 0;
   double nextStateTime = 0;
+  /// By both clocks: the frame clock, so that a test can pass it, and the wall clock, so that a game that runs faster
+  /// than time does not take a slow network for a silent service.
+  struct Deadline {
+    double frameTime;
+    std::chrono::steady_clock::time_point wallTime;
+  };
+  std::optional<Deadline> answerDue;
 };
 
 }  // namespace vorn

@@ -33,6 +33,13 @@ void VornPlayer::OnCreate() {
   nameLabelObject = object.FindChild(kNameTag);
   nameLabel = nameLabelObject->Get<BillboardForNameLabel>();
   nameLabel->MakeNameLabel(SignedInName());
+  // Over the head, which stands higher or lower with each body and hair. A body that wears nothing yet keeps the tag
+  // where its template put it.
+  const auto seatNameTag = [this] {
+    if (const float crown = customizer->CrownHeight(); crown > 0) nameLabel->StandAbove(crown);
+  };
+  customizer->onLookChanged.Connect(*this, seatNameTag);
+  seatNameTag();
   MainPlayerLegacy::Inst()->playerList.emplace_back(object);
   animator->onEvent.Connect(*this, [this](const std::string& event) {
     if (event == "CreateGestureObject") CreateGestureObject(0);

@@ -4,6 +4,7 @@
 #include "platform/device/device.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
+#include "platform/render/mesh.h"
 #include "platform/rooms/rooms.h"
 #include "platform/storage/files.h"
 
@@ -69,6 +70,7 @@ void Customizer::ChangeRoot(int type) {
   }
   // The root may have been hidden when it was last worn.
   SetRendered(true);
+  onLookChanged();
 }
 
 void Customizer::TakeSkeletonOf(const Object& meshRoot) {
@@ -87,6 +89,7 @@ void Customizer::SetPart(Parts slot, int index) {
   chosen.Show(false);
   chosen.worn = index;
   chosen.Show(true);
+  onLookChanged();
 }
 
 void Customizer::SetPart(Parts slot, std::string_view name) {
@@ -182,6 +185,23 @@ MeshCombiner::Meshes Customizer::GetCurSkinnedMesh() const {
     if (slot.worn >= 0) worn.push_back(slot.alternatives[slot.worn].Part);
   }
   return GetAllSkinnedMeshsValidatedToCombine(worn);
+}
+
+float Customizer::CrownHeight() const {
+  float crown = 0;
+  const auto reach = [&crown](const SkinnedMeshRenderer& renderer) {
+    if (const MeshPtr& mesh = renderer.GetMesh()) crown = std::max(crown, mesh->LocalBounds().max.y);
+  };
+  if (OneBody) {
+    if (!meshsRoot.empty() && meshsRoot[0]) {
+      if (const auto costume = meshsRoot[0]->Get<SkinnedMeshRenderer>()) reach(*costume);
+    }
+    return crown;
+  }
+  for (const Ref<SkinnedMeshRenderer>& part : GetCurSkinnedMesh()) {
+    if (part) reach(*part);
+  }
+  return crown;
 }
 
 }  // namespace vorn

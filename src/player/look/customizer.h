@@ -48,6 +48,8 @@ class Customizer : public MeshCombiner {
 
   /// Before a preview model changes its type.
   Signal<CharacterTypes> onPreviewType;
+  /// After the body or one of its worn parts has changed.
+  Signal<> onLookChanged;
 
   /// The first look of a body that has just spawned.
   void SetMeshCostume(int type);
@@ -88,6 +90,8 @@ class Customizer : public MeshCombiner {
   void SaveUsableAvatar() const;
 
   std::vector<Ref<SkinnedMeshRenderer>> GetCurSkinnedMesh() const override;
+  /// The top of what the body wears, standing at rest, in the body's own units; 0 when it wears nothing.
+  float CrownHeight() const;
 
  private:
   struct Slot {

@@ -59,22 +59,40 @@ Image LoadOrShoot(std::string_view zoneName, const Format& format) {
   return picture;
 }
 
+/// What a print shows until it is developed: the sky, at a twentieth of the size.
+Sprite Blank(const Format& format) {
+  return *Sprite::Make(Image(format.size.x / 20, format.size.y / 20, Sky().horizon));
+}
+
 struct Print {
   void Develop() {
     if (std::exchange(developed, true)) return;
     *sprite = *Sprite::Make(LoadOrShoot(zoneName, format));
   }
+  /// Gives the pixels back while no screen shows the print; they come back from the cache when one does.
+  void PutAway() {
+    if (!std::exchange(developed, false)) return;
+    *sprite = Blank(format);
+    putAway = true;
+  }
 
   std::string zoneName;
   Format format;
-  SpritePtr sprite = Sprite::Make(Image(format.size.x / 20, format.size.y / 20, Sky().horizon));
+  SpritePtr sprite = std::make_shared<Sprite>(Blank(format));
   bool developed = false;
+  /// Developed once, so in the cache.
+  bool putAway = false;
+  /// The live darkrooms that show it.
+  int screens = 0;
 };
 
-/// Develops the prints that its object shows.
+/// Develops the prints that its object shows, and puts them away when it is hidden.
 class Darkroom : public Component {
  public:
-  std::vector<Print*> prints;
+  void Show(Print& print) {
+    prints.push_back(&print);
+    if (IsLive()) ++print.screens;
+  }
 
  private:
   void OnCreate() override {
@@ -83,17 +101,34 @@ class Darkroom : public Component {
     });
   }
 
-  void OnLateFrame() override {
-    const auto next = std::ranges::find(prints, false, &Print::developed);
-    if (next != prints.end() && !Device::IsHeadless()) (*next)->Develop();
+  void OnEnable() override {
+    for (Print* print : prints) ++print->screens;
   }
+
+  void OnDisable() override {
+    for (Print* print : prints) {
+      if (--print->screens == 0) print->PutAway();
+    }
+  }
+
+  /// A picture is taken slowly, so one a frame; one that was put away comes back from the cache at once, before the
+  /// screen is drawn without it.
+  void OnLateFrame() override {
+    if (Device::IsHeadless()) return;
+    bool taken = false;
+    for (Print* print : prints) {
+      if (!print->developed && (print->putAway || !std::exchange(taken, true))) print->Develop();
+    }
+  }
+
+  std::vector<Print*> prints;
 };
 
 SpritePtr Order(std::string_view zoneName, const Format& format, Object& screen) {
   static auto& prints = *new std::map<std::string, Print>;
   const std::string key = fmt::format("{} {}", zoneName, format.view);
   Print& print = prints.try_emplace(key, std::string(zoneName), format).first->second;
-  screen.GetOrAdd<Darkroom>().prints.push_back(&print);
+  screen.GetOrAdd<Darkroom>().Show(print);
   return print.sprite;
 }
 

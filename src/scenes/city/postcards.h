@@ -7,7 +7,7 @@
 
 // Pictures of the cities, taken from their own scenery once and then kept in the profile's cache. Taking one is slow,
 // so it is plain sky until `screen` is shown; then they are developed one a frame, or in a headless game when pixels
-// are asked for.
+// are asked for. While no screen shows a picture its pixels are given back, and it comes back from the cache.
 namespace vorn {
 
 inline constexpr const char* kPostcardZones[] = {"seoul", "busan", "myeongdong"};

@@ -2,10 +2,24 @@
 
 namespace vorn {
 
+namespace {
+
+constexpr float kHeightFactor = 1.4f;
+
+}  // namespace
+
 void BillboardForNameLabel::MakeNameLabel(std::string userName) {
-  constexpr float kSideRoom = 30, kHeightFactor = 1.4f;
+  constexpr float kSideRoom = 30;
   text->text = std::move(userName);
   background->rect.SetSize({text->PreferredSize().x + kSideRoom, text->fontSize * kHeightFactor});
+}
+
+void BillboardForNameLabel::StandAbove(float top) {
+  // The tag's middle is half its height up, and it keeps half its height clear of the hair, which a camera that looks
+  // down from behind sees standing a little higher.
+  constexpr float kLift = 0.5f + 0.5f;
+  const float height = text->fontSize * kHeightFactor * object.LocalScale().y;
+  object.SetLocalPosition(kUp * (top + height * kLift));
 }
 
 void BillboardForNameLabel::OnLateFrame() {

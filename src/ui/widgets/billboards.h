@@ -16,6 +16,8 @@ class BillboardForNameLabel : public Component {
 
   /// Fits the background to the name.
   void MakeNameLabel(std::string userName);
+  /// Stands the tag a little over `top`, a height in its parent's units, whatever the parent's scale.
+  void StandAbove(float top);
   const std::string& GetUserName() const { return text->text; }
 
  private:

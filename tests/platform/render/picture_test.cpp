@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "platform/device/window.h"
 #include "platform/render/environment.h"
 #include "platform/render/light.h"
@@ -107,8 +109,9 @@ TEST_F(PictureTest, ASpriteShowsItsRegionAndLaterPatches) {
   EXPECT_THROW(sprite->texture->SetRegion({4, 0}, Image(1, 1)), std::out_of_range);
 }
 
-TEST_F(PictureTest, AnAlphaOnlyTextureShowsItsAlphaAsWhiteAndLaterPatches) {
-  const SpritePtr sprite = Sprite::Make(Image(3, 2, kWhite.WithAlpha(0.5f)), {.smooth = false, .alphaOnly = true});
+TEST_F(PictureTest, AnAlphaTextureShowsItsAlphaAsWhiteAndLaterPatches) {
+  const SpritePtr sprite = Sprite::Make(Texture::MakeAlpha({3, 2}, {.smooth = false}));
+  sprite->texture->SetRegion({}, Image(3, 2, kBlue.WithAlpha(0.5f)));
   sprite->pixelsPerUnit = 1;
   auto& renderer = Object::Create("Sprite").Add<SpriteRenderer>(sprite);
   renderer.SetColor(kRed);
@@ -119,6 +122,25 @@ TEST_F(PictureTest, AnAlphaOnlyTextureShowsItsAlphaAsWhiteAndLaterPatches) {
   EXPECT_TRUE(Near(At({1.2f, 0.5f, 0}), kRed));
   EXPECT_TRUE(Near(At({-1.2f, 0.5f, 0}), kRed.Shaded(0.5f)));
   EXPECT_TRUE(Near(At({0.5f, -0.5f, 0}), kRed.Shaded(0.5f)));
+
+  const Image kept = sprite->texture->ReadPixels();
+  ASSERT_EQ(kept.Size(), Vec2i(3, 2));
+  EXPECT_EQ(kept.At(0, 1), Color32(255, 255, 255, 128));
+  EXPECT_EQ(kept.At(2, 1), Color32(255, 255, 255, 255));
+  EXPECT_THROW(sprite->texture->SetRegion({2, 0}, Image(2, 1)), std::out_of_range);
+}
+
+TEST_F(PictureTest, AnAlphaTextureHoldsOneByteATexel) {
+  const auto bytesInUse = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+  };
+  constexpr int kSide = 2048;
+  const size_t before = bytesInUse();
+  const TexturePtr texture = Texture::MakeAlpha(Vec2i(kSide));
+  const size_t held = bytesInUse() - before;
+  EXPECT_GE(held, size_t{kSide} * kSide);
+  EXPECT_LT(held, size_t{kSide} * kSide * 2);
 }
 
 TEST_F(PictureTest, APictureKeepsItsAlphaAndNeedsNoContextUntilItIsRead) {

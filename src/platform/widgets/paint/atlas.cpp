@@ -8,7 +8,6 @@ namespace {
 /// Sizes closer than this share a tile.
 constexpr float kStepsPerPixel = 4;
 constexpr int kShelfHeightStep = 8;
-constexpr Color32 kBlank{255, 255, 255, 0};
 
 uint64_t Steps(float pixels) { return static_cast<uint16_t>(pixels * kStepsPerPixel + 0.5f); }
 
@@ -58,7 +57,7 @@ void Atlas::MakeRoomFor(const std::function<void()>& paint) {
 
 void Atlas::Clear(int newSide) {
   // Each tile brings its own blank border, so old pixels may stay.
-  if (std::exchange(side, newSide) != newSide) texture = Texture::Make(Image(side, side, kBlank), {.alphaOnly = true});
+  if (std::exchange(side, newSide) != newSide) texture = Texture::MakeAlpha(Vec2i(side));
   shelves.clear();
   glyphs.clear();
   corners.clear();
@@ -84,7 +83,7 @@ Atlas::Tile Atlas::Store(const Coverage& coverage) {
   const std::optional<Vec2i> place = Allocate(coverage.size + 2 * kBorder);
   full |= !place;
   if (!place) return {};
-  Image patch(coverage.size.x + 2 * kBorder, coverage.size.y + 2 * kBorder, kBlank);
+  Image patch(coverage.size.x + 2 * kBorder, coverage.size.y + 2 * kBorder);
   for (int y = 0; y < coverage.size.y; ++y) {
     for (int x = 0; x < coverage.size.x; ++x)
       patch.At(x + kBorder, y + kBorder).a = coverage.pixels[y * coverage.size.x + x];
