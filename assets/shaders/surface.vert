@@ -1,5 +1,8 @@
 #define VARYING out
 #include "surface.glsl"
+#ifdef POSED
+#include "pose.glsl"
+#endif
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aNormal;
@@ -26,9 +29,12 @@ vec4 InMap(mat4 map, vec3 world, vec3 normal, vec3 toLight, float texel) {
 }
 
 void main() {
-#ifdef PLACED
+#if defined(PLACED)
   vec3 world = (uPlacement * vec4(aPosition, 1.0)).xyz;
   vec3 normal = normalize(mat3(uNormalPlacement) * aNormal.xyz);
+#elif defined(POSED)
+  vec3 world, normal;
+  Posed(aPosition, aNormal.xyz, world, normal);
 #else
   vec3 world = aPosition;
   vec3 normal = aNormal.xyz;

@@ -135,15 +135,28 @@ void Geometry::Upload(std::span<const std::byte> vertices, size_t stride, std::s
   glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), usage);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
-  constexpr GLenum kTypes[] = {GL_FLOAT, GL_UNSIGNED_BYTE, GL_BYTE};
+  constexpr GLenum kTypes[] = {GL_FLOAT, GL_UNSIGNED_BYTE, GL_BYTE, GL_UNSIGNED_SHORT};
   for (GLuint location = 0; const Attribute& attribute : layout) {
     glEnableVertexAttribArray(location);
     // The library takes an offset into the bound buffer as a pointer.
     // NOLINTBEGIN(performance-no-int-to-ptr)
-    glVertexAttribPointer(location++, attribute.components, kTypes[attribute.type], attribute.type != Attribute::Float,
-                          static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
+    const auto* offset = reinterpret_cast<const void*>(attribute.offset);
     // NOLINTEND(performance-no-int-to-ptr)
+    const auto gap = static_cast<GLsizei>(stride);
+    if (attribute.type == Attribute::UnsignedShort) {
+      glVertexAttribIPointer(location++, attribute.components, kTypes[attribute.type], gap, offset);
+    } else {
+      glVertexAttribPointer(location++, attribute.components, kTypes[attribute.type],
+                            attribute.type != Attribute::Float, gap, offset);
+    }
   }
+}
+
+void Geometry::UploadIndices(std::span<const uint32_t> indices) {
+  const DriverCall call;
+  glBindVertexArray(vertexArray.Id());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
 }
 
 void Geometry::Draw(uint32_t firstIndex, uint32_t indexCount, int instances, bool mirrored) {
@@ -154,6 +167,22 @@ void Geometry::Draw(uint32_t firstIndex, uint32_t indexCount, int instances, boo
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                           reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), instances);
   // NOLINTEND(performance-no-int-to-ptr)
+}
+
+void FloatTexture::Bind(int slot) {
+  const DriverCall call;
+  glActiveTexture(GL_TEXTURE0 + slot);
+  const bool made = static_cast<bool>(handle);
+  glBindTexture(GL_TEXTURE_2D, handle.Id());
+  if (!made) {
+    // Floats cannot be filtered, and a texture that would need to be is read as zeros.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+  const auto rows = static_cast<GLsizei>((texels.size() + kWidth - 1) / kWidth);
+  if (rows == 0 || !(std::exchange(changed, false) || !made)) return;
+  texels.resize(static_cast<size_t>(rows) * kWidth);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kWidth, rows, 0, GL_RGBA, GL_FLOAT, texels.data());
 }
 
 void DrawCover() {

@@ -65,7 +65,8 @@ class Program {
 
 /// One input of a vertex shader; its `location` is its place in the layout.
 struct Attribute {
-  enum Type { Float, UnitByte, SignedUnitByte };
+  /// The bytes are read as numbers from 0 or -1 to 1; the shorts as whole numbers, for a `uvec` input.
+  enum Type { Float, UnitByte, SignedUnitByte, UnsignedShort };
 
   Type type;
   int components;
@@ -83,6 +84,8 @@ class Geometry {
   void Upload(const std::vector<Vertex>& vertices, std::span<const uint32_t> indices) {
     Upload(std::as_bytes(std::span(vertices)), sizeof(Vertex), indices);
   }
+  /// Replaces the indices alone, after an Upload.
+  void UploadIndices(std::span<const uint32_t> indices);
   bool IsUploaded() const { return static_cast<bool>(vertexArray); }
   /// `mirrored` swaps fronts and backs.
   void Draw(uint32_t firstIndex, uint32_t indexCount, int instances = 1, bool mirrored = false);
@@ -94,6 +97,24 @@ class Geometry {
   Handle vertexArray{Handle::Kind::VertexArray};
   Handle vertexBuffer{Handle::Kind::Buffer};
   Handle indexBuffer{Handle::Kind::Buffer};
+};
+
+/// Numbers for a vertex shader to look up with texelFetch: four floats a texel, in rows of a fixed width.
+class FloatTexture {
+ public:
+  /// Texels in a row; one row more is taken whenever `texels` needs it.
+  static constexpr int kWidth = 768;
+
+  /// Once MarkChanged is called, they reach the GPU at the next Bind.
+  std::vector<Vec4> texels;
+
+  void MarkChanged() { changed = true; }
+  /// Makes this the texture of a sampler slot. Needs the context.
+  void Bind(int slot);
+
+ private:
+  Handle handle{Handle::Kind::Texture};
+  bool changed = false;
 };
 
 /// One triangle that covers the viewport, for a vertex shader that goes by gl_VertexID.

@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include "platform/render/material.h"
+#include "platform/render/posed_meshes.h"
 #include "platform/render/scenery.h"
 #include "platform/render/texture.h"
 
@@ -55,6 +56,8 @@ void Renderer::AddTo(MergedTriangles& triangles, size_t subMesh) const {
   triangles.Add(drawnMesh->Data(), drawnMesh->Parts()[subMesh], object.WorldMatrix());
 }
 
+void Renderer::Pose(std::span<Mat4> transforms) const { transforms.front() = object.WorldMatrix(); }
+
 void Renderer::Show(MeshPtr mesh) {
   if (mesh == drawnMesh) return;
   drawnMesh = std::move(mesh);
@@ -73,7 +76,10 @@ void Renderer::CopySettingsTo(Renderer& twin) const {
 
 void Renderer::OnEnable() { Scenery::Get().Add(*this); }
 
-void Renderer::OnDisable() { Scenery::Get().Remove(*this); }
+void Renderer::OnDisable() {
+  Scenery::Get().Remove(*this);
+  PosedMeshes::Get().Remove(*this);
+}
 
 void Renderer::OnObjectChanged(ObjectChange change) {
   if (change == ObjectChange::Pose || change == ObjectChange::Layer) Scenery::Get().NoteChange(*this);
@@ -100,15 +106,13 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
   return bounds;
 }
 
-void SkinnedMeshRenderer::AddTo(MergedTriangles& triangles, size_t subMesh) const {
-  if (!HasSkin()) return MeshRenderer::AddTo(triangles, subMesh);
-  const MeshData& data = GetMesh()->Data();
-  std::vector<Mat4> transforms = data.bindPoses;
-  for (size_t i = 0; Mat4 & transform : transforms) {
-    const Object* bone = Bone(i++);
-    transform = bone ? bone->WorldMatrix() * transform : object.WorldMatrix();
+void SkinnedMeshRenderer::Pose(std::span<Mat4> transforms) const {
+  if (!HasSkin()) return MeshRenderer::Pose(transforms);
+  const std::vector<Mat4>& bindPoses = GetMesh()->Data().bindPoses;
+  for (size_t i = 0; i < transforms.size(); ++i) {
+    const Object* bone = Bone(i);
+    transforms[i] = bone ? bone->WorldMatrix() * bindPoses[i] : object.WorldMatrix();
   }
-  triangles.AddSkinned(data, GetMesh()->Parts()[subMesh], transforms);
 }
 
 void SkinnedMeshRenderer::CopyTo(Object& copy, const CopyMap& copies) const {

@@ -41,9 +41,13 @@ class Renderer : public Component {
   Mesh* DrawnMesh() const { return drawnMesh.get(); }
   const Material& MaterialOf(size_t subMesh) const { return *materials[std::min(subMesh, materials.size() - 1)]; }
   /// Adds a sub-mesh as it stands in the world.
-  virtual void AddTo(MergedTriangles& triangles, size_t subMesh) const;
+  void AddTo(MergedTriangles& triangles, size_t subMesh) const;
   /// Whether it changes its shape with no word from its object.
   virtual bool Deforms() const { return false; }
+  /// Whether its vertices follow bones by their weights.
+  virtual bool HasSkin() const { return false; }
+  /// Fills in what takes the mesh into the world: one transform, or with a skin one for each bind pose.
+  virtual void Pose(std::span<Mat4> transforms) const;
 
  protected:
   Renderer();
@@ -57,6 +61,7 @@ class Renderer : public Component {
 
  private:
   friend class Scenery;
+  friend class PosedMeshes;
 
   /// Where Scenery keeps this renderer; the places are in its lists, or -1.
   struct Placement {
@@ -72,6 +77,8 @@ class Renderer : public Component {
   bool castsShadows = true;
   Detail detail = Detail::None;
   Placement placement;
+  /// Where PosedMeshes keeps its vertices, or -1.
+  mutable int posedAt = -1;
 };
 
 class MeshRenderer : public Renderer {
@@ -95,14 +102,14 @@ class SkinnedMeshRenderer : public MeshRenderer {
   std::vector<Ref<Object>> bones;
 
   Bounds WorldBounds() const override;
-  void AddTo(MergedTriangles& triangles, size_t subMesh) const override;
   bool Deforms() const override { return true; }
+  bool HasSkin() const override;
+  void Pose(std::span<Mat4> transforms) const override;
 
  protected:
   void CopyTo(Object& copy, const CopyMap& copies) const override;
 
  private:
-  bool HasSkin() const;
   const Object* Bone(size_t index) const { return index < bones.size() ? bones[index].Get() : nullptr; }
 };
 

@@ -3,6 +3,7 @@
 #include "platform/math/sort.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
+#include "platform/render/posed_meshes.h"
 
 namespace vorn {
 namespace {
@@ -59,6 +60,7 @@ void SceneDraws::Gather(const View& view, const Lighting& lighting, bool upload)
   opaquePieces.clear();
   blendedPieces.clear();
   stream.Clear();
+  PosedMeshes::Get().Clear();
   Scenery::Get().Update();
   GatherBatches(view, lighting);
   GatherLoose(view, lighting);
@@ -67,6 +69,7 @@ void SceneDraws::Gather(const View& view, const Lighting& lighting, bool upload)
   ListBlended(view);
   GatherOutlines(view);
   if (upload && !stream.indices.empty()) streamGeometry.Upload(stream.vertices, stream.indices);
+  if (upload) PosedMeshes::Get().Upload();
 }
 
 void SceneDraws::Take(const Piece& piece) {
@@ -87,7 +90,7 @@ void SceneDraws::GatherBatches(const View& view, const Lighting& lighting) {
     batch.Prepare(uploading);
     for (const Batch::Run& run : batch.runs) {
       if (!Shows(view, run.layer) || (run.isCoarse && distance > view.detailDistances.coarse)) continue;
-      Take({.draw = {key.material, &batch.geometry, run.range, nullptr, batch.bounds},
+      Take({.draw = {key.material, &batch.geometry, run.range, nullptr, false, batch.bounds},
             .seen = seen,
             .casts = casts && run.castsShadows,
             .isFine = key.isFine,
@@ -132,8 +135,15 @@ void SceneDraws::Realize(Piece& piece, const View& view) {
     draw.placement = &renderer->object.WorldMatrix();
     return;
   }
+  if (renderer) {
+    PosedMeshes& posed = PosedMeshes::Get();
+    draw.range = posed.Add(*renderer, piece.subMesh);
+    draw.geometry = &posed.Geometry();
+    draw.posed = true;
+    return;
+  }
   const uint32_t first = stream.IndexCount();
-  renderer ? renderer->AddTo(stream, piece.subMesh) : piece.particles->AddQuads(stream, view.rotation);
+  piece.particles->AddQuads(stream, view.rotation);
   draw.geometry = &streamGeometry;
   draw.range = {first, stream.IndexCount() - first};
 }
@@ -152,8 +162,8 @@ void SceneDraws::ListOpaque(const View& view, const Lighting& lighting) {
     if (piece.seen) Append(opaque, piece.draw);
     for (size_t i = 0; piece.casts && i < casters.size(); ++i) {
       if (piece.isFine && lighting.IsFarMap(i)) continue;
-      // The stream goes into every map whole: leaving pieces out would split its one call into many.
-      if (piece.draw.geometry == &streamGeometry || lighting.shadowMaps[i].frustum.Intersects(piece.draw.bounds)) {
+      // Posed meshes go into every map whole: leaving pieces out would split their one call into many.
+      if (piece.draw.posed || lighting.shadowMaps[i].frustum.Intersects(piece.draw.bounds)) {
         Append(casters[i], ShapeOf(piece.draw));
       }
     }

@@ -16,6 +16,8 @@ struct Draw {
   IndexRange range;
   /// Null if the vertices are in world space.
   const Mat4* placement = nullptr;
+  /// Whether the vertices are PosedMeshes', which the shader moves into the world.
+  bool posed = false;
   Bounds bounds;
 
   void Submit(int instances = 1) const {
@@ -23,7 +25,8 @@ struct Draw {
   }
 };
 
-/// What one view draws, culled, merged and in order. What is loose is merged anew each time, into one stream.
+/// What one view draws, culled, merged and in order. Loose renderers go into one list of PosedMeshes, particles into
+/// one stream that is merged anew each time.
 class SceneDraws {
  public:
   /// An outline is its shape drawn this many times, each a little to another side.

@@ -1,6 +1,7 @@
 #include "platform/render/surface_painter.h"
 
 #include "platform/render/material.h"
+#include "platform/render/posed_meshes.h"
 #include "platform/render/sky.h"
 #include "platform/render/texture.h"
 
@@ -21,12 +22,13 @@ enum Feature : unsigned {
   kLamps = 1 << 10,
   kLampShadows = 1 << 11,
   kEditing = 1 << 12,
+  kPosed = 1 << 13,
 };
-constexpr const char* kFeatureNames[] = {"PLACED",  "UNLIT",        "WATER",  "MAIN_TEXTURE", "EMISSION_TEXTURE",
-                                         "BLENDED", "ADDITIVE",     "FOG",    "SUN_SHADOWS",  "SOFT_SHADOWS",
-                                         "LAMPS",   "LAMP_SHADOWS", "EDITING"};
+constexpr const char* kFeatureNames[] = {"PLACED",  "UNLIT",        "WATER",   "MAIN_TEXTURE", "EMISSION_TEXTURE",
+                                         "BLENDED", "ADDITIVE",     "FOG",     "SUN_SHADOWS",  "SOFT_SHADOWS",
+                                         "LAMPS",   "LAMP_SHADOWS", "EDITING", "POSED"};
 
-enum Slot { kMainSlot, kEmissionSlot, kNoiseSlot, kSunMapSlot, kLampMapSlot };
+enum Slot { kMainSlot, kEmissionSlot, kNoiseSlot, kSunMapSlot, kLampMapSlot, kPosesSlot };
 
 /// The lamps that reach one draw, as the shader takes them.
 struct NearLamps {
@@ -56,6 +58,7 @@ unsigned FeaturesOf(const Draw& draw, const View& view, const Lighting& lighting
   const bool sunShadows = lit && lighting.sunShadows != Shadows::None;
   const std::pair<bool, Feature> wanted[] = {
       {draw.placement, kPlaced},
+      {draw.posed, kPosed},
       {!lit, kUnlit},
       {material.shading == Shading::Water, kWater},
       {material.mainTexture != nullptr, kMainTexture},
@@ -91,8 +94,21 @@ void SetMaterial(gpu::Program& program, unsigned features, const Material& mater
   if (features & kEmissionTexture) material.emissionTexture->Bind(kEmissionSlot);
 }
 
-void PaintShapes(gpu::Program& program, const Mat4& worldToClip, std::span<const Draw> draws, int copies = 1) {
+/// `programs` are for vertices in place and for posed ones; `prepare` sets what else the one in use needs.
+template <class Prepare>
+void PaintShapes(std::array<gpu::Program, 2>& programs, const Prepare& prepare, const Mat4& worldToClip,
+                 std::span<const Draw> draws, int copies = 1) {
+  gpu::Program* current = nullptr;
   for (const Draw& draw : draws) {
+    gpu::Program& program = programs[draw.posed];
+    if (std::exchange(current, &program) != &program) {
+      program.Use();
+      prepare(program);
+      if (draw.posed) {
+        program.Set("uPoses", kPosesSlot);
+        PosedMeshes::Get().BindPoses(kPosesSlot);
+      }
+    }
     program.Set("uToClip", draw.placement ? worldToClip * *draw.placement : worldToClip);
     draw.Submit(copies);
   }
@@ -110,8 +126,7 @@ void SurfacePainter::PaintShadowMaps(const Lighting& lighting, const SceneDraws&
   keep(lighting.LampCastsShadows(), viewsWithoutLamp, lampMap);
   const auto paint = [&](size_t map) {
     gpu::Apply({.depthTest = true, .depthWrite = true, .cullBack = true});
-    depthProgram.Use();
-    PaintShapes(depthProgram, lighting.shadowMaps[map].worldToClip, list.casters[map]);
+    PaintShapes(depthPrograms, [](gpu::Program&) {}, lighting.shadowMaps[map].worldToClip, list.casters[map]);
   };
   if (lighting.sunShadows != Shadows::None) {
     constexpr float kSize = Lighting::kSunMapSize;
@@ -161,10 +176,11 @@ void SurfacePainter::PaintOutlines(const View& view, const SceneDraws& list) {
     const bool marking = stencil == gpu::Stencil::Mark;
     for (const SceneDraws::Outlined& outlined : list.outlines) {
       gpu::Apply({.blending = gpu::Blending::Alpha, .depthTest = true, .depthWrite = !marking, .stencil = stencil});
-      outlineProgram.Use();
-      outlineProgram.Set("uColor", outlined.color.ToVec4());
-      outlineProgram.Set("uSpread", marking ? Vec2() : 2 * outlined.width / view.pixels.Size());
-      PaintShapes(outlineProgram, view.worldToClip, outlined.draws, marking ? 1 : SceneDraws::kOutlineCopies);
+      const auto prepare = [&](gpu::Program& program) {
+        program.Set("uColor", outlined.color.ToVec4());
+        program.Set("uSpread", marking ? Vec2() : 2 * outlined.width / view.pixels.Size());
+      };
+      PaintShapes(outlinePrograms, prepare, view.worldToClip, outlined.draws, marking ? 1 : SceneDraws::kOutlineCopies);
     }
   }
 }
@@ -201,6 +217,10 @@ void SurfacePainter::SetView(gpu::Program& program, unsigned features, const Vie
     program.Set("uSunTexels", Vec3(maps[0].texelSize, maps[1].texelSize, 1.0f / Lighting::kSunMapSize));
     program.Set("uSunDepths", kSunMapSlot);
     sunMaps.BindAsTexture(kSunMapSlot);
+  }
+  if (features & kPosed) {
+    program.Set("uPoses", kPosesSlot);
+    PosedMeshes::Get().BindPoses(kPosesSlot);
   }
   if (features & kLampShadows) {
     const bool soft = lighting.lamps.front().shadows == Shadows::Soft;

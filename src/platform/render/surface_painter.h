@@ -19,8 +19,10 @@ class SurfacePainter {
   void SetView(gpu::Program& program, unsigned features, const View& view, const Lighting& lighting);
 
   std::map<unsigned, gpu::Program> variants;
-  gpu::Program depthProgram{"shape", {"DEPTH_ONLY"}};
-  gpu::Program outlineProgram{"shape"};
+  /// Each for vertices in place and for posed ones.
+  std::array<gpu::Program, 2> depthPrograms{gpu::Program{"shape", {"DEPTH_ONLY"}},
+                                            gpu::Program{"shape", {"DEPTH_ONLY", "POSED"}}};
+  std::array<gpu::Program, 2> outlinePrograms{gpu::Program{"shape"}, gpu::Program{"shape", {"POSED"}}};
   /// The sun's two maps lie side by side.
   gpu::Target sunMaps, lampMap;
   /// Views painted in a row without the sun's or a lamp's shadows; after a second or so of them (one picture taken

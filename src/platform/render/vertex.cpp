@@ -79,37 +79,6 @@ void MergedTriangles::Add(const MeshData& mesh, const Mesh::Part& part, const Ma
   AddIndices(mesh, part, Mirrors(transform));
 }
 
-void MergedTriangles::AddSkinned(const MeshData& mesh, const Mesh::Part& part, std::span<const Mat4> bones) {
-  Vertex* added = AddSurface(mesh, part);
-  const std::vector<Mover> movers(bones.begin(), bones.end());
-  const Vec3* positions = mesh.positions.data() + part.firstVertex;
-  const Vec3* normals = mesh.normals.empty() ? nullptr : mesh.normals.data() + part.firstVertex;
-  const BoneWeights* skins = mesh.boneWeights.data() + part.firstVertex;
-  const Mover* previous = nullptr;
-  for (uint32_t i = 0; i < part.vertexCount; ++i) {
-    const BoneWeights& skin = skins[i];
-    if (skin.weights[0] == 1) {
-      const Mover* mover = &movers[skin.bones[0]];
-      added[i].position = mover->Point(positions[i]);
-      const bool sameBone = std::exchange(previous, mover) == mover;
-      if (!normals) continue;
-      const bool same = sameBone && normals[i] == normals[i - 1];
-      added[i].normal = same ? added[i - 1].normal : PackNormal(mover->normals * normals[i]);
-      continue;
-    }
-    previous = nullptr;
-    Vec3 normal;
-    for (size_t slot = 0; slot < skin.bones.size(); ++slot) {
-      if (skin.weights[slot] == 0) continue;
-      const Mover& mover = movers[skin.bones[slot]];
-      added[i].position += mover.Point(positions[i]) * skin.weights[slot];
-      if (normals) normal += mover.normals * normals[i] * skin.weights[slot];
-    }
-    added[i].normal = PackNormal(normal);
-  }
-  AddIndices(mesh, part, Mirrors(bones.front()));
-}
-
 void MergedTriangles::AddQuad(Vec3 center, Vec3 right, Vec3 up, Color32 color) {
   const auto first = static_cast<uint32_t>(vertices.size());
   for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {

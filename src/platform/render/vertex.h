@@ -42,8 +42,6 @@ struct MergedTriangles {
   void Clear();
   uint32_t IndexCount() const { return static_cast<uint32_t>(indices.size()); }
   void Add(const MeshData& mesh, const Mesh::Part& part, const Mat4& transform);
-  /// `bones` has a transform for each bind pose, with that pose already in it.
-  void AddSkinned(const MeshData& mesh, const Mesh::Part& part, std::span<const Mat4> bones);
   /// Showing the whole of a texture; `right` and `up` are half its sides.
   void AddQuad(Vec3 center, Vec3 right, Vec3 up, Color32 color);
 

@@ -95,6 +95,40 @@ TEST_F(PictureTest, ACopiedSkinFollowsItsOwnBones) {
   EXPECT_TRUE(Near(At({3, 0, 0}), kBlack));
 }
 
+TEST_F(PictureTest, AMovingMirroredMeshKeepsItsShapeWhileManyOthersComeAndGo) {
+  // Enough balls that, once they are gone, the GPU's copy of moving meshes is packed again without them.
+  constexpr int kCrowd = 80;
+  std::vector<Object*> crowd;
+  for (int i = 0; i < kCrowd; ++i) {
+    Object& ball = Object::Create("Ball");
+    ball.SetLocalPose({3, 3, 0}, {}, Vec3(0.5f));
+    ball.Add<SkinnedMeshRenderer>(Mesh::Make(MeshData::Sphere()), Unlit(kGreen));
+    crowd.push_back(&ball);
+  }
+  Object& flag = Object::Create("Flag");
+  flag.SetLocalPose({-2, -2, 0}, {}, {-1, 1, 1});
+  flag.Add<MeshRenderer>(Mesh::Make(MeshData::Quad()), Unlit(kRed));
+  Step();
+  flag.SetPosition({-2, -1, 0});
+  Step();
+  EXPECT_TRUE(Near(At({3, 3, 0}), kGreen));
+  EXPECT_TRUE(Near(At({-2, -1, 0}), kRed));
+
+  for (Object* ball : std::span(crowd).first(kCrowd - 1)) ball->DestroyNow();
+  crowd.back()->SetPosition({3, -3, 0});
+  flag.SetPosition({-2, 2, 0});
+  Step();
+  EXPECT_TRUE(Near(At({-2, 2, 0}), kRed));
+  EXPECT_TRUE(Near(At({3, -3, 0}), kGreen));
+  EXPECT_TRUE(Near(At({-2, -1, 0}), kBlack));
+  EXPECT_TRUE(Near(At({3, 3, 0}), kBlack));
+  Object& ball = Object::Create("Ball");
+  ball.SetPosition({2, -2, 0});
+  ball.Add<SkinnedMeshRenderer>(Mesh::Make(MeshData::Sphere()), Unlit(kBlue));
+  EXPECT_TRUE(Near(At({2, -2, 0}), kBlue));
+  EXPECT_TRUE(Near(At({-2, 2, 0}), kRed));
+}
+
 TEST_F(PictureTest, ASpriteShowsItsRegionAndLaterPatches) {
   const SpritePtr sprite = Sprite::Make(Image(4, 2, kRed), {.smooth = false});
   sprite->rect = {2, 0, 2, 2};
@@ -138,6 +172,8 @@ TEST_F(PictureTest, AnAlphaTextureHoldsOneByteATexel) {
   constexpr int kSide = 2048;
   const size_t before = bytesInUse();
   const TexturePtr texture = Texture::MakeAlpha(Vec2i(kSide));
+  // The sanitizers' allocator keeps no counts of its own.
+  if (before == 0 && bytesInUse() == 0) GTEST_SKIP() << "this allocator does not report the heap in use";
   const size_t held = bytesInUse() - before;
   EXPECT_GE(held, size_t{kSide} * kSide);
   EXPECT_LT(held, size_t{kSide} * kSide * 2);

@@ -2,7 +2,7 @@
 
 #include "platform/device/device.h"
 #include "platform/render/material.h"
-#include "platform/render/vertex.h"
+#include "platform/render/mesh.h"
 #include "platform/storage/files.h"
 #include "scenes/avatar/avatar_look.h"
 #include "support/scene_test.h"
@@ -27,12 +27,23 @@ struct CustomizerTest : SceneTest {
     return names;
   }
 
-  /// Every corner of every triangle as it would be drawn.
+  /// Every corner of every triangle where its bones take it.
   static std::vector<Vec3> Drawn(Customizer& body) {
-    MergedTriangles triangles;
-    for (const auto& renderer : body.object.GetAllInChildren<SkinnedMeshRenderer>()) renderer->AddTo(triangles, 0);
     std::vector<Vec3> corners;
-    for (const uint32_t index : triangles.indices) corners.push_back(triangles.vertices[index].position);
+    for (const auto& renderer : body.object.GetAllInChildren<SkinnedMeshRenderer>()) {
+      const MeshData& data = renderer->GetMesh()->Data();
+      std::vector<Mat4> poses(data.bindPoses.size());
+      renderer->Pose(poses);
+      for (const uint32_t index : data.indices) {
+        Vec3 corner;
+        for (size_t slot = 0; slot < 4; ++slot) {
+          const float weight = data.boneWeights[index].weights[slot];
+          if (weight > 0)
+            corner += TransformPoint(poses[data.boneWeights[index].bones[slot]], data.positions[index]) * weight;
+        }
+        corners.push_back(corner);
+      }
+    }
     return corners;
   }
 };
