@@ -21,6 +21,8 @@ constexpr float kLargestShare = 0.92f;
 
 struct ScreenState {
   Vec2i size = Screen::kLandscapeSize;
+  /// The window's size when it last lay each way, so that a size the player chose comes back with its orientation.
+  Vec2i portraitSize = Screen::kPortraitSize, landscapeSize = Screen::kLandscapeSize;
   bool open = false;
   bool shown = false;
   bool fullScreen = false;
@@ -161,8 +163,10 @@ void Screen::Resize(Vec2i size) {
 
 void Screen::SetOrientation(Orientation orientation) {
   // A window that already lies that way keeps the size that the player gave it.
-  if (orientation == GetOrientation()) return;
-  const Vec2i size = orientation == Orientation::Portrait ? kPortraitSize : kLandscapeSize;
+  const Orientation now = GetOrientation();
+  if (orientation == now) return;
+  if (!state.fullScreen) (now == Orientation::Portrait ? state.portraitSize : state.landscapeSize) = Size();
+  const Vec2i size = orientation == Orientation::Portrait ? state.portraitSize : state.landscapeSize;
   Resize(state.shown ? FitToDisplay(size) : size);
 }
 

@@ -20,7 +20,8 @@ struct Screen {
 
   static Vec2i Size();
   static void Resize(Vec2i size);
-  /// On a desktop, gives the window that orientation's size, fitted to the display.
+  /// On a desktop, gives the window the size it had when it last lay that way (at first that orientation's size),
+  /// fitted to the display.
   static void SetOrientation(Orientation orientation);
   static Orientation GetOrientation();
   static void SetFullScreen(bool on);

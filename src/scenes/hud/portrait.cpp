@@ -8,8 +8,8 @@ using namespace theme;
 
 constexpr float kFaceSize = 128, kRim = 6, kBuffSize = 72, kLongestName = 320;
 
-Label& Balance(Object& row, std::string name, const std::string& icon, Color color) {
-  Tinted(Icon(row, icon, kBodySize), color);
+Label& Balance(Object& row, std::string name, Currency currency) {
+  CurrencyIcon(row, currency, kBodySize);
   Label& amount = Named(Strong(row, Verbatim("-")), std::move(name));
   amount.fontSize = kCaptionSize;
   return amount;
@@ -48,9 +48,9 @@ PlayerPortrait& BuildPortrait(Object& parent) {
   portrait.playerNameLabel = Named(OneLine(Strong(info, {})), "PlayerName");
   portrait.playerNameLabel->maxFitWidth = kLongestName;
   Object& balances = Row(info, kStep);
-  portrait.playerCoinLabel = Balance(balances, "Coin", "monetization_on", kCoin);
+  portrait.playerCoinLabel = Balance(balances, "Coin", Currency::Coin);
   Spacer(balances, kStep / 2);
-  portrait.playerCashLabel = Balance(balances, "Cash", "payments", kGood);
+  portrait.playerCashLabel = Balance(balances, "Cash", Currency::Cash);
 
   portrait.buff = BuildBuff(row);
   return portrait;

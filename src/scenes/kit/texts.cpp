@@ -54,6 +54,11 @@ Label& Icon(Object& parent, const std::string& name, float size) {
   return Sized(Named(icon, "Icon"), Vec2(size));
 }
 
+Label& CurrencyIcon(Object& parent, Currency currency, float size) {
+  return currency == Currency::Coin ? Tinted(Icon(parent, "monetization_on", size), theme::kCoin)
+                                    : Tinted(Icon(parent, "payments", size), theme::kGood);
+}
+
 Label& Centred(Label& label) {
   label.alignment = Vec2(0.5f);
   return label;

@@ -21,6 +21,9 @@ Label& Strong(Object& parent, const Localized& text);
 Label& Caption(Object& parent, const Localized& text);
 /// By its name in Material Icons. To swap it, write another name into the label's `text`.
 Label& Icon(Object& parent, const std::string& name, float size = theme::kIconSize);
+enum class Currency { Coin, Cash };
+/// The one mark of a currency, in its colour, on every screen that shows an amount of it.
+Label& CurrencyIcon(Object& parent, Currency currency, float size = theme::kIconSize);
 
 Label& Centred(Label& label);
 Label& Tinted(Label& label, Color color);

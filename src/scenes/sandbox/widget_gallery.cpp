@@ -51,7 +51,7 @@ void BuildButtons(Object& page, Object& dialog) {
   scene.bottomColor = Color::Hex(0xE4F4FF);
   Place(HudJoystick(scene.object), Anchor::BottomLeft, Vec2(kMargin), Vec2(232));
   auto& coins = Place(HudPill(scene.object, "Coins"), Anchor::TopLeft, Vec2(kMargin));
-  Tinted(Icon(coins, "paid"), kCoin);
+  CurrencyIcon(coins, Currency::Coin);
   Strong(coins, Verbatim("12,500"));
   auto& menus = Place(Row(scene.object), Anchor::TopRight, Vec2(kMargin));
   for (const char* icon : {"photo_camera", "settings"}) report(HudButton(menus, icon));

@@ -10,10 +10,10 @@ const Localized kCancel{.ko = "취소", .en = "Cancel"};
 const Localized kChangePassword{.ko = "비밀번호 변경", .en = "Change password"};
 const Localized kDeleteAccount{.ko = "회원 탈퇴", .en = "Delete account"};
 
-Label& Balance(Object& row, const Localized& name, const std::string& icon, Color color) {
+Label& Balance(Object& row, const Localized& name, Currency currency) {
   Object& tile = ListRow(row, name.en);
   LayoutOf(tile).padding = {kMargin, kGap};
-  Tinted(Icon(tile, icon), color);
+  CurrencyIcon(tile, currency);
   Caption(tile, name);
   Label& amount = Flex(OneLine(Strong(tile, Verbatim("-"))));
   amount.alignment.x = 1;
@@ -36,8 +36,8 @@ void BuildProfile(Object& card, MyPageWindow& page) {
   page.walletAddressText = OneLine(Body(Labelled(facts, {.ko = "지갑 주소", .en = "Wallet address"}), Verbatim("-")));
 
   Object& balances = ButtonRow(card);
-  page.coinText = Balance(balances, {.ko = "코인", .en = "Coins"}, "paid", kCoin);
-  page.cashText = Balance(balances, {.ko = "캐시", .en = "Cash"}, "diamond", kPrimary);
+  page.coinText = Balance(balances, {.ko = "코인", .en = "Coins"}, Currency::Coin);
+  page.cashText = Balance(balances, {.ko = "캐시", .en = "Cash"}, Currency::Cash);
 }
 
 std::pair<Ref<TextField>, Ref<Button>> SavedField(Object& card, const Localized& label, const Localized& placeholder) {

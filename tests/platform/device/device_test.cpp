@@ -4,6 +4,7 @@
 #include "platform/device/gallery.h"
 #include "platform/device/links.h"
 #include "platform/device/notifications.h"
+#include "platform/device/screen.h"
 #include "support/scene_test.h"
 
 namespace vorn {
@@ -11,6 +12,21 @@ namespace {
 
 using testing::ElementsAre;
 using DeviceTest = SceneTest;
+
+TEST_F(DeviceTest, TheWindowGetsBackThePlayersSizeWhenItTurnsBack) {
+  Screen::Resize({1600, 900});
+  Screen::SetOrientation(Orientation::Portrait);
+  EXPECT_EQ(Screen::Size(), Screen::kPortraitSize);
+  Screen::Resize({600, 1000});
+  Screen::SetOrientation(Orientation::Landscape);
+  EXPECT_EQ(Screen::Size(), Vec2i(1600, 900));
+  Screen::SetOrientation(Orientation::Landscape);
+  EXPECT_EQ(Screen::Size(), Vec2i(1600, 900));
+  Screen::SetOrientation(Orientation::Portrait);
+  EXPECT_EQ(Screen::Size(), Vec2i(600, 1000));
+  Screen::Close();
+  EXPECT_EQ(Screen::Size(), Screen::kLandscapeSize);
+}
 
 TEST_F(DeviceTest, OpensOnlyWebAddresses) {
   std::vector<std::string> opened;
