@@ -230,8 +230,10 @@ TEST_F(TitleJourney, WhileTheServerIsDownTheLoginSaysSoAndWorksOnceItIsBack) {
 
 TEST_F(TitleJourney, TheSandboxRunsTheDormantGoogleLoginAndTheKakaoHarness) {
   Game game = Launch("a", {"--fast", "--scene", "sandbox"});
+  // The harness's lines grow the card under the buttons when its page answers, which moves them: tap once they have.
   game.Do(R"(
     call Sandbox Show Logins
+    expect /stand-in/kakao/oAuth 20
     tap "Log in with Google's web view"
     expect jiwoo@google.stand-in.test 20
     wait 1)");
