@@ -66,7 +66,8 @@ class Picture final : public Graphic {
   } highlight;
 };
 
-enum class Font { Regular, Bold, Icons };
+/// Emoji is the colour face that the others fall back to for a character they lack; no label asks for it.
+enum class Font { Regular, Bold, Icons, Emoji };
 
 /// Text in Hangul and Latin, sharp at any scale. In Font::Icons the text is an icon's name, such as "settings".
 class Label final : public Graphic {
