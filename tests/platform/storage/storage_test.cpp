@@ -28,6 +28,16 @@ TEST_F(StorageTest, SettingsOutliveARestartAndADamagedFileIsSetAside) {
   EXPECT_EQ(ReadFile(Path(file).concat(".damaged")), ToBytes("{\"Numb"));
 }
 
+TEST_F(StorageTest, OnlyWriteFileMakesTheFolder) {
+  const Path file = dataFolder / "made/later/a.bin";
+  EXPECT_FALSE(WriteFileInFolder(file, AsBytes("ab")));
+  EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
+  ASSERT_TRUE(WriteFile(file, AsBytes("ab")));
+  ASSERT_TRUE(WriteFileInFolder(file, AsBytes("xyz")));
+  EXPECT_EQ(ReadFile(file), ToBytes("xyz"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
 TEST(Bytes, AReaderFailsForGoodAtTheEnd) {
   ByteWriter writer(std::endian::big);
   writer.Write<int32_t>(258);
