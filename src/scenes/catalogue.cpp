@@ -6,6 +6,7 @@
 #include "scenes/city/city_scene.h"
 #include "scenes/city/map_templates.h"
 #include "scenes/city/postcards.h"
+#include "scenes/my_world/my_world_scene.h"
 #include "scenes/player/player_parts.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/title/title_scene.h"
@@ -24,6 +25,7 @@ void RegisterCatalogue() {
   RegisterAvatarLooks();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
+  RegisterMyWorld();
 }
 
 void FillMediaCache() { CityClipFile(); }
