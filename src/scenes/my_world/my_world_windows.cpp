@@ -83,7 +83,7 @@ Template RowTemplate() {
             creation.thumbnailImage = Photo(row, "Thumbnail", {}, Vec2(kRowPicture), kRadius);
             creation.nameText = Flex(OneLine(Strong(row, {})));
             Icon(row, "chevron_right");
-            creation.button = Tappable(root);
+            creation.button = Tappable(row);
             Sized(root, {kWindowWidth - 2 * kMargin, kRowPicture + 2 * kGap});
           }};
 }
