@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (choice.oldNumbering) {
     const std::vector<my_world::SlotCopy> posts = my_world::CopyOutdoorSlotsIndoors(world);
     if (posts.size() > slotCount || world.myWorldVoxel.size() != slotCount) std::abort();
-    (void)DumpJson(posts);
+    for (const my_world::SlotCopy& post : posts) (void)DumpJson(post.body);
   }
   if (my_world::PlainName(world.user ? world.user->username : "").find('/') != std::string::npos) std::abort();
   return 0;
