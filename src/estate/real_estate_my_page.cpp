@@ -109,8 +109,8 @@ void RealEstateMyPage::ShowTab(Object* page, Button& tab) {
     UiRect& bar = selectingBar->object.GetOrAdd<UiRect>();
     const UiRect& button = tab.object.GetOrAdd<UiRect>();
     bar.SetSize({button.Size().x, kBarHeight});
-    const Vec2 at = bar.AnchoredPosition();
-    bar.SetAnchoredPosition({button.AnchoredPosition().x, at.y});
+    const Vec3 at = selectingBar->object.Position();
+    selectingBar->object.SetPosition({tab.object.Position().x, at.y, at.z});
   }
   UIManager::Inst()->ClickSomething();
 }
@@ -136,9 +136,9 @@ void RealEstateMyPage::MakeVoxelButton() {
                             const Ref made = Instantiate(voxelButton, {.parent = Contents.Get()});
                             made->SetLocalPose({}, Quat(1, 0, 0, 0), Vec3(1));
                             if (auto image = Image::Decode(*png)) {
-                              if (const Ref thumbnail = made->FindChild("Thumbnail")) {
-                                if (const Ref picture = thumbnail->Get<Picture>())
-                                  picture->sprite = Sprite::Make(std::move(*image));
+                              const SpritePtr sprite = Sprite::Make(std::move(*image));
+                              for (Picture* picture : made->GetAllInChildren<Picture>()) {
+                                if (picture->object.name == "Thumbnail") picture->sprite = sprite;
                               }
                             }
                             if (const Ref label = made->GetInChildren<Label>())

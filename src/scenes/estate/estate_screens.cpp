@@ -25,7 +25,7 @@ using namespace theme;
 using MainMenuPopup = MobileMainMenuController::MainMenuPopup;
 
 constexpr float kRigHeight = 32;
-constexpr Vec2 kBlockCardSize{640, 0}, kMyPageSize{760, 720}, kSheetSize{1180, 760}, kEstatePanelSize{620, 720};
+constexpr Vec2 kBlockCardSize{640, 0}, kMyPageSize{760, 0}, kSheetSize{1180, 760}, kEstatePanelSize{620, 720};
 constexpr float kThumbnailSide = 200, kListThumbnail = 120, kHistoryRowHeight = 77;
 
 // ---- Things in the world ----
@@ -127,9 +127,10 @@ Template VoxelButton() {
   return {"VoxelButton", [](Object& cell) {
             auto& button = Tappable<Button>(Box(cell, "Face", kPage).object);
             Stretch(button);
-            Column(cell, kStep);
-            Photo(cell, "Thumbnail", nullptr, Vec2(kListThumbnail), kRadius / 2);
-            Centred(Tinted(Caption(cell, {}), kMuted));
+            Object& column = Stretch(Column(cell, kStep));
+            LayoutOf(column).padding = Padding(kStep);
+            Photo(column, "Thumbnail", nullptr, Vec2(kListThumbnail), kRadius / 2);
+            Centred(Tinted(Caption(column, {}), kMuted));
             Sized(cell, {kListThumbnail + 2 * kGap, kListThumbnail + 80});
           }};
 }
@@ -150,8 +151,9 @@ RealEstateMyPage& BuildMyPage(Object& parent, PurchaseExplorer& explorer) {
   page.landInfoButton = TabButton(tabs, {.ko = "토지 정보", .en = "Land"});
   page.editButton = TabButton(tabs, {.ko = "건물 편집", .en = "Edit"});
   page.sellButton = TabButton(tabs, {.ko = "반납", .en = "Return"});
-  page.selectingBar = Box(card, "SelectingBar", kPrimary, kRound);
-  Sized(*page.selectingBar, {200, 6});
+  // Outside the row's flow, so that it can slide under the chosen tab.
+  page.selectingBar = Place(Box(tabs, "SelectingBar", kPrimary, kRound), Anchor::Bottom, {0, -kStep}, {200, 6});
+  page.selectingBar->object.Add<LayoutItem>().ignored = true;
 
   Object& land = Named(Column(card), "LandInfoPage");
   Object& group = Named(Column(land), "ElementGroup(Information)");
@@ -169,17 +171,16 @@ RealEstateMyPage& BuildMyPage(Object& parent, PurchaseExplorer& explorer) {
 
   Object& edit = StartHidden(Named(Column(card), "EditPage"));
   Caption(edit, {.ko = "내 건물", .en = "My buildings"});
-  ScrollView& list = Sized(ScrollList(edit, "VoxelList"), {0, 220});
+  ScrollView& list = Sized(ScrollList(edit, "VoxelList"), {0, kListThumbnail + 90});
   Object& grid = Grid(list.content->object, {kListThumbnail + 2 * kGap, kListThumbnail + 80});
   page.Contents = grid;
   page.voxelButton = VoxelButton();
   Object& turns = ButtonRow(edit);
-  page.LRotateButton = Named(SecondaryButton(turns, {.ko = "왼쪽으로", .en = "Turn left"}, "rotate_left"), "TurnLeft");
-  page.RRotateButton =
-      Named(SecondaryButton(turns, {.ko = "오른쪽으로", .en = "Turn right"}, "rotate_right"), "TurnRight");
+  page.LRotateButton = Named(SecondaryButton(turns, {.ko = "왼쪽", .en = "Left"}, "rotate_left"), "TurnLeft");
+  page.RRotateButton = Named(SecondaryButton(turns, {.ko = "오른쪽", .en = "Right"}, "rotate_right"), "TurnRight");
+  page.ReMoveButton = Named(DangerButton(turns, {.ko = "철거", .en = "Demolish"}, "delete"), "Demolish");
   Toggle& hide = SwitchRow(edit, {.ko = "내 건물 숨기기", .en = "Hide my buildings"});
   hide.onValueChanged.Connect(page, &RealEstateMyPage::HidePublishing);
-  page.ReMoveButton = Named(DangerButton(edit, {.ko = "철거", .en = "Demolish"}, "delete"), "Demolish");
   page.editPage = edit;
 
   Object& selling = StartHidden(Named(Column(card), "SellingPage"));
