@@ -21,6 +21,7 @@ void Landscape(void (*build)()) {
 
 void RegisterToolScenes() {
   Scenes::Register("capture", [] { Landscape(BuildCaptureScene); });
+  Scenes::Register("thumbnails", [] { Landscape(BuildThumbnailScene); });
 }
 
 Object& PlaceDesign(std::string_view key, Vec3 position, Object* parent) {

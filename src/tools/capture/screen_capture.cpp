@@ -38,11 +38,7 @@ Routine ScreenCapture::ShootAtEndOfFrame() {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) throw std::runtime_error("Screenshot: there is no main camera");
   const Vec2i size = Screen::Size();
-  const Image shown = camera->RenderToImage(size);
-  Image picture(size.x, size.y, {}, PixelFormat::Rgb);
-  std::ranges::transform(shown.Pixels(), picture.Pixels().begin(),
-                         [](Color32 pixel) { return Color32(pixel.r, pixel.g, pixel.b); });
-  const Bytes png = picture.EncodePng();
+  const Bytes png = camera->RenderToImage(size).AsRgb().EncodePng();
 
   const Path folder = Device::Resolve(screenshotPath);
   std::error_code error;
