@@ -22,6 +22,7 @@ void Landscape(void (*build)()) {
 void RegisterToolScenes() {
   Scenes::Register("capture", [] { Landscape(BuildCaptureScene); });
   Scenes::Register("thumbnails", [] { Landscape(BuildThumbnailScene); });
+  Scenes::Register("palette", [] { Landscape(BuildPaletteScene); });
 }
 
 Object& PlaceDesign(std::string_view key, Vec3 position, Object* parent) {

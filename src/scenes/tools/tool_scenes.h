@@ -15,6 +15,7 @@ void RegisterToolScenes();
 /// The scenes, one a file.
 void BuildCaptureScene();
 void BuildThumbnailScene();
+void BuildPaletteScene();
 
 /// A voxel building of the seeded city, loaded into a copy of the world's building template.
 Object& PlaceDesign(std::string_view key, Vec3 position, Object* parent = nullptr);
