@@ -14,9 +14,9 @@ using Mode = VoxelEditor::EditMode;
 
 constexpr float kSideWidth = 420;
 constexpr float kSizeFieldWidth = 120;
+constexpr float kSwitchWidth = 300;
 constexpr float kTopOfPanels = 136;
 constexpr float kToolPanelHeight = 5 * 88 + 4 * 8 + 2 * 16;
-constexpr float kCompassRoom = 150 + 24 + 16;
 constexpr float kToolSize = 88;
 constexpr float kSwatchSize = 40;
 constexpr float kColourSize = 40;
@@ -54,8 +54,7 @@ Object& SwitchPanel(Object& parent, std::string name, const Localized& first, co
   Object& panel = EditorPanel(parent, std::move(name));
   const Localized* texts[] = {&first, &second};
   for (int choice = 0; choice < 2; ++choice) {
-    Object& holder = Named(Layer(panel, texts[choice]->en), texts[choice]->en);
-    Sized(holder, {kSideWidth - 2 * kGap - 2 * kMargin, kTapSize});
+    Object& holder = Sized(Box(panel, texts[choice]->en + " choice", kClear), {kSwitchWidth, kTapSize}).object;
     Button& off = Stretch(HudTextButton(holder, *texts[choice]));
     Button& on = Stretch(PrimaryButton(holder, *texts[choice], "check"));
     off.onClick.Connect(editor, choose, choice);
@@ -146,10 +145,26 @@ void BuildColourButton(Object& holder) {
   slot.m_Button = Tappable<Button>(holder);
 }
 
+void BuildViewButtons(Object& side, VoxelEditor& editor) {
+  Object& row = Row(side, kStep);
+  Button& grid = HudButton(row, "grid_on");
+  grid.object.name = "Guide grid";
+  grid.onClick.Connect(editor, &VoxelEditor::ToggleGuideCubeVisible);
+  editor.m_CubeBtnImage = grid.object.Get<Picture>();
+  Button& character = HudButton(row, "accessibility_new");
+  character.object.name = "Character";
+  character.onClick.Connect(editor, &VoxelEditor::ToggleCharactgrVisible);
+  editor.m_CharacterBtnImage = character.object.Get<Picture>();
+  editor.m_CharacterBtnImage->color.a = 0.5f;
+  Button& centre = HudButton(row, "center_focus_strong");
+  centre.object.name = "View centre";
+  centre.onClick.Connect(editor, &VoxelEditor::ViewCenter);
+}
+
 void BuildLayers(Object& canvas, VoxelEditor& editor) {
   Object& side = Place(EditorPanel(canvas, "Layers"), Anchor::TopRight, {kMargin, kTopOfPanels}, {kSideWidth, 0});
   Strong(side, {.ko = "레이어", .en = "Layers"}).color = kWhite;
-  ScrollView& list = Sized(ScrollList(side, "LayerList", kStep), {0, 4 * (kRowHeight + kStep)});
+  ScrollView& list = Sized(ScrollList(side, "LayerList", kStep), {0, 3 * (kRowHeight + kStep)});
   editor.m_LayerListRoot = list.content->object;
   editor.m_LayerListRect = RectOf(list);
   editor.layerSlotTemplate = {"LayerSlot", BuildLayerRow};
@@ -207,26 +222,12 @@ void BuildPalette(Object& canvas, VoxelEditor& editor) {
     editor.m_ImageSelectColor[i] = swatch;
   }
   HudButton(top, "swap_horiz").onClick.Connect(editor, &VoxelEditor::ChangeColor);
+  Spacer(top, kGap);
+  BuildViewButtons(top, editor);
 
   Object& colours = Grid(bar, Vec2(kColourSize), kColoursPerRow, kStep / 2);
   editor.m_ColorListRoot = colours;
   editor.colorSlotTemplate = {"ColorSlot", BuildColourButton};
-}
-
-void BuildViewButtons(Object& canvas, VoxelEditor& editor) {
-  Object& row = Place(Row(canvas, kStep), Anchor::BottomRight, {kCompassRoom + kSideWidth / 2, kMargin});
-  Button& grid = HudButton(row, "grid_on");
-  grid.object.name = "Guide grid";
-  grid.onClick.Connect(editor, &VoxelEditor::ToggleGuideCubeVisible);
-  editor.m_CubeBtnImage = grid.object.Get<Picture>();
-  Button& character = HudButton(row, "accessibility_new");
-  character.object.name = "Character";
-  character.onClick.Connect(editor, &VoxelEditor::ToggleCharactgrVisible);
-  editor.m_CharacterBtnImage = character.object.Get<Picture>();
-  editor.m_CharacterBtnImage->color.a = 0.5f;
-  Button& centre = HudButton(row, "center_focus_strong");
-  centre.object.name = "View centre";
-  centre.onClick.Connect(editor, &VoxelEditor::ViewCenter);
 }
 
 }  // namespace
@@ -242,7 +243,6 @@ void BuildEditorPanels(Object& canvas, VoxelEditor& editor) {
   BuildTools(canvas, editor);
   BuildLayers(canvas, editor);
   BuildPalette(canvas, editor);
-  BuildViewButtons(canvas, editor);
 }
 
 }  // namespace vorn

@@ -80,7 +80,7 @@ void BuildCompass(VoxelEditor& editor, Camera& main) {
   auto& camera = eye.Add<Camera>();
   camera.cullingMask = Layers::Mask("Preview");
   camera.background = Camera::Background::Color;
-  camera.backgroundColor = Color::Hex(0x1F2540, 0.35f);
+  camera.backgroundColor = Color::Hex(0x97A3BC);
   camera.depth = main.depth + 1;
   camera.useEnvironment = false;
   camera.fieldOfView = 30;
