@@ -6,6 +6,7 @@
 #include "scenes/city/city_scene.h"
 #include "scenes/city/map_templates.h"
 #include "scenes/city/postcards.h"
+#include "scenes/editor/editor_parts.h"
 #include "scenes/player/player_parts.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/title/title_scene.h"
@@ -25,6 +26,7 @@ void RegisterCatalogue() {
   RegisterAvatarLooks();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
+  RegisterVoxelEditor();
   RegisterToolScenes();  // Last: opened by name only.
 }
 
