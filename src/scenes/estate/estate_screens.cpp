@@ -333,7 +333,7 @@ void BuildMyEstate(const CityHud& hud) {
   ScrollView& list = Flex(ScrollList(panel, "MyEstateList", kStep));
   estate.List = list.content->object;
   estate.buttonTemplate = {"EstateButton", [](Object& row) {
-                             Button& button = SecondaryButton(row, {}, "home");
+                             Button& button = SecondaryButton(row, {});
                              Stretch(button);
                              Sized(row, {0, kTapSize});
                            }};
