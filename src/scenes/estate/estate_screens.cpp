@@ -197,7 +197,7 @@ void BuildShortcuts(Object& parent) {
   Object& column = Place(Column(parent, kStep), Anchor::Left, {kMargin, 0});
   auto& places = column.Add<FavoritePlace>();
   for (const char* icon : {"looks_one", "looks_two", "looks_3", "looks_4"}) {
-    places.favoritePlaces.push_back(HudButton(column, icon, kTapSize));
+    places.favoritePlaces.emplace_back(HudButton(column, icon, kTapSize));
   }
 }
 
