@@ -8,6 +8,7 @@
 #include "scenes/city/postcards.h"
 #include "scenes/player/player_parts.h"
 #include "scenes/sandbox/sandbox.h"
+#include "scenes/shop/shop_parts.h"
 #include "scenes/title/title_scene.h"
 #include "scenes/voxel/voxel_catalogue.h"
 
@@ -22,6 +23,8 @@ void RegisterCatalogue() {
   RegisterSandbox();
   RegisterMapTemplates();
   RegisterAvatarLooks();
+  RegisterShopTemplates();
+  RegisterShopPictures();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
 }
