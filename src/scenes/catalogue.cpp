@@ -10,6 +10,7 @@
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/shop/shop_parts.h"
 #include "scenes/title/title_scene.h"
+#include "scenes/tools/tool_scenes.h"
 #include "scenes/voxel/voxel_catalogue.h"
 
 namespace vorn {
@@ -27,6 +28,7 @@ void RegisterCatalogue() {
   RegisterShopPictures();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
+  RegisterToolScenes();  // Last: opened by name only.
 }
 
 void FillMediaCache() { CityClipFile(); }

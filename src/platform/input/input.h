@@ -66,8 +66,11 @@ struct Input {
 /// frame.
 struct InputFeed {
   /// Moves the window's events into the feed, and turns its closing into Runtime::RequestQuit. Once a frame.
-  /// F11 switches full screen.
+  /// F11 switches full screen, unless a component has taken the key.
   static void PumpWindowEvents();
+  /// While above 0, F11 is an ordinary key and leaves full screen alone. A component that wants F11 for itself adds
+  /// one while it is live and takes it away after.
+  static inline int fullScreenKeyTakers = 0;
 
   static void FingerDown(int fingerId, Vec2 position);
   static void FingerMove(int fingerId, Vec2 position);

@@ -89,7 +89,8 @@ void FeedButton(const SDL_MouseButtonEvent& event) {
 void FeedKey(const SDL_KeyboardEvent& event) {
   const std::optional<Key> key = KeyAt(event.keysym.scancode);
   const bool down = event.type == SDL_KEYDOWN;
-  if (key == Key::F11 && down && !event.repeat) Screen::SetFullScreen(!Screen::IsFullScreen());
+  if (key == Key::F11 && down && !event.repeat && InputFeed::fullScreenKeyTakers == 0)
+    Screen::SetFullScreen(!Screen::IsFullScreen());
   if (key) InputFeed::KeyPress(*key, down);
 }
 
