@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include "backend/reply.h"
+#include "economy/inventory_window.h"
 #include "economy/vorn_inventory.h"
+#include "platform/device/screen.h"
 #include "platform/scene/runtime.h"
 #include "platform/storage/utf8.h"
+#include "scenes/catalogue.h"
+#include "scenes/kit/kit.h"
 
 namespace vorn {
 namespace {
@@ -64,6 +68,37 @@ void InventoryLoad(benchmark::State& state) {
   Runtime::Shutdown();
 }
 BENCHMARK(InventoryLoad)->Unit(benchmark::kMillisecond);
+
+/// The inventory window showing a category of 200 items again, as it does after every change: slots from their
+/// template, with pictures that have been made already.
+void CategoryRebuild(benchmark::State& state) {
+  constexpr int kItems = 200;
+  Screen::Open(true);
+  RegisterCatalogue();
+  Object& canvas = CityCanvas("Canvas");
+  auto& inventory = canvas.AddChild("Inventory").Add<VornInventory>();
+  std::vector<VornProductClient> products;
+  VornProductPropertys owned;
+  for (int code = 1; code <= kItems; ++code) {
+    products.push_back(ParseJson<VornProductClient>(fmt::format(
+        R"({{"productId":"p{0}","productCode":{0},"type":"eventItem","name":"아이템 {0}","value":{{"Key":{0},"Value":"x"}},)"
+        R"("resourcesPath":"ItemThumbnail/Event/potion-jump"}})",
+        code)));
+    owned.data.push_back({._id = fmt::format("pp{}", code), .productId = fmt::format("p{}", code), .count = 1});
+  }
+  inventory.TakeCatalogue(products);
+  inventory.TakeProperties(owned);
+  auto& window = canvas.AddChild("Window").Add<InventoryViewController>();
+  window.slotParent = Grid(window.object, {168, 200}, 6);
+  window.inventorySlotButtonMobile = "Inventory/Slot";
+  window.UpdateCategory(ItemType::eventItem);
+  Runtime::Step(1.0f / 60);
+  for (auto _ : state) window.UpdateCategory(ItemType::eventItem);
+  state.counters["slots"] = static_cast<double>(window.inventoryItems.size());
+  Runtime::Shutdown();
+  Screen::Close();
+}
+BENCHMARK(CategoryRebuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorn
