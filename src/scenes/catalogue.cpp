@@ -9,6 +9,7 @@
 #include "scenes/editor/editor_parts.h"
 #include "scenes/player/player_parts.h"
 #include "scenes/sandbox/sandbox.h"
+#include "scenes/shop/shop_parts.h"
 #include "scenes/title/title_scene.h"
 #include "scenes/tools/tool_scenes.h"
 #include "scenes/voxel/voxel_catalogue.h"
@@ -24,6 +25,8 @@ void RegisterCatalogue() {
   RegisterSandbox();
   RegisterMapTemplates();
   RegisterAvatarLooks();
+  RegisterShopTemplates();
+  RegisterShopPictures();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
   RegisterVoxelEditor();
