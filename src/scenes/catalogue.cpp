@@ -7,6 +7,7 @@
 #include "scenes/city/map_templates.h"
 #include "scenes/city/postcards.h"
 #include "scenes/editor/editor_parts.h"
+#include "scenes/my_world/my_world_scene.h"
 #include "scenes/player/player_parts.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/shop/shop_parts.h"
@@ -30,6 +31,7 @@ void RegisterCatalogue() {
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
   RegisterVoxelEditor();
+  RegisterMyWorld();
   RegisterToolScenes();  // Last: opened by name only.
 }
 

@@ -44,6 +44,15 @@ bool Device::IsHeadless() { return options.headless; }
 
 const Path& Device::DataFolder() { return options.dataFolder; }
 
+Path Device::UserFolder(std::string_view kind, std::string_view name) {
+  if (IsHeadless()) return DataFolder() / name;
+  const char* variable = std::getenv("HOME");
+  const Path home = variable ? Path(variable) : DataFolder();
+  auto asked = Process::Start("xdg-user-dir", {std::string(kind)}, {.pipeOutput = true});
+  const Path named = asked ? asked->ReadLine(1).value_or("") : "";
+  return named.is_absolute() && named != home ? named : home / name;
+}
+
 Path Device::WorkingFolder() {
   if (options.headless) return std::filesystem::absolute(options.dataFolder);
   std::error_code error;
