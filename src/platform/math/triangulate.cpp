@@ -16,18 +16,21 @@ int SignOf(Wide value) { return (value > 0) - (value < 0); }
 /// The sign of a + e b + e^2 c for a vanishing e.
 int SignOf(Wide a, Wide b, Wide c) { return a ? SignOf(a) : b ? SignOf(b) : SignOf(c); }
 
-/// Where the sweep meets the corners: from the top down, and from left to right along a row, as if the sweep were
-/// turned by a vanishing angle. A drawn-in corner lies off its point by an amount that vanishes faster still, which
-/// decides only between the two corners of one point.
-auto SweepKey(Vec2i point, Vec2i pull) { return std::tuple(-point.y, point.x, -pull.y, pull.x); }
+/// Where the sweep meets the corners, smallest first: from the top down, and from left to right along a row, as if the
+/// sweep were turned by a vanishing angle. A drawn-in corner lies off its point by an amount that vanishes faster
+/// still, which decides only between the two corners of one point.
+int64_t SweepKey(Vec2i point, Vec2i pull) {
+  return (-Wide{point.y} << 36) + (Wide{point.x} << 4) + (1 - pull.y) * 3 + (pull.x + 1);
+}
 
 }  // namespace
 
 int LatticeTriangulator::Turn(int a, int b, int c) const {
   const Place &pa = places[a], &pb = places[b], &pc = places[c];
   const Vec2i ab = pb.point - pa.point, ac = pc.point - pa.point;
+  if (const Wide turn = Cross(ab, ac)) return SignOf(turn);
   const Vec2i abPull = pb.pull - pa.pull, acPull = pc.pull - pa.pull;
-  return SignOf(Cross(ab, ac), Cross(ab, acPull) + Cross(abPull, ac), Cross(abPull, acPull));
+  return SignOf(0, Cross(ab, acPull) + Cross(abPull, ac), Cross(abPull, acPull));
 }
 
 std::span<const int> LatticeTriangulator::Cut(std::span<const Vec2i> points, std::span<const Corner> corners) {
@@ -38,8 +41,16 @@ std::span<const int> LatticeTriangulator::Cut(std::span<const Vec2i> points, std
   Prepare(points, corners);
   SplitIntoMonotonePieces();
   if (failed) return triangles;
-  CollectSpokes();
-  CutPieces();
+  piece.clear();
+  if (diagonals.empty()) {
+    for (int at = 0; piece.size() < order.size() && (piece.empty() || at != 0); at = next[at]) piece.push_back(at);
+  }
+  if (piece.size() == order.size()) {
+    CutMonotone(piece);  // One ring, monotone already.
+  } else {
+    CollectSpokes();
+    CutPieces();
+  }
   if (failed) {
     triangleCorners.clear();
     return triangles;
@@ -88,7 +99,9 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
 
   order.resize(count);
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::sort(order, {}, [&](int i) { return SweepKey(places[i].point, places[i].pull); });
+  keys.resize(count);
+  for (int i = 0; i < count; ++i) keys[i] = SweepKey(places[i].point, places[i].pull);
+  std::ranges::sort(order, {}, [&](int i) { return keys[i]; });
   rank.resize(count);
   for (int i = 0; i < count; ++i) rank[order[i]] = i;
 
@@ -238,65 +251,72 @@ void LatticeTriangulator::CutPieces() {
           return;
         }
       }
-      CutPiece(piece);
+      CutMonotone(piece);
       if (failed) return;
     }
   }
 }
 
-/// Clips ears off a piece, counter-clockwise. Only a corner that does not turn left can lie in an ear, and pieces are
-/// small, so the test looks at those alone. An ear whose points lie on one line is taken only when no other is left.
-void LatticeTriangulator::CutPiece(std::span<const int> corners) {
+/// The walk of the textbook down a piece that is monotone in the sweep: a corner on the same side as the last cuts off
+/// what it can see, and one on the other side sees all that is left. Where points lie on one line this can leave flat
+/// triangles, which FlipFlatTriangles mends.
+void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
   const int count = static_cast<int>(corners.size());
   if (count < 3) {
     failed = true;
     return;
   }
-  around.resize(count);
-  reflex.clear();
-  for (int i = 0; i < count; ++i) {
-    around[i] = {(i + count - 1) % count, (i + 1) % count};
-    if (Turn(corners[around[i].first], corners[i], corners[around[i].second]) <= 0) reflex.push_back(i);
+  const auto byRank = [&](int a, int b) { return rank[corners[a]] < rank[corners[b]]; };
+  int top = 0, bottom = 0;
+  for (int i = 1; i < count; ++i) {
+    if (byRank(i, top)) top = i;
+    if (byRank(bottom, i)) bottom = i;
   }
-  clipped.assign(count, 0);
 
-  const auto isEar = [&](int tip, bool flatToo) {
-    const int a = corners[around[tip].first], b = corners[tip], c = corners[around[tip].second];
-    if (Turn(a, b, c) <= 0) return false;
-    if (!flatToo && Cross(places[b].point - places[a].point, places[c].point - places[b].point) == 0) return false;
-    for (const int other : reflex) {
-      const int p = corners[other];
-      if (clipped[other] || p == a || p == b || p == c) continue;
-      if (Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0) return false;
+  // Counter-clockwise from the top runs down the left side.
+  sorted.clear();
+  onLeft.clear();
+  sorted.push_back(corners[top]);
+  onLeft.push_back(true);
+  for (int left = (top + 1) % count, right = (top + count - 1) % count; left != bottom || right != bottom;) {
+    if (right == bottom || (left != bottom && byRank(left, right))) {
+      sorted.push_back(corners[left]);
+      onLeft.push_back(true);
+      left = (left + 1) % count;
+    } else {
+      sorted.push_back(corners[right]);
+      onLeft.push_back(false);
+      right = (right + count - 1) % count;
     }
-    return true;
-  };
+  }
+  sorted.push_back(corners[bottom]);
+  onLeft.push_back(false);
 
-  bool flatToo = false;
-  int tip = 0;
-  for (int left = count, tried = 0; left > 3;) {
-    if (!isEar(tip, flatToo)) {
-      tip = around[tip].second;
-      if (++tried <= left) continue;
-      if (flatToo) {
-        failed = true;
-        return;
-      }
-      flatToo = true;
-      tried = 0;
+  const auto fan = [&](int apex) {
+    for (size_t k = 0; k + 1 < stack.size(); ++k) Emit(sorted[apex], sorted[stack[k]], sorted[stack[k + 1]]);
+  };
+  stack.assign({0, 1});
+  for (int j = 2; j < count - 1; ++j) {
+    if (onLeft[j] != onLeft[stack.back()]) {
+      fan(j);
+      stack.assign({j - 1, j});
       continue;
     }
-    const auto [before, after] = around[tip];
-    Emit(corners[before], corners[tip], corners[after]);
-    clipped[tip] = 1;
-    around[before].second = after;
-    around[after].first = before;
-    --left;
-    tried = 0;
-    flatToo = false;
-    tip = before;
+    int last = stack.back();
+    stack.pop_back();
+    while (!stack.empty()) {
+      const int seen = stack.back();
+      const bool ear =
+          onLeft[j] ? Turn(sorted[seen], sorted[last], sorted[j]) > 0 : Turn(sorted[j], sorted[last], sorted[seen]) > 0;
+      if (!ear) break;
+      Emit(sorted[j], sorted[last], sorted[seen]);
+      last = seen;
+      stack.pop_back();
+    }
+    stack.push_back(last);
+    stack.push_back(j);
   }
-  Emit(corners[around[tip].first], corners[tip], corners[around[tip].second]);
+  fan(count - 1);
 }
 
 void LatticeTriangulator::Emit(int a, int b, int c) {

@@ -46,7 +46,7 @@ class LatticeTriangulator {
   void EraseEdge(int edge);
   void CollectSpokes();
   void CutPieces();
-  void CutPiece(std::span<const int> corners);
+  void CutMonotone(std::span<const int> corners);
   void Emit(int a, int b, int c);
   void FlipFlatTriangles();
 
@@ -60,6 +60,7 @@ class LatticeTriangulator {
 
   std::vector<Place> places;
   std::vector<int> next, previous, rank, order, helper;
+  std::vector<int64_t> keys;
   std::vector<Kind> kinds;
   std::vector<uint8_t> uses;  ///< By point: how many corners pass it.
   std::vector<int> passedBy;  ///< By point: the first corner that passes it.
@@ -68,10 +69,8 @@ class LatticeTriangulator {
   std::vector<int> spokeStart, spokes,
       fill;                     ///< By corner: the corners it is joined to, counter-clockwise from `next`.
   std::vector<uint8_t> walked;  ///< By spoke.
-  std::vector<int> piece;
-  std::vector<std::pair<int, int>> around;  ///< By position in a piece: the corners before and after, as it is clipped.
-  std::vector<int> reflex;                  ///< Positions in a piece whose corner does not turn left.
-  std::vector<uint8_t> clipped;
+  std::vector<int> piece, sorted, stack;
+  std::vector<uint8_t> onLeft;  ///< By place in `sorted`.
   std::vector<int> triangleCorners, triangles;
   std::vector<int> flats;  ///< Triangles with no area once every corner is back on its point.
   bool failed = false;     ///< The rings cross, or do not close.
