@@ -213,11 +213,23 @@ void DrawOneVoxelAndRemesh(benchmark::State& state) {
   TowerLayer layer;
   LeafMesher mesher;
   uint8_t colour = 0;
-  for (auto _ : state) {
+  const auto drawAndRemesh = [&](auto&& take) {
     layer.DrawBox({12, 15, 0, 1, 1, 1}, colour ^= 1);
-    for (const KdNode* leaf : layer.m_DirtyNode) benchmark::DoNotOptimize(MeshData(mesher.Build(layer, *leaf)));
+    for (const KdNode* leaf : layer.m_DirtyNode) take(mesher.Build(layer, *leaf));
     layer.Ready(false);
-  }
+  };
+  for (auto _ : state) drawAndRemesh([](const MeshData& mesh) { benchmark::DoNotOptimize(MeshData(mesh)); });
+  // Once more, untimed and whatever the count of runs, to tell two meshers' output apart.
+  colour = 1;
+  drawAndRemesh([](const MeshData&) {});
+  std::vector<uint64_t> hashes;
+  drawAndRemesh([&](const MeshData& mesh) {
+    for (const double part : {Fingerprint(mesh.positions), Fingerprint(mesh.normals), Fingerprint(mesh.uvs),
+                              Fingerprint(mesh.colors), Fingerprint(mesh.indices)}) {
+      hashes.push_back(static_cast<uint64_t>(part));
+    }
+  });
+  state.counters["mesh_hash"] = Fingerprint(hashes);
 }
 BENCHMARK(DrawOneVoxelAndRemesh)->Unit(benchmark::kMillisecond);
 

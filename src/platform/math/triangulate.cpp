@@ -37,7 +37,7 @@ std::span<const int> LatticeTriangulator::Cut(std::span<const Vec2i> points, std
   triangles.clear();
   triangleCorners.clear();
   failed = false;
-  if (corners.size() < 3) return triangles;
+  if (corners.size() < 3 || CutFan(points, corners)) return triangles;
   Prepare(points, corners);
   SplitIntoMonotonePieces();
   if (failed) return triangles;
@@ -58,6 +58,35 @@ std::span<const int> LatticeTriangulator::Cut(std::span<const Vec2i> points, std
   FlipFlatTriangles();
   for (const int corner : triangleCorners) triangles.push_back(corners[corner].vertex);
   return triangles;
+}
+
+/// Most regions of a detailed model are one ring with a single corner that turns back, such as an L, which that corner
+/// sees whole: a fan from it is all the triangulation they need. The fan is kept when every triangle has area.
+bool LatticeTriangulator::CutFan(std::span<const Vec2i> points, std::span<const Corner> corners) {
+  const int count = static_cast<int>(corners.size());
+  if (std::ssize(points) != count) return false;  // A point passed twice.
+  int apex = 0, steps = 0;
+  for (int before = kNone, at = 0;; ++steps) {
+    const int after = corners[at].next;
+    if (before != kNone) {
+      const Vec2i here = points[corners[at].vertex];
+      if (Cross(here - points[corners[before].vertex], points[corners[after].vertex] - here) < 0) apex = at;
+    }
+    before = at;
+    at = after;
+    if (at == 0 || steps > count) break;
+  }
+  if (steps + 1 != count) return false;  // More than one ring.
+  const Vec2i from = points[corners[apex].vertex];
+  for (int at = corners[apex].next; corners[at].next != apex; at = corners[at].next) {
+    const int a = corners[at].vertex, b = corners[corners[at].next].vertex;
+    if (Cross(points[a] - from, points[b] - from) <= 0) {
+      triangles.clear();
+      return false;
+    }
+    triangles.insert(triangles.end(), {corners[apex].vertex, a, b});
+  }
+  return true;
 }
 
 void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const Corner> corners) {

@@ -38,6 +38,7 @@ class LatticeTriangulator {
     Vec2i point, pull;
   };
 
+  bool CutFan(std::span<const Vec2i> points, std::span<const Corner> corners);
   void Prepare(std::span<const Vec2i> points, std::span<const Corner> corners);
   void SplitIntoMonotonePieces();
   /// The edge of the status just left of the corner, or kNone.
