@@ -163,8 +163,9 @@ void Build(benchmark::State& state, Grid (*make)()) {
   for (auto _ : state) builder.Build(cells, size.x, size.y, size.z);
   const double triangles = builder.m_Triangles.size() / 3;
   state.counters["triangles"] = triangles;
-  state.counters["ns_per_triangle"] =
-      benchmark::Counter(triangles * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  // In seconds; shown in nanoseconds.
+  state.counters["time_per_triangle"] =
+      benchmark::Counter(triangles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["vertex_hash"] = Fingerprint(builder.m_Vertex);
   state.counters["normal_hash"] = Fingerprint(builder.m_Normal);
   state.counters["colour_hash"] = Fingerprint(builder.m_Colors);
