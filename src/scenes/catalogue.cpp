@@ -9,6 +9,7 @@
 #include "scenes/player/player_parts.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/title/title_scene.h"
+#include "scenes/tools/tool_scenes.h"
 #include "scenes/voxel/voxel_catalogue.h"
 
 namespace vorn {
@@ -24,6 +25,7 @@ void RegisterCatalogue() {
   RegisterAvatarLooks();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
+  RegisterToolScenes();  // Last: opened by name only.
 }
 
 void FillMediaCache() { CityClipFile(); }

@@ -44,6 +44,17 @@ bool Device::IsHeadless() { return options.headless; }
 
 const Path& Device::DataFolder() { return options.dataFolder; }
 
+Path Device::WorkingFolder() {
+  if (options.headless) return std::filesystem::absolute(options.dataFolder);
+  std::error_code error;
+  Path here = std::filesystem::current_path(error);
+  return error ? std::filesystem::absolute(options.dataFolder) : here;
+}
+
+Path Device::Resolve(const Path& path) { return path.is_absolute() ? path : WorkingFolder() / path; }
+
+Path Device::StreamingAssetsFolder() { return std::filesystem::absolute(options.dataFolder) / "StreamingAssets"; }
+
 std::string Device::SystemLanguage() {
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(variable);

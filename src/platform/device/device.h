@@ -18,6 +18,13 @@ struct Device {
   static void Configure(Options options);
   static bool IsHeadless();
   static const Path& DataFolder();
+  /// What a relative path is taken against: the process's working directory, or the data folder when headless, since
+  /// a headless run writes nothing outside it.
+  static Path WorkingFolder();
+  /// `path` itself when absolute, else under WorkingFolder.
+  static Path Resolve(const Path& path);
+  /// The data folder's "StreamingAssets": files that tools make for the server to hand out. Never made by itself.
+  static Path StreamingAssetsFolder();
 
   /// Two letters, such as "ko" or "en".
   static std::string SystemLanguage();
