@@ -23,6 +23,8 @@ void RegisterToolScenes() {
   Scenes::Register("capture", [] { Landscape(BuildCaptureScene); });
   Scenes::Register("thumbnails", [] { Landscape(BuildThumbnailScene); });
   Scenes::Register("palette", [] { Landscape(BuildPaletteScene); });
+  Scenes::Register("load-test", [] { Landscape(BuildLoadTestScene); });
+  RegisterLoadTestTemplate();
 }
 
 Object& PlaceDesign(std::string_view key, Vec3 position, Object* parent) {
