@@ -24,6 +24,7 @@ void RegisterToolScenes() {
   Scenes::Register("thumbnails", [] { Landscape(BuildThumbnailScene); });
   Scenes::Register("palette", [] { Landscape(BuildPaletteScene); });
   Scenes::Register("load-test", [] { Landscape(BuildLoadTestScene); });
+  Scenes::Register("bots", [] { Landscape(BuildBotsScene); });
   RegisterLoadTestTemplate();
 }
 

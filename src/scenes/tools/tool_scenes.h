@@ -17,6 +17,7 @@ void BuildCaptureScene();
 void BuildThumbnailScene();
 void BuildPaletteScene();
 void BuildLoadTestScene();
+void BuildBotsScene();
 
 /// "HumanDummy", the load-test client's body, which rooms let players copy.
 void RegisterLoadTestTemplate();
