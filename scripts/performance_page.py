@@ -118,6 +118,14 @@ if trips:
         f"{'; '.join(', '.join(number(row[key]) for key in ('city_rss_mb_1', 'city_rss_mb_2', 'city_rss_mb_20')) + ' MB' for row in trips)} "
         f"| | |")
 
+navigation = [row for row in rows("navigation") if row.get("aggregate_name") == "median"]
+for row in navigation:
+    if row["run_name"].startswith("Seoul/"):
+        cell = int(row["run_name"].split("/")[1]) / 100
+        say(f"| a walkable surface of 40 x 40 built at Seoul's busiest section, all loaded, cells of {cell} "
+            f"(median of 3 repetitions) | at most 8 ms | {number(row['real_time'], 1)} ms | {load_of([row])} | "
+            f"{verdict(row['real_time'] <= 8)} |")
+
 builds = [load(os.path.basename(path)[:-5]) for path in sorted(glob.glob(os.path.join(folder, "build-*.json")))]
 if builds:
     worst = max(build["seconds"] for build in builds)
@@ -146,12 +154,12 @@ say("")
 
 city = rows("city")
 render = rows("render")
-if city or render:
+if city or render or navigation:
     say("## The programs in benchmarks/")
     say("")
     say("| case | time | counters |")
     say("|---|---|---|")
-    for row in city + render:
+    for row in city + render + navigation:
         counters = {key: value for key, value in row.items() if key not in (
             "name", "run_name", "run_type", "repetitions", "repetition_index", "threads", "iterations", "real_time",
             "cpu_time", "time_unit", "family_index", "per_family_instance_index", "label", "aggregate_name")}
@@ -160,5 +168,7 @@ if city or render:
     say("")
     say("`city_benchmark` enters each city in process; its time runs from the scene's loading to `onMapLoaded`.")
     say("`render_benchmark` draws a made-up street of every section; its window cases ran in the same software display.")
+    say("`navigation_benchmark` builds a 40 x 40 walkable surface on a floor with six blocks of buildings, and at the")
+    say("section of Seoul with the most solid triangles in such a box; the argument is the cell size in centimetres.")
 
 print("\n".join(lines))

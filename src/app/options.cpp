@@ -24,6 +24,7 @@ constexpr TextSetting kTextSettings[] = {
     {"caFile", &BuildSettings::caFile, "A private certificate authority to trust"},
     {"dogProductId", &BuildSettings::dogProductId, "The back end's id of the dog"},
     {"catProductId", &BuildSettings::catProductId, "The back end's id of the cat"},
+    {"boardProductId", &BuildSettings::boardProductId, "The back end's id of the missions' board"},
     {"roomHost", &BuildSettings::roomHost, "The room service's host"},
     {"siteUrl", &BuildSettings::siteUrl, "The web site"},
     {"storeUrl", &BuildSettings::storeUrl, "The page that the update prompt opens"},
@@ -58,6 +59,8 @@ void AddSettings(CLI::App& app, BuildSettings& settings) {
   app.option_defaults()->group("Settings, each also a key of the settings file");
   for (const auto& [name, field, help] : kTextSettings) app.add_option(std::string("--") + name, settings.*field, help);
   app.add_option("--roomPort", settings.roomPort, "The room service's UDP port")->check(CLI::Range(1, 65535));
+  app.add_option("--timeLimitedProductIds", settings.timeLimitedProductIds,
+                 "The back end's ids of the six products that expire after 72 hours");
   app.add_option("--bundleVersionCode", settings.bundleVersionCode, "This build's number, for the version check");
 }
 

@@ -86,6 +86,8 @@ class Label final : public Graphic {
   bool wrap = true;
   /// Reads the tags color, b and size. Never for text that a player wrote.
   bool richText = false;
+  /// A line through each laid-out line of text, in the label's colour. Only code sets it: no tag does.
+  bool strikethrough = false;
   Overflow overflow = Overflow::Spill;
   /// The rectangle follows the text, except along an axis on which anchors or a layout stretch it.
   bool fitWidth = false, fitHeight = false;

@@ -101,13 +101,20 @@ Response IdsByOwner(const Call& call) {
   return Json(ids);
 }
 
+/// A second like of one building, and an unlike of one that is not liked, are refused, so the card can say "already".
 Response Like(const Call& call) {
-  call.db.Run("INSERT OR IGNORE INTO buildingLikes VALUES (?, ?)", KnownId(call), call.userId);
+  Require(call.db.First("INSERT OR IGNORE INTO buildingLikes VALUES (?, ?) RETURNING 1", KnownId(call), call.userId)
+              .has_value(),
+          Status::Conflict, "The caller likes the building already");
   return Done();
 }
 
 Response Unlike(const Call& call) {
-  call.db.Run("DELETE FROM buildingLikes WHERE buildingId = ? AND userId = ?", KnownId(call), call.userId);
+  Require(call.db
+              .First("DELETE FROM buildingLikes WHERE buildingId = ? AND userId = ? RETURNING 1", KnownId(call),
+                     call.userId)
+              .has_value(),
+          Status::Conflict, "The caller does not like the building");
   return Done();
 }
 

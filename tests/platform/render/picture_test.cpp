@@ -279,7 +279,7 @@ TEST_F(LightTest, ALampLightsItsRangeButNotWhatItCannotSee) {
   EXPECT_GT(At({-2, 0, 0}).r, 0.2f);
 }
 
-TEST_F(LightTest, GlowBloomAndFogFollowTheEnvironmentUnlessTheCameraIgnoresIt) {
+TEST_F(LightTest, GlowBloomAndFogFollowTheEnvironmentUnlessTheCameraIgnoresThem) {
   light.SetEnabled(false);
   MeshData lantern = MeshData::Cube();
   lantern.glows.assign(lantern.positions.size(), kRed);
@@ -292,6 +292,9 @@ TEST_F(LightTest, GlowBloomAndFogFollowTheEnvironmentUnlessTheCameraIgnoresIt) {
   EXPECT_TRUE(Near(At({0.55f, 0, 0}), kBlack));
   environment.bloom = 1;
   EXPECT_GT(At({0.55f, 0, 0}).r, 0.1f);
+  camera.bloom = false;
+  EXPECT_TRUE(Near(At({0.55f, 0, 0}), kBlack));
+  camera.bloom = true;
 
   environment.bloom = 0;
   environment.fogColor = kBlue;

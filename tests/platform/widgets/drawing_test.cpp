@@ -63,6 +63,29 @@ TEST_F(WidgetDrawingTest, AnEmojiDrawsInItsOwnColoursAndAJoinerDrawsNothing) {
   EXPECT_LT(white, yellow / 10);
 }
 
+TEST_F(WidgetDrawingTest, AStruckThroughTextHasALineAcrossEachLineInItsColour) {
+  Panel("Night", Rect::FromCorners({}, Screen::Size())).Get<Picture>()->color = kBlack;
+  Label& label = canvas.object.AddChild("Text").Add<Label>();
+  label.rect.SetSize({400, 400});
+  label.fontSize = 100;
+  label.color = Color(1, 0.5f, 0);
+  label.text = "i     i\ni     i";
+  const auto litAcross = [&] {
+    Step();
+    const Image shot = Graphics::CaptureScreen();
+    int lit = 0;
+    const int x = Screen::Size().x / 2;
+    for (int y = 0; y < shot.Height(); ++y) lit += shot.At(x, y).r > 200 && shot.At(x, y).g > 100;
+    return lit;
+  };
+  // Between the letters, a column meets nothing but the two lines.
+  EXPECT_EQ(litAcross(), 0);
+  label.strikethrough = true;
+  const int lit = litAcross();
+  EXPECT_GE(lit, 10);
+  EXPECT_LE(lit, 20);
+}
+
 TEST_F(WidgetDrawingTest, TwentyNameTagsTakeOneDrawCall) {
   Object::Create("Camera").Add<Camera>();
   Step();

@@ -58,6 +58,28 @@ void PaintGlyph(const TextLayout::PlacedGlyph& placed, Vec2 origin, float outlin
   brush.list.Add({area, tile.uv, color, color});
 }
 
+/// Through the middle of the lower-case letters, as thick as a letter's stroke.
+constexpr float kStrikeHeight = 0.3f, kStrikeThickness = 0.07f;
+
+/// One bar a line, from the first glyph's origin to the last one's end.
+void PaintStrikethrough(std::span<const TextLayout::PlacedGlyph> glyphs, Vec2 origin, Color color, const Brush& brush) {
+  const Vec2 solid = brush.atlas.SolidTexel();
+  for (size_t first = 0; first < glyphs.size();) {
+    size_t end = first;
+    float right = glyphs[first].position.x;
+    while (end < glyphs.size() && glyphs[end].position.y == glyphs[first].position.y) {
+      right = std::max(right, glyphs[end].position.x + glyphs[end].glyph.advance * glyphs[end].size);
+      ++end;
+    }
+    const TextLayout::PlacedGlyph& line = glyphs[first];
+    const float thickness = std::max(line.size * kStrikeThickness, 1 / brush.density);
+    const Vec2 low = origin + Vec2(line.position.x, line.position.y + line.size * kStrikeHeight - thickness / 2);
+    brush.list.Add({Rect::FromCorners(low, low + Vec2(right - line.position.x, thickness)),
+                    Rect::FromCorners(solid, solid), color, color});
+    first = end;
+  }
+}
+
 }  // namespace
 
 void Paint(const Label& label, const Brush& brush) {
@@ -73,6 +95,7 @@ void Paint(const Label& label, const Brush& brush) {
   };
   underlay(label.shadow.offset, label.shadow.color);
   if (label.outline.width > 0) underlay({}, label.outline.color);
+  if (label.strikethrough && !glyphs.empty()) PaintStrikethrough(glyphs, origin, brush.Faded(label.color), brush);
   for (const auto& glyph : glyphs) {
     if (glyph.glyph.font == Font::Emoji) {
       PaintColourGlyph(glyph, origin, label.color.a, brush);
