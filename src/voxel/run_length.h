@@ -6,8 +6,8 @@
 #include "platform/storage/bytes.h"
 
 // The byte-wise run-length code of voxel documents and part presets. Each record starts with a control byte c:
-// 0 to 253 is a literal record of the next c bytes; 254 is a run of n copies of v, written 254 n v; 255 is a longer run,
-// written 255 n-low n-high v. The encoder makes runs of 5 to 65,535 equal bytes and literal records of 1 to 253.
+// 0 to 253 is a literal record of the next c bytes; 254 is a run of n copies of v, written 254 n v; 255 is a longer
+// run, written 255 n-low n-high v. The encoder makes runs of 5 to 65,535 equal bytes and literal records of 1 to 253.
 namespace vorn {
 
 inline constexpr int kRleMaxLiteral = 253;

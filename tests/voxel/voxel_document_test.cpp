@@ -158,7 +158,8 @@ TEST(VoxelDocumentTest, RefusesDamagedDocumentsWhole) {
       {"version 0", changed(0, 0)},
       {"version 5", changed(0, 5)},
       {"no width", changed(1, 0)},
-      {"a side of 257", [&] {
+      {"a side of 257",
+       [&] {
          Bytes bytes = changed(5, 1);
          bytes[6] = 1;
          return bytes;
@@ -169,7 +170,8 @@ TEST(VoxelDocumentTest, RefusesDamagedDocumentsWhole) {
       {"a name that is not UTF-8", changed(15, 0xFF)},
       {"a code length past the end", changed(14 + 1 + 6 + 3, 0x40)},
       {"a code one voxel short", changed(secondCode + 4 + 1, 23)},
-      {"sections of two counts", [] {
+      {"sections of two counts",
+       [] {
          VoxelDocument document = SmallDocument();
          document.links = {1, {{.linkURL = "a"}}};
          document.originalImages = {1, {{.imageData = {1}}}};
