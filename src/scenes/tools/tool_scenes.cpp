@@ -20,6 +20,7 @@ void Landscape(void (*build)()) {
 }  // namespace
 
 void RegisterToolScenes() {
+  Scenes::Register("glb-export", [] { Landscape(BuildGlbExportScene); });
   Scenes::Register("capture", [] { Landscape(BuildCaptureScene); });
   Scenes::Register("thumbnails", [] { Landscape(BuildThumbnailScene); });
   Scenes::Register("palette", [] { Landscape(BuildPaletteScene); });

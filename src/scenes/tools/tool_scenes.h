@@ -13,6 +13,7 @@ namespace vorn {
 void RegisterToolScenes();
 
 /// The scenes, one a file.
+void BuildGlbExportScene();
 void BuildCaptureScene();
 void BuildThumbnailScene();
 void BuildPaletteScene();
