@@ -1,8 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "platform/math/random.h"
+#include "platform/render/glb_export.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "voxel/leaf_mesher.h"
+#include "voxel/palette_material.h"
 #include "voxel/voxel_builder.h"
+#include "voxel/voxel_object.h"
 
 namespace vorn {
 namespace {
@@ -249,6 +256,29 @@ void ParseFile(benchmark::State& state) {
   state.counters["bytes"] = file.size();
 }
 BENCHMARK(ParseFile)->Unit(benchmark::kMillisecond);
+
+/// The whole GLB of the tower as the world shows it, palette picture included, in memory.
+void ExportTowerGlb(benchmark::State& state) {
+  const auto [size, cells] = Tower();
+  VoxelBuilder builder;
+  builder.Build(cells, size.x, size.y, size.z);
+  const MeshData mesh = ToBuildingMesh(builder.ToData(StandardPalette()), VornVoxelObject::kVoxelSize);
+  Object& tower = Object::Create("Tower");
+  tower.Add<MeshRenderer>(Mesh::Make(mesh), Material::Make({.name = "VoxelLoader Palette",
+                                                            .mainTexture = MakePaletteTexture(StandardPalette())}));
+  Object* const roots[] = {&tower};
+  size_t bytes = 0;
+  for (auto _ : state) bytes = ExportGlb(roots, "Tower").size();
+  state.counters["vertices"] = static_cast<double>(mesh.positions.size());
+  state.counters["triangles"] = static_cast<double>(mesh.indices.size() / 3);
+  state.counters["bytes"] = static_cast<double>(bytes);
+  // For docs/performance.md, which gives the machine's load beside each figure.
+  double load = -1;
+  getloadavg(&load, 1);
+  state.counters["load_1min"] = load;
+  tower.DestroyNow();
+}
+BENCHMARK(ExportTowerGlb)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorn

@@ -126,6 +126,11 @@ for row in navigation:
             f"(median of 3 repetitions) | at most 8 ms | {number(row['real_time'], 1)} ms | {load_of([row])} | "
             f"{verdict(row['real_time'] <= 8)} |")
 
+for row in rows("glb"):
+    say(f"| the GLB of the voxel benchmark's tower ({number(row['vertices'])} vertices, {number(row['triangles'])} "
+        f"triangles, with its palette picture) made in memory | under 10 ms | {number(row['real_time'], 1)} ms | "
+        f"{load_of([row])} | {verdict(row['real_time'] < 10)} |")
+
 builds = [load(os.path.basename(path)[:-5]) for path in sorted(glob.glob(os.path.join(folder, "build-*.json")))]
 if builds:
     worst = max(build["seconds"] for build in builds)
