@@ -40,6 +40,13 @@ void IndexBuilding(const VornVoxelObject& building, const VornVoxelPublishingDat
   sections[index].voxelListData.push_back(std::move(record));
 }
 
+/// The effect's particles become copies of the building; it plays with the HUD effect that it hangs under.
+void ShowShape(ParticleSystem* shapes, const VornVoxelObject& building) {
+  if (!shapes || !building.GetFilterMesh()) return;
+  shapes->mesh = building.GetFilterMesh();
+  shapes->Play();
+}
+
 }  // namespace
 
 bool StandsOn(const VornVoxelObject& building, VornTile& block) {
@@ -109,8 +116,8 @@ void RealEstateMyPage::ShowTab(Object* page, Button& tab) {
     UiRect& bar = selectingBar->object.GetOrAdd<UiRect>();
     const UiRect& button = tab.object.GetOrAdd<UiRect>();
     bar.SetSize({button.Size().x, kBarHeight});
-    const Vec2 at = bar.AnchoredPosition();
-    bar.SetAnchoredPosition({button.AnchoredPosition().x, at.y});
+    const Vec3 at = selectingBar->object.Position();
+    selectingBar->object.SetPosition({tab.object.Position().x, at.y, at.z});
   }
   UIManager::Inst()->ClickSomething();
 }
@@ -136,9 +143,9 @@ void RealEstateMyPage::MakeVoxelButton() {
                             const Ref made = Instantiate(voxelButton, {.parent = Contents.Get()});
                             made->SetLocalPose({}, Quat(1, 0, 0, 0), Vec3(1));
                             if (auto image = Image::Decode(*png)) {
-                              if (const Ref thumbnail = made->FindChild("Thumbnail")) {
-                                if (const Ref picture = thumbnail->Get<Picture>())
-                                  picture->sprite = Sprite::Make(std::move(*image));
+                              const SpritePtr sprite = Sprite::Make(std::move(*image));
+                              for (Picture* picture : made->GetAllInChildren<Picture>()) {
+                                if (picture->object.name == "Thumbnail") picture->sprite = sprite;
                               }
                             }
                             if (const Ref label = made->GetInChildren<Label>())
@@ -240,8 +247,8 @@ void RealEstateMyPage::Publish(Ref<VornVoxelObject> building, Ref<VornTile> bloc
          Alert({.ko = "건물 정보가 업데이트 되었습니다.", .en = "Building information has been updated."});
          IndexBuilding(*building, record);
          const Vec3 at = building->object.Position();
+         ShowShape(VoxelParticle.Get(), *building);
          if (raiseEvent) {
-           raiseEvent->onBuildShape(building->GetFilterMesh());
            raiseEvent->SetVoxelData(building.Get(), at);
            raiseEvent->BuildVoxeltoOtherPlayer();
          }
@@ -330,8 +337,8 @@ void RealEstateMyPage::Demolish(Ref<VornTile> block, Callback<bool> done) {
                      ServerManager::Inst()->DeleteVoxelPublishingData(
                          id, {*this, [this, building, block, done, left, cleared](bool deleted) {
                                 if (deleted && building) {
+                                  ShowShape(DistructVoxelParticle.Get(), *building);
                                   if (raiseEvent) {
-                                    raiseEvent->onDemolishShape(building->GetFilterMesh());
                                     raiseEvent->SetVoxelData(building.Get(), building->object.Position());
                                     raiseEvent->DistructVoxel();
                                     raiseEvent->SetVoxelData(nullptr, {});

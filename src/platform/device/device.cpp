@@ -91,6 +91,8 @@ void Device::ShareText(const std::string& text) {
   if (!options.headless) SDL_SetClipboardText(text.c_str());
 }
 
+void Device::ShareText(const std::string& text, const std::string&, const std::string&) { ShareText(text); }
+
 void Device::ShowNotice(const std::string& title, const std::string& text) {
   onNotice(title, text);
   Launch("notify-send", {"--app-name=Lumbrovanter", "--", title, text});

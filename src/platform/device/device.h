@@ -46,6 +46,8 @@ struct Device {
 
   /// The share sheet; on a desktop, the clipboard.
   static void ShareText(const std::string& text);
+  /// The same with a subject and the title of the system's chooser, which a desktop leaves out.
+  static void ShareText(const std::string& text, const std::string& subject, const std::string& chooserTitle);
   /// A notice of the system's own, outside the game's window.
   static void ShowNotice(const std::string& title, const std::string& text);
   static inline Signal<const std::string&, const std::string&> onNotice;

@@ -25,7 +25,7 @@ using namespace theme;
 using MainMenuPopup = MobileMainMenuController::MainMenuPopup;
 
 constexpr float kRigHeight = 32;
-constexpr Vec2 kBlockCardSize{640, 0}, kMyPageSize{760, 720}, kSheetSize{1180, 760}, kEstatePanelSize{620, 720};
+constexpr Vec2 kBlockCardSize{640, 0}, kMyPageSize{760, 0}, kSheetSize{1180, 760}, kEstatePanelSize{620, 720};
 constexpr float kThumbnailSide = 200, kListThumbnail = 120, kHistoryRowHeight = 77;
 
 // ---- Things in the world ----
@@ -50,6 +50,38 @@ void BuildPlotMarker(Object& marker, bool sparkling) {
   if (!sparkling) return;
   Sparkles(marker, "Edge", {4.8f, 0, 4.8f}, 40, 0.18f);
   Sparkles(marker, "Core", {2, 0, 2}, 12, 0.3f);
+}
+
+/// Small copies of a building that fly out of it, under a HUD effect so that they go where it goes.
+ParticleSystem& ShapeBurst(UIManager& ui, int effect, float gravity) {
+  Object& holder = ui.particles.at(effect)->object.AddChild("Shapes");
+  holder.SetLayer(Layers::Number("Effects"));
+  auto& shapes = holder.Add<ParticleSystem>();
+  shapes.playOnEnable = shapes.loop = false;
+  shapes.rate = 0;
+  shapes.burst = 14;
+  shapes.spread = 70;
+  shapes.speed = {2, 4.5f};
+  shapes.lifetime = {0.9f, 1.4f};
+  shapes.size = {0.12f, 0.25f};
+  shapes.spin = {-180, 180};
+  shapes.endSizeFactor = 0.2f;
+  shapes.acceleration = kUp * gravity;
+  return shapes;
+}
+
+void ConnectShapes(UIManager& ui, RealEstateMyPage& page) {
+  page.VoxelParticle = ShapeBurst(ui, kEffectBuilt, -6);
+  page.DistructVoxelParticle = ShapeBurst(ui, kEffectDemolished, -2);
+  const Ref events = Object::FindOfType<RaiseEvent>(Hidden::Include);
+  if (!events) return;
+  for (const auto& [signal, shapes] : {std::pair(&events->onBuildShape, page.VoxelParticle),
+                                       std::pair(&events->onDemolishShape, page.DistructVoxelParticle)}) {
+    signal->Connect(*shapes, [particles = shapes](const MeshPtr& mesh) {
+      particles->mesh = mesh;
+      if (mesh) particles->Play();
+    });
+  }
 }
 
 void RegisterWorldTemplates() {
@@ -127,9 +159,10 @@ Template VoxelButton() {
   return {"VoxelButton", [](Object& cell) {
             auto& button = Tappable<Button>(Box(cell, "Face", kPage).object);
             Stretch(button);
-            Column(cell, kStep);
-            Photo(cell, "Thumbnail", nullptr, Vec2(kListThumbnail), kRadius / 2);
-            Centred(Tinted(Caption(cell, {}), kMuted));
+            Object& column = Stretch(Column(cell, kStep));
+            LayoutOf(column).padding = Padding(kStep);
+            Photo(column, "Thumbnail", nullptr, Vec2(kListThumbnail), kRadius / 2);
+            Centred(Tinted(Caption(column, {}), kMuted));
             Sized(cell, {kListThumbnail + 2 * kGap, kListThumbnail + 80});
           }};
 }
@@ -150,8 +183,9 @@ RealEstateMyPage& BuildMyPage(Object& parent, PurchaseExplorer& explorer) {
   page.landInfoButton = TabButton(tabs, {.ko = "토지 정보", .en = "Land"});
   page.editButton = TabButton(tabs, {.ko = "건물 편집", .en = "Edit"});
   page.sellButton = TabButton(tabs, {.ko = "반납", .en = "Return"});
-  page.selectingBar = Box(card, "SelectingBar", kPrimary, kRound);
-  Sized(*page.selectingBar, {200, 6});
+  // Outside the row's flow, so that it can slide under the chosen tab.
+  page.selectingBar = Place(Box(tabs, "SelectingBar", kPrimary, kRound), Anchor::Bottom, {0, -kStep}, {200, 6});
+  page.selectingBar->object.Add<LayoutItem>().ignored = true;
 
   Object& land = Named(Column(card), "LandInfoPage");
   Object& group = Named(Column(land), "ElementGroup(Information)");
@@ -169,17 +203,16 @@ RealEstateMyPage& BuildMyPage(Object& parent, PurchaseExplorer& explorer) {
 
   Object& edit = StartHidden(Named(Column(card), "EditPage"));
   Caption(edit, {.ko = "내 건물", .en = "My buildings"});
-  ScrollView& list = Sized(ScrollList(edit, "VoxelList"), {0, 220});
+  ScrollView& list = Sized(ScrollList(edit, "VoxelList"), {0, kListThumbnail + 90});
   Object& grid = Grid(list.content->object, {kListThumbnail + 2 * kGap, kListThumbnail + 80});
   page.Contents = grid;
   page.voxelButton = VoxelButton();
   Object& turns = ButtonRow(edit);
-  page.LRotateButton = Named(SecondaryButton(turns, {.ko = "왼쪽으로", .en = "Turn left"}, "rotate_left"), "TurnLeft");
-  page.RRotateButton =
-      Named(SecondaryButton(turns, {.ko = "오른쪽으로", .en = "Turn right"}, "rotate_right"), "TurnRight");
+  page.LRotateButton = Named(SecondaryButton(turns, {.ko = "왼쪽", .en = "Left"}, "rotate_left"), "TurnLeft");
+  page.RRotateButton = Named(SecondaryButton(turns, {.ko = "오른쪽", .en = "Right"}, "rotate_right"), "TurnRight");
+  page.ReMoveButton = Named(DangerButton(turns, {.ko = "철거", .en = "Demolish"}, "delete"), "Demolish");
   Toggle& hide = SwitchRow(edit, {.ko = "내 건물 숨기기", .en = "Hide my buildings"});
   hide.onValueChanged.Connect(page, &RealEstateMyPage::HidePublishing);
-  page.ReMoveButton = Named(DangerButton(edit, {.ko = "철거", .en = "Demolish"}, "delete"), "Demolish");
   page.editPage = edit;
 
   Object& selling = StartHidden(Named(Column(card), "SellingPage"));
@@ -226,6 +259,7 @@ void BuildLandView(const CityHud& hud, PurchaseExplorer& explorer) {
   RealEstateInformation& others = FillBlockCard(othersCard, true);
 
   RealEstateMyPage& myPage = BuildMyPage(root, explorer);
+  ConnectShapes(hud.ui, myPage);
   panel.MyPage = myPage;
   explorer.MyPage = myPage;
   explorer.InfoPage = others;
@@ -332,7 +366,7 @@ void BuildMyEstate(const CityHud& hud) {
   ScrollView& list = Flex(ScrollList(panel, "MyEstateList", kStep));
   estate.List = list.content->object;
   estate.buttonTemplate = {"EstateButton", [](Object& row) {
-                             Button& button = SecondaryButton(row, {}, "home");
+                             Button& button = SecondaryButton(row, {});
                              Stretch(button);
                              Sized(row, {0, kTapSize});
                            }};
