@@ -3,6 +3,7 @@
 #include "core/setting_keys.h"
 #include "personal_world/my_world_controller.h"
 #include "personal_world/my_world_manager.h"
+#include "personal_world/my_world_nav_mesh_baker.h"
 #include "personal_world/my_world_panels.h"
 #include "personal_world/my_world_screen.h"
 #include "personal_world/my_world_sun.h"
@@ -300,6 +301,27 @@ TEST_F(MyWorldSceneTest, TheTitleChangesOnlyWhenTheBackEndHasIt) {
   TakeErrors();
   EXPECT_EQ(sign.text->text, "Ann's garden");
   EXPECT_EQ(controller->POPUP_NOTICE_TEXT->text, "An error has occurred");
+}
+
+TEST_F(MyWorldSceneTest, TheWalkableSurfaceIsBuiltAtTheFramesEndAndFollowsTheTheme) {
+  SignIn("ann");
+  Open();
+  MyWorldNavMeshBaker& baker = *Object::FindOfType<MyWorldNavMeshBaker>();
+  ASSERT_TRUE(baker.surface->HasData()) << "the first theme's surface";
+  EXPECT_TRUE(NavMeshSurface::SamplePosition(Tile(0).object.Position() + Vec3(2.4f, 0, 0), 0.5f));
+  int completed = 0;
+  baker.OnBakeComplete.Connect(*this, [&completed] { ++completed; });
+  const uint32_t before = baker.surface->Version();
+  baker.Bake();
+  EXPECT_EQ(baker.surface->Version(), before) << "Bake returns before anything is built";
+  Step();
+  EXPECT_GT(baker.surface->Version(), before);
+  EXPECT_TRUE(StepUntil([&] { return completed == 1; }));
+
+  const uint32_t shown = baker.surface->Version();
+  themes->ChangeTheme(MyWorldType::Indoor, 0, MESSAGE::MESSAGE_CHANGE_TO_HOME());
+  Confirm();
+  EXPECT_GT(baker.surface->Version(), shown);
 }
 
 TEST_F(MyWorldSceneTest, DayNightAndTheThreeWeathers) {
