@@ -23,6 +23,13 @@ void MyWorldController::OnCreate() {
   DownloadMyVoxelList();
   OnTileClick.Connect(*this, &MyWorldController::Enter);
   if (EFX) efxHome = EFX->Parent();
+  // A tap on a plot, for scripts.
+  AddCommand("Tile", [](int slot) {
+    const Ref manager = MyWorldManager::Inst();
+    const Ref theme = manager->myWorldThemeController->GetTheme();
+    if (!theme || slot < 0 || slot >= std::ssize(theme->tileList())) throw std::out_of_range("There is no such plot");
+    theme->tileList()[slot]->OnClick();
+  });
 }
 
 void MyWorldController::DownloadMyVoxelList(Callback<> callback) {

@@ -146,7 +146,7 @@ void BuildMyWorld() {
   manager.worldGuide =
       BuildGuide(top, {.ko = "나만의 마이월드에 오신 것을 환영해요!", .en = "Welcome to your own world!"});
   BuildMyWorldLoading(top, manager);
-  for (int look = 0; look < 4; ++look) manager.loadingSprite.push_back(MyWorldPostcard(look));
+  manager.loadingSprite = MyWorldPostcards(managerObject);
   BuildClouds(top);
   BuildFailureNotice(top, manager);
   ConnectSound(manager, hud.screen);

@@ -156,6 +156,8 @@ void BuildPicker(Object& parent, Object& menuRow, MyWorldThemeController& themes
     picker.themeText[i] = Flex(OneLine(Strong(row, {})));
     Icon(row, "chevron_right");
     picker.themeButton[i] = Tappable(row);
+    // A choice closes the picker; the question or the notice follows.
+    picker.themeButton[i]->onClick.Connect(panel, &Object::SetActive, false);
   }
   Button& open = Named(HudButton(menuRow, "palette", kTapSize), "Theme");
   open.onClick.Connect(picker, &MyWorldThemeUI::Bt_Toggle);
