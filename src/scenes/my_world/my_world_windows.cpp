@@ -110,8 +110,9 @@ void BuildPlacementWindow(Object& parent, MyWorldController& controller) {
   creation.thumbnailImage = Photo(creationPanel, "Thumbnail", {}, Vec2(kPanelPicture), kRadius);
   creation.nameText = Centred(OneLine(Heading(creationPanel, {})));
   Object& turns = ButtonRow(creationPanel);
-  creation.rotateButtonN = SecondaryButton(turns, {.ko = "왼쪽으로", .en = "Turn left"}, "rotate_left");
-  creation.rotateButtonP = SecondaryButton(turns, {.ko = "오른쪽으로", .en = "Turn right"}, "rotate_right");
+  // A turn by -90 degrees is to the left, seen from above.
+  creation.rotateButtonP = SecondaryButton(turns, {.ko = "왼쪽으로", .en = "Turn left"}, "rotate_left");
+  creation.rotateButtonN = SecondaryButton(turns, {.ko = "오른쪽으로", .en = "Turn right"}, "rotate_right");
   Object& verdict = ButtonRow(creationPanel);
   creation.destroyButton = DangerButton(verdict, {.ko = "치우기", .en = "Remove"}, "delete");
   creation.buildButton = PrimaryButton(verdict, {.ko = "배치하기", .en = "Place"}, "check");
