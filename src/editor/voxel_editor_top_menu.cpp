@@ -179,7 +179,7 @@ void VoxelEditorTopMenuViewController::ShowSaveRow(const Ref<VoxelDataSlot>& row
 
 void VoxelEditorTopMenuViewController::OnClickVoxelDataLoad(const VornVoxelObjectData& record,
                                                             Ref<VoxelDataSlot> saveSlot) {
-  VoxelDataLoad(record, std::move(saveSlot));
+  VoxelDataLoad(record, saveSlot);
 }
 
 void VoxelEditorTopMenuViewController::VoxelDataLoad(const VornVoxelObjectData& record, Ref<VoxelDataSlot> saveSlot) {
@@ -199,7 +199,7 @@ void VoxelEditorTopMenuViewController::VoxelDataLoad(const VornVoxelObjectData& 
 
 void VoxelEditorTopMenuViewController::OnClickVoxelDataSave(const VornVoxelObjectData& record,
                                                             Ref<VoxelDataSlot> saveSlot, Ref<VoxelDataSlot> loadSlot) {
-  VoxelDataSave(record, std::move(saveSlot), std::move(loadSlot));
+  VoxelDataSave(record, saveSlot, loadSlot);
 }
 
 void VoxelEditorTopMenuViewController::VoxelDataSave(const VornVoxelObjectData& record, Ref<VoxelDataSlot> saveSlot,
