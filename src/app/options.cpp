@@ -29,6 +29,7 @@ constexpr TextSetting kTextSettings[] = {
     {"boardProductId", &BuildSettings::boardProductId, "The back end's id of the missions' board"},
     {"roomHost", &BuildSettings::roomHost, "The room service's host"},
     {"siteUrl", &BuildSettings::siteUrl, "The web site"},
+    {"webEditorUrl", &BuildSettings::webEditorUrl, "The web viewer of voxel objects; empty for the web site"},
     {"storeUrl", &BuildSettings::storeUrl, "The page that the update prompt opens"},
     {"appleAuthUrl", &BuildSettings::appleAuthUrl, "Apple's sign-in service"},
     {"appleServiceId", &BuildSettings::appleServiceId, "This game's service id at Apple"},

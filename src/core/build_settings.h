@@ -41,6 +41,8 @@ struct BuildSettings {
   std::string siteUrl;
   /// Where a newer build is to be had; without it, the web site.
   std::string storeUrl;
+  /// The site of the web viewer of voxel objects; without it, the web site.
+  std::string webEditorUrl;
 
   /// This build's number, which the back end may find too old.
   int bundleVersionCode = 1;
