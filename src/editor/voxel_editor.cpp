@@ -48,6 +48,17 @@ std::optional<int> ParseSide(const Ref<TextField>& field) {
 
 // --- Start and frame --------------------------------------------------------------------------------------------
 
+void VoxelEditor::OnCreate() {
+  // Developer entries, for scripts: `call VoxelEditor TestSave`.
+  AddCommand("Export", &VoxelEditor::Export);
+  AddCommand("ExportAll", &VoxelEditor::ExportAll);
+  AddCommand("ExportExterror", &VoxelEditor::ExportExterror);
+  AddCommand("TestSave", &VoxelEditor::TestSave);
+  AddCommand("SetPositionThumbnailCamera", &VoxelEditor::SetPositionThumbnailCamera);
+  AddCommand("Undo", &VoxelEditor::Undo);
+  AddCommand("Redo", &VoxelEditor::Redo);
+}
+
 void VoxelEditor::OnStart() {
   if (m_LayerListRoot) {
     for (Object* placeholder : m_LayerListRoot->Children()) placeholder->DestroyNow();

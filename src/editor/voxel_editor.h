@@ -264,6 +264,7 @@ class VoxelEditor : public Component {
   void PlaceView();
 
  private:
+  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
   void OnLateFrame() override;
