@@ -232,8 +232,11 @@ void VoxelEditor::Clear() {
 void VoxelEditor::ClickBoxUpgrade() {
   const auto width = ParseSide(m_InputBoxHorizontal), depth = ParseSide(m_InputBoxVertical),
              height = ParseSide(m_InputBoxHeight);
-  if (!width || !depth || !height || *width <= 0 || *depth <= 0 || *height <= 0) return;
-  const int W = std::min(*width, kMaxSide), H = std::min(*height, kMaxSide), D = std::min(*depth, kMaxSide);
+  // A side outside 1 to kMaxSide changes nothing, so that no size wraps in the stored document.
+  for (const auto& side : {width, depth, height}) {
+    if (!side || *side <= 0 || *side > kMaxSide) return;
+  }
+  const int W = *width, H = *height, D = *depth;
   if (W == m_Width && H == m_Height && D == m_Depth) return;
   const Bound old{Vec3i(0), {m_Width, m_Height, m_Depth}};
   const Vec3i shift((W - m_Width) / 2, 0, (D - m_Depth) / 2);

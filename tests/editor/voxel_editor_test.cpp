@@ -137,12 +137,12 @@ TEST_F(VoxelEditorTest, ResizesAroundTheMiddleAndForgetsTheOldSelection) {
   EXPECT_EQ(Layer().ReadColor({0, 0, 0}), 4);
   resize(50);
   EXPECT_EQ(Filled(), 50);
-  for (const std::string bad : {"0", "", "x", "-3"}) {
+  for (const std::string bad : {"0", "", "x", "-3", "257", "99999999999"}) {
     Editor().m_InputBoxHorizontal->SetText(bad);
     Editor().ClickBoxUpgrade();
     EXPECT_EQ(Layer().Size().x, 50) << bad;
   }
-  resize(400);
+  resize(VoxelEditor::kMaxSide);
   EXPECT_EQ(Layer().Size().x, VoxelEditor::kMaxSide);
 }
 
@@ -250,6 +250,18 @@ TEST_F(VoxelEditorTest, ASaveAsThatTheBackEndRefusesShowsTheNoticeAndAddsNothing
   Step(5);
   for (const auto& request : listener.TakeRequests()) EXPECT_EQ(request.target.find("/glb"), std::string::npos);
   EXPECT_EQ(menu->titleLabel->text, VoxelEditorTopMenuViewController::kNewTitle);
+}
+
+TEST_F(VoxelEditorTest, UploadFilePostsTheBytesAsTheUploadField) {
+  listener.Answer("/upload", {.body = "ok"});
+  Routine routine = Editor().UploadFile(listener.Address() + "/upload", "tower.glb", {1, 2, 3});
+  RoutineHandle running = Editor().Start(std::move(routine));
+  ASSERT_TRUE(StepUntil([&] { return listener.RequestCount() > 0 && !running.Running(); }));
+  const auto requests = listener.TakeRequests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_NE(requests[0].body.find("name=\"upload_file\"; filename=\"tower.glb\""), std::string::npos);
+  EXPECT_NE(requests[0].body.find(std::string("\x01\x02\x03", 3)), std::string::npos);
 }
 
 }  // namespace
