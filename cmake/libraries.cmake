@@ -7,7 +7,16 @@ pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
   libcurl libenet libsodium spdlog tinygltf)
 pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET libmicrohttpd libenet libsodium sqlite3)
 
-set(VORN_LIBRARIES_platform PkgConfig::PLATFORM mcrypt gmp mpfr)
+# Recast and Detour come without a pkg-config file.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
+add_library(Navigation INTERFACE IMPORTED)
+target_include_directories(Navigation SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(Navigation INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+
+set(VORN_LIBRARIES_platform PkgConfig::PLATFORM Navigation mcrypt gmp mpfr)
 set(VORN_LIBRARIES_server PkgConfig::SERVER SQLiteCpp)
 
 # SDL's package also asks for feature macros that the precompiled header has already settled.

@@ -93,13 +93,15 @@ TEST_F(Estate, OthersMayOnlyLookAndLikeOnce) {
        }) {
     EXPECT_EQ(reply.status, 403) << reply.text;
   }
-  bob.Post(path + "/visit");
-  bob.Post(path + "/visit");
+  EXPECT_EQ(bob.Post(path + "/unVisit").status, 409) << "not liked yet";
+  EXPECT_EQ(bob.Post(path + "/visit").status, 200);
+  EXPECT_EQ(bob.Post(path + "/visit").status, 409) << "liked already";
   EXPECT_EQ(bob.Get(path + "/visitCount").text, R"({"count":1,"userVisited":true})");
   EXPECT_EQ(ann.Get(path + "/visitCount").text, R"({"count":1,"userVisited":false})");
   EXPECT_EQ(bob.Get("my-account/liked-voxel-object-data")["count"], 1);
-  bob.Post(path + "/unVisit");
+  EXPECT_EQ(bob.Post(path + "/unVisit").status, 200);
   EXPECT_EQ(bob.Get(path + "/visitCount").text, R"({"count":0,"userVisited":false})");
+  EXPECT_EQ(bob.Post(path + "/unVisit").status, 409) << "unliked already";
 }
 
 TEST_F(Estate, OneBlockIsFreeAndARefundPaysOnce) {

@@ -31,10 +31,12 @@ struct NavMeshBuildSettings {
 ///   on `layers` whose bounds meet the box, and builds the surface from them before it returns. A mesh collider gives
 ///   its triangles, a box its faces, a sphere or capsule a coarse hull.
 /// - UpdateNavMesh collects the same way at the call but finishes the build in a later frame, then raises `onUpdated`.
-///   A second call before that replaces the first; a build in flight when the surface is disabled is dropped.
+///   A second call before that replaces the first, and so does BuildNavMesh; a build in flight when the surface is
+///   disabled is dropped.
 /// - A surface counts only while it is live and has been built: a disabled or destroyed surface is walked by nobody.
 /// - After any rebuild, no agent holds a polygon of the old data: each agent on the rebuilt surface finds its place on
-///   the new one (within its radius and a step) and plans its path again, as if its destination had been set anew.
+///   the new one (the nearest point within 1.5 units each way) and plans its path again, as if its destination had
+///   been set anew.
 class NavMeshSurface : public Listed<NavMeshSurface> {
  public:
   NavMeshSurface();
@@ -70,6 +72,8 @@ class NavMeshSurface : public Listed<NavMeshSurface> {
  private:
   struct Pending;
 
+  void Replace(std::unique_ptr<NavMeshData> built);
+
   std::unique_ptr<NavMeshData> data;
   std::unique_ptr<Pending> pending;
   uint32_t version = 0;
@@ -84,8 +88,10 @@ class NavMeshSurface : public Listed<NavMeshSurface> {
 /// - Each frame the velocity turns towards the path at up to `acceleration`, capped at `speed`; the object's yaw
 ///   turns towards the motion at up to `angularSpeed` when `updateRotation` is set. Within `stoppingDistance` of the
 ///   destination the agent slows to a halt.
-/// - Warp puts the agent on the surface point nearest to `position` at once, dropping its path and velocity; false if
-///   there is none.
+/// - Warp puts the agent on the surface point nearest to `position` (within a few units) at once, dropping its path and
+///   velocity; false if there is none, or the agent is disabled.
+/// - An agent finds its place (the nearest point within 1.5 units each way) when it is enabled, when its object was
+///   moved by something else, and each frame while it has none.
 /// - IsPathStale is true from a rebuild of the agent's surface until the agent has planned again; the agent plans
 ///   again by itself in the frame after a rebuild.
 class NavMeshAgent : public Component {

@@ -27,4 +27,8 @@ std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfSize, Quat 
   return colliders;
 }
 
+std::vector<Vec3> Physics::SolidTriangles(const Bounds& box, LayerMask layers) {
+  return PhysicsWorld::Get().Triangles(box, {layers, Triggers::Ignore});
+}
+
 }  // namespace vorn

@@ -25,6 +25,10 @@ struct Physics {
   /// One hit for each collider, nearest first.
   static std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = kFar, LayerMask layers = kDefaultLayers,
                                         Triggers triggers = Triggers::Ignore);
+  /// The world triangles, three corners a triangle, of every live solid collider on `layers` whose bounds meet `box`:
+  /// those of a mesh that reach into the box, the twelve of a box, and an eight-sided hull round a sphere or a
+  /// capsule. Each is wound as a mesh's front faces are: glm::cross(b - a, c - a) points out of the solid.
+  static std::vector<Vec3> SolidTriangles(const Bounds& box, LayerMask layers = Layers::kAll);
   static std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation = {},
                                                LayerMask layers = Layers::kAll, Triggers triggers = Triggers::Ignore);
 };

@@ -115,13 +115,20 @@ struct ColliderProxy {
     return {FromLibrary(min), FromLibrary(max)};
   }
 
-  bool Passes(const ColliderFilter& filter) {
+  bool Wanted(const ColliderFilter& filter) const {
     if (collider.trigger ? filter.triggers == Triggers::Ignore : filter.onlyTriggers) return false;
     if (!(filter.layers & Layers::Bit(collider.object.Layer()))) return false;
-    if (filter.except && collider.object.IsUnder(*filter.except)) return false;
+    return !filter.except || !collider.object.IsUnder(*filter.except);
+  }
+
+  bool Passes(const ColliderFilter& filter) {
+    if (!Wanted(filter)) return false;
     Realize();
     return true;
   }
+
+  /// Appends the shape's world triangles that may reach into `box`, three corners each.
+  void AppendTriangles(const Bounds& box, std::vector<Vec3>& corners) const;
 
   Collider& collider;
   std::shared_ptr<MeshTree> tree;
@@ -139,6 +146,75 @@ struct ColliderProxy {
 // Here, where the proxy's type is complete.
 Collider::Collider() { WatchObject(); }
 Collider::~Collider() = default;
+
+namespace {
+
+constexpr int kHullSides = 8;
+
+/// Appends a triangle of a convex solid, wound so that its normal points away from the solid's centre.
+void AppendOutward(Vec3 center, Vec3 a, Vec3 b, Vec3 c, std::vector<Vec3>& corners) {
+  if (glm::dot(glm::cross(b - a, c - a), a + b + c - 3.0f * center) < 0) std::swap(b, c);
+  corners.insert(corners.end(), {a, b, c});
+}
+
+/// Corners of a solid of revolution about the pose's y axis: a ring of kHullSides for each (radius, height) of the
+/// profile, which runs from the bottom pole to the top one.
+void AppendLathe(const btTransform& pose, std::initializer_list<glm::vec2> profile, std::vector<Vec3>& corners) {
+  const Vec3 center = FromLibrary(pose.getOrigin());
+  const auto at = [&](glm::vec2 ring, int side) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(side) / kHullSides;
+    return FromLibrary(pose * ToLibrary(Vec3(ring.x * std::cos(angle), ring.y, ring.x * std::sin(angle))));
+  };
+  for (auto ring = profile.begin(); ring + 1 != profile.end(); ++ring) {
+    for (int side = 0; side < kHullSides; ++side) {
+      const Vec3 a = at(ring[0], side), b = at(ring[0], side + 1), c = at(ring[1], side), d = at(ring[1], side + 1);
+      if (ring[0].x > 0) AppendOutward(center, a, b, d, corners);
+      if (ring[1].x > 0) AppendOutward(center, a, d, c, corners);
+    }
+  }
+}
+
+}  // namespace
+
+void ColliderProxy::AppendTriangles(const Bounds& box, std::vector<Vec3>& corners) const {
+  const btTransform& pose = body.getWorldTransform();
+  const Vec3 size = glm::abs(scale);
+  if (const auto* cuboid = dynamic_cast<const BoxCollider*>(&collider)) {
+    const Vec3 half = cuboid->Size() * size * 0.5f;
+    const auto corner = [&](int bits) {
+      const Vec3 local((bits & 1 ? 1 : -1) * half.x, (bits & 2 ? 1 : -1) * half.y, (bits & 4 ? 1 : -1) * half.z);
+      return FromLibrary(pose * ToLibrary(local));
+    };
+    // Each face as two triangles of corner numbers, whose bits are x, y and z.
+    static constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
+                                         {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+    const Vec3 middle = FromLibrary(pose.getOrigin());
+    for (const auto& face : kFaces) {
+      AppendOutward(middle, corner(face[0]), corner(face[1]), corner(face[2]), corners);
+      AppendOutward(middle, corner(face[0]), corner(face[2]), corner(face[3]), corners);
+    }
+  } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+    const float r = sphere->Radius() * std::max({size.x, size.y, size.z});
+    AppendLathe(pose, {{0, -r}, {r, 0}, {0, r}}, corners);
+  } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+    const float r = capsule->WorldRadius(), half = capsule->WorldHeight() / 2;
+    AppendLathe(pose, {{0, -half}, {r, r - half}, {r, half - r}, {0, half}}, corners);
+  } else if (const auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider)) {
+    const MeshPtr& mesh = meshCollider->GetMesh();
+    if (!mesh || size.x * size.y * size.z <= 0) return;
+    const Mat4 toWorld = Compose(FromLibrary(pose.getOrigin()), FromLibrary(pose.getRotation()), scale);
+    const MeshData& data = mesh->Data();
+    std::vector<Vec3> world(data.positions.size());
+    std::ranges::transform(data.positions, world.begin(), [&](Vec3 p) { return TransformPoint(toWorld, p); });
+    // A mirroring scale turns the front faces round.
+    const bool mirrored = scale.x * scale.y * scale.z < 0;
+    for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+      const Vec3 a = world.at(data.indices[i]), b = world.at(data.indices[i + 1]), c = world.at(data.indices[i + 2]);
+      if (!box.Intersects({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))})) continue;
+      corners.insert(corners.end(), {a, mirrored ? c : b, mirrored ? b : c});
+    }
+  }
+}
 
 namespace {
 
@@ -318,6 +394,23 @@ void PhysicsWorld::Sync() {
     if (!std::exchange(proxy.changed, true)) changed.emplace_back(collider);
   }
   stale.clear();
+}
+
+std::vector<Vec3> PhysicsWorld::Triangles(const Bounds& box, const ColliderFilter& filter) {
+  Sync();
+  struct Meeting : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* entry) override {
+      found.push_back(&ColliderProxy::Of(*entry));
+      return true;
+    }
+    std::vector<const ColliderProxy*> found;
+  } meeting;
+  library->broadphase.aabbTest(ToLibrary(box.min), ToLibrary(box.max), meeting);
+  std::vector<Vec3> corners;
+  for (const ColliderProxy* proxy : meeting.found) {
+    if (proxy->Wanted(filter) && proxy->collider.IsLive()) proxy->AppendTriangles(box, corners);
+  }
+  return corners;
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::TakeChanged() {

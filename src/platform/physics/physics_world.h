@@ -50,6 +50,9 @@ class PhysicsWorld {
   std::vector<Overlap> Overlaps(Vec3 center, Vec3 halfSize, Quat rotation, const ColliderFilter& filter);
   std::vector<Overlap> Overlaps(Collider& collider, const ColliderFilter& filter);
 
+  /// Physics::SolidTriangles, with any filter.
+  std::vector<Vec3> Triangles(const Bounds& box, const ColliderFilter& filter);
+
   /// Moves the bodies by one fixed step. Returns each touch twice, once for either side.
   std::vector<std::pair<Ref<Collider>, Contact>> Simulate(std::span<const Ref<RigidBody>> bodies);
   /// The live colliders that came or moved since the last call.
