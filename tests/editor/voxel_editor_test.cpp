@@ -236,6 +236,55 @@ TEST_F(VoxelEditorTest, ASelectionMovedPastTheFarFaceComesBackAtTheNearOne) {
   EXPECT_EQ(Filled(), 2);
 }
 
+TEST_F(VoxelEditorTest, PullingAFaceOutByThreeCellsAddsTwoLayersAndPushingInRemovesTheFace) {
+  Layer().SetSize(20, 20, 20);
+  Editor().m_Width = Editor().m_Height = Editor().m_Depth = 20;
+  Editor().PlaceView();
+  Layer().DrawBox({{8, 0, 8}, {3, 1, 3}}, 5);
+  Layer().RefreshMesh();
+  Editor().SaveRecord();
+  Editor().EditToggle(Mode::Extrude);
+  Editor().m_CameraRotation = {0, 0};
+  Step();
+  const Vec3 top(9.5f, 1, 9.5f);
+  Gesture({top, top + Vec3(0, 3.5f, 0)});
+  EXPECT_EQ(Filled(), 9 * 3);
+  EXPECT_EQ(Layer().ReadColor({9, 2, 9}), 5);
+  Editor().Undo();
+  EXPECT_EQ(Filled(), 9);
+  Gesture({top, top - Vec3(0, 1.5f, 0)});
+  EXPECT_EQ(Filled(), 0);
+}
+
+TEST_F(VoxelEditorTest, AQuickTapOnTheSelectedRowRenamesAndALongPressOnlySelects) {
+  Editor().ClickAddLayer();
+  Step();
+  const auto centre = [&](int row) {
+    const UiRect& rect = *Editor().m_LayerSlot[row]->ButtonRect();
+    const Rect local = rect.LocalRect();
+    return rect.LocalToScreen(local.Min() + Vec2(local.width, local.height) / 2.0f);
+  };
+  const auto renaming = [&](int row) { return Editor().m_LayerSlot[row]->m_InputName->object.ActiveSelf(); };
+  const auto press = [&](int row, int moves) {
+    Editor().OnTouchDown(0, centre(row));
+    for (int i = 0; i < moves; ++i) Editor().OnTouchMove(0, centre(row));
+    Editor().OnTouchUp(0, centre(row));
+  };
+  press(0, 0);
+  EXPECT_EQ(Editor().m_SelectLayer, 0);
+  EXPECT_FALSE(renaming(0));
+  press(1, 12);
+  EXPECT_EQ(Editor().m_SelectLayer, 1);
+  press(1, 12);
+  EXPECT_FALSE(renaming(1));
+  press(1, 0);
+  EXPECT_TRUE(renaming(1));
+  // A drag off the row drops the press.
+  Editor().OnTouchDown(0, centre(0));
+  Editor().OnTouchMove(0, centre(0) + Vec2(0, 40));
+  EXPECT_EQ(Editor().m_State, VoxelEditor::State::Idle);
+}
+
 TEST_F(VoxelEditorTest, ASaveAsThatTheBackEndRefusesShowsTheNoticeAndAddsNothing) {
   ServerManager& server = *ServerManager::Inst();
   server.isLogined = true;
