@@ -140,13 +140,14 @@ void VoxelEditor::UpdateLayerOrder() {
 }
 
 void VoxelEditor::ClickAddLayer() {
-  if (m_LayerSlot.size() >= kMaxLayers) return;
+  // A record taken mid-gesture would mix the preview into the history.
+  if (Busy() || m_LayerSlot.size() >= kMaxLayers) return;
   AddLayer("Layer#" + std::to_string(m_LayerSeq + 1), m_Width, m_Height, m_Depth, -1);
   SaveRecord();
 }
 
 void VoxelEditor::ClickRemoveLayer() {
-  if (m_LayerSlot.size() <= 1) return;
+  if (Busy() || m_LayerSlot.size() <= 1) return;
   const int index = SelectedIndex();
   if (index < 0) return;
   Ref<LayerSlot> removed = m_LayerSlot[index];
@@ -158,7 +159,7 @@ void VoxelEditor::ClickRemoveLayer() {
 
 void VoxelEditor::ClickMoveUpLayer() {
   const int index = SelectedIndex();
-  if (index <= 0) return;
+  if (Busy() || index <= 0) return;
   std::swap(m_LayerSlot[index], m_LayerSlot[index - 1]);
   UpdateLayerOrder();
   SaveRecord();
@@ -166,7 +167,7 @@ void VoxelEditor::ClickMoveUpLayer() {
 
 void VoxelEditor::ClickMoveDownLayer() {
   const int index = SelectedIndex();
-  if (index < 0 || index + 1 >= static_cast<int>(m_LayerSlot.size())) return;
+  if (Busy() || index < 0 || index + 1 >= static_cast<int>(m_LayerSlot.size())) return;
   std::swap(m_LayerSlot[index], m_LayerSlot[index + 1]);
   UpdateLayerOrder();
   SaveRecord();
@@ -215,6 +216,9 @@ uint8_t VoxelEditor::ReadColor(int x, int y, int z) const {
 }
 
 void VoxelEditor::Clear() {
+  if (m_PasteSelection && m_Voxel) m_Voxel->SetColliderFreeMode(false);
+  m_State = State::Idle;
+  m_PasteSelection = false;
   while (m_LayerSlot.size() > 1) {
     m_LayerSlot.back()->object.DestroyNow();
     m_LayerSlot.pop_back();
@@ -230,6 +234,7 @@ void VoxelEditor::Clear() {
 }
 
 void VoxelEditor::ClickBoxUpgrade() {
+  if (Busy()) return;
   const auto width = ParseSide(m_InputBoxHorizontal), depth = ParseSide(m_InputBoxVertical),
              height = ParseSide(m_InputBoxHeight);
   // A side outside 1 to kMaxSide changes nothing, so that no size wraps in the stored document.

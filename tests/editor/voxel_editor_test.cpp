@@ -202,6 +202,14 @@ TEST_F(VoxelEditorTest, ADragPreviewsABoxThatOneUndoTakesAwayAndTheKeysWaitMeanw
   Press(Key::Z, Key::LeftControl);
   EXPECT_EQ(Filled(), 5);
   EXPECT_EQ(static_cast<int>(Editor().m_Record.size()), records);
+  // Nor does a paste or a layer button take a record of the preview.
+  Layer().SelectArea({{48, 0, 30}, {5, 1, 1}});
+  Editor().Copy();
+  Editor().Paste();
+  EXPECT_FALSE(Editor().m_PasteSelection);
+  Editor().ClickAddLayer();
+  EXPECT_EQ(Names().size(), 1u);
+  EXPECT_EQ(static_cast<int>(Editor().m_Record.size()), records);
   Editor().OnTouchUp(0, ScreenOf(to));
   EXPECT_EQ(Filled(), 5);
   Press(Key::Z, Key::LeftControl);
