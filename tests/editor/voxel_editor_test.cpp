@@ -293,6 +293,21 @@ TEST_F(VoxelEditorTest, AQuickTapOnTheSelectedRowRenamesAndALongPressOnlySelects
   EXPECT_EQ(Editor().m_State, VoxelEditor::State::Idle);
 }
 
+TEST_F(VoxelEditorTest, TheSavedMeshTakesTheLaterLayerWhereTheyMeetAndHiddenLayersToo) {
+  Layer().DrawBox({{0, 0, 0}, {2, 1, 1}}, 7);
+  Editor().ClickAddLayer();
+  Layer().DrawBox({{1, 0, 0}, {2, 1, 1}}, 9);
+  Editor().m_LayerSlot[1]->ClickVisible();
+  EXPECT_FALSE(Layer().object.ActiveSelf());
+  const Bytes merged = Editor().MergedBlock();
+  EXPECT_EQ(merged[0], 7);
+  EXPECT_EQ(merged[1], 9);
+  EXPECT_EQ(merged[2], 9);
+  Bytes written;
+  Editor().WriteDocument(&written);
+  EXPECT_EQ(written, merged);
+}
+
 TEST_F(VoxelEditorTest, ASaveAsThatTheBackEndRefusesShowsTheNoticeAndAddsNothing) {
   ServerManager& server = *ServerManager::Inst();
   server.isLogined = true;
