@@ -29,7 +29,7 @@ class ShopJourney : public Journey {
   }
 };
 
-TEST_F(ShopJourney, ABuyerDressesDrinksAndThrowsAwayAndAnotherPlayerSeesIt) {
+TEST_F(ShopJourney, ABuyerDressesDrinksAndWearsEffectsAndAnotherPlayerSeesIt) {
   Game a = Launch("a", {"--fast"});
   Arrive(a, "ann", true);
   a.Do("tap Shop\nexpect Costumes 20\nwait 1");
@@ -73,6 +73,16 @@ TEST_F(ShopJourney, ABuyerDressesDrinksAndThrowsAwayAndAnotherPlayerSeesIt) {
   a.Shot("potion");
   EXPECT_GT(Look(b, "ann").second, scale * 2) << "bob does not see ann grow";
 
+  // The bundle opens into the four potions; the effect goes on and off.
+  a.Do(
+      "tap Shop\nexpect Costumes 20\ntap Items\nwait 1\ntap \"Buy Love\"\ntap Yes\ntap Yes\n"
+      "expect \"You have purchased an item.\" 10\ntap chevron_right\ntap chevron_right\nwait 1\n"
+      "tap \"Buy Potion bundle\"\ntap Yes\ntap Yes\nexpect \"You have purchased an item.\" 10\nexpect 1,800 10\n"
+      "tap CloseShop\ntap Inventory\ntap Items\nexpect 점프점프 10\nexpect 작아작아\nwait 1");
+  a.Shot("inventory_items");
+  a.Do("tap 러브러브\ntap UseItem\nexpect \"Love Item Used.\" 10\nwait 1");
+  a.Shot("love");
+  a.Do("tap Inventory\ntap Items\ntap 러브러브\ntap UseItem\nexpect \"Love Item Stopped.\" 10");
   a.Do("tap Avatar\nexpect \"Dress up\" 10\nwait 1");
   a.Shot("avatar_panel");
   a.Do("tap Woman\nwait 1\ntap CloseAvatar\nwait 1");

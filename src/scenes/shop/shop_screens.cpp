@@ -262,12 +262,15 @@ void BuildShopAndInventory(const CityHud& hud) {
   BuildInventoryWindow(hud.windows, window);
   AvatarCustomizingPanel& panel = BuildAvatarPanel(hud.windows, stage, rotator);
 
-  auto& shopButton = Named(HudButton(hud.menuRow, "storefront", kTapSize), "Shop");
+  // A second row under the main menu's, which is full: the minimap keeps the corner.
+  constexpr Vec2 kBelowMenuRow{kMargin + 280 + kGap, kMargin + kTapSize + kGap};
+  Object& row = Place(Row(hud.mainMenu, kStep), Anchor::TopRight, kBelowMenuRow);
+  auto& shopButton = Named(HudButton(row, "storefront", kTapSize), "Shop");
   auto& state = shopButton.object.Add<AvatarState>();
   shopButton.onClick.Connect(state, &AvatarState::OnClick);
-  Named(HudButton(hud.menuRow, "backpack", kTapSize), "Inventory")
+  Named(HudButton(row, "backpack", kTapSize), "Inventory")
       .onClick.Connect(*window, &InventoryViewController::Bt_Toggle);
-  Named(HudButton(hud.menuRow, "accessibility_new", kTapSize), "Avatar")
+  Named(HudButton(row, "accessibility_new", kTapSize), "Avatar")
       .onClick.Connect(panel, &AvatarCustomizingPanel::OpenForPlayer);
 }
 
