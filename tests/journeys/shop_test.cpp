@@ -78,11 +78,13 @@ TEST_F(ShopJourney, ABuyerDressesDrinksAndWearsEffectsAndAnotherPlayerSeesIt) {
       "tap Shop\nexpect Costumes 20\ntap Items\nwait 1\ntap \"Buy Love\"\ntap Yes\ntap Yes\n"
       "expect \"You have purchased an item.\" 10\ntap chevron_right\ntap chevron_right\nwait 1\n"
       "tap \"Buy Potion bundle\"\ntap Yes\ntap Yes\nexpect \"You have purchased an item.\" 10\nexpect 1,800 10\n"
+      "tap chevron_right\nwait 1\ntap \"Buy Donut\"\ntap Yes\ntap Yes\nexpect 1,500 10\n"
       "tap CloseShop\ntap Inventory\ntap Items\nexpect 점프점프 10\nexpect 작아작아\nwait 1");
   a.Shot("inventory_items");
   a.Do("tap 러브러브\ntap UseItem\nexpect \"Love Item Used.\" 10\nwait 1");
   a.Shot("love");
   a.Do("tap Inventory\ntap Items\ntap 러브러브\ntap UseItem\nexpect \"Love Item Stopped.\" 10");
+  a.Do("tap Inventory\ntap Items\ntap 도넛\ntap UseItem\nexpect \"Donut Item Used.\" 10");
   a.Do("tap Avatar\nexpect \"Dress up\" 10\nwait 1");
   a.Shot("avatar_panel");
   a.Do("tap Woman\nwait 1\ntap CloseAvatar\nwait 1");
@@ -105,7 +107,11 @@ TEST_F(ShopJourney, TheShopInventoryAndPanelInKorean) {
   a.Do("tap CloseInventory\ntap Avatar\nexpect \"아바타 꾸미기\" 10\ntap Woman\nwait 1");
   a.Shot("avatar_panel_ko");
   a.Do("tap Apply\nwait 2\ntap CloseAvatar\nwait 1");
-  EXPECT_THAT(a.TakeErrors(), testing::IsEmpty());
+  EXPECT_EQ(Look(a, "mina").first, 5) << "the applied look is not worn";
+  // Signed in anew, the look is the applied one.
+  a.Do("tap Leave\ntap 예\nwait 3\nenter zone-seoul\nwait 2");
+  EXPECT_EQ(Look(a, "mina").first, 5) << "the look was not kept";
+  EXPECT_THAT(a.TakeErrors(), testing::ElementsAre(testing::HasSubstr("OnDisconnected:Requested")));
 }
 
 }  // namespace
