@@ -1,5 +1,6 @@
 #include "backend/client_test.h"
 #include "core/build_settings.h"
+#include "core/game_events.h"
 #include "economy/shop_manager.h"
 
 namespace vorn {
@@ -54,6 +55,21 @@ TEST(ProductValue, TakesEachTypesShapeAndRefusesAnyOther) {
     EXPECT_EQ(read->characterType, test.character);
     EXPECT_EQ(read->part, test.part);
   }
+}
+
+TEST(EventItems, FoodRaisesTheMissionEventOncePerFoodItsNameHolds) {
+  std::vector<std::string> targets;
+  struct Listener : Tracked {
+  } listener;
+  GameEvents::OnQuestUpdate.Connect(listener, [&](const std::string& type, int number, const std::string& target) {
+    targets.push_back(fmt::format("{} {} {}", type, number, target));
+  });
+  for (const char* name : {"딸기맛 도넛", "도넛 아이스크림", "점프점프"}) {
+    auto product = ParseJson<VornProductClient>(Plain(5, "eventItem"));
+    product.name = name;
+    std::static_pointer_cast<VornEventItem>(VornItem::Make(product))->DailyQuestUpdate();
+  }
+  EXPECT_THAT(targets, ElementsAre("C 4 donut", "C 4 donut", "C 4 icecream"));
 }
 
 TEST(EventItems, TheObjectParticleFollowsTheLastSyllable) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "economy/avatar_customizing.h"
+#include "economy/sell_register_manager.h"
 #include "scenes/avatar/avatar_look.h"
 #include "scenes/catalogue.h"
 #include "scenes/kit/kit.h"
@@ -79,6 +80,31 @@ TEST_F(Counter, ClampsItsStepsButNotWhatIsSetDirectly) {
   EXPECT_EQ(counter.managedVariable, 2);
   counter.SetValue(9);
   EXPECT_EQ(counter.managedVariable, 9);
+}
+
+}  // namespace
+}  // namespace vorn
+
+namespace vorn {
+namespace {
+
+class SellWindow : public SceneTest {};
+
+TEST_F(SellWindow, ItsExitHidesItAndRegisteringChangesNothing) {
+  Ref<SellRegisterManager> window;
+  Assemble([&] {
+    Object& canvas = CityCanvas("Canvas");
+    Object& card = canvas.AddChild("Sell");
+    Button& exit = SecondaryButton(card, Verbatim("Exit"));
+    Button& sell = PrimaryButton(card, Verbatim("Sell"));
+    window = card.Add<SellRegisterManager>();
+    window->Exit = exit;
+    window->RegisterSell = sell;
+  });
+  window->RegisterSell->onClick();
+  EXPECT_TRUE(window->object.ActiveSelf());
+  window->Exit->onClick();
+  EXPECT_FALSE(window->object.ActiveSelf());
 }
 
 }  // namespace
