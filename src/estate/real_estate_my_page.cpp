@@ -40,6 +40,13 @@ void IndexBuilding(const VornVoxelObject& building, const VornVoxelPublishingDat
   sections[index].voxelListData.push_back(std::move(record));
 }
 
+/// The effect's particles become copies of the building; it plays with the HUD effect that it hangs under.
+void ShowShape(ParticleSystem* shapes, const VornVoxelObject& building) {
+  if (!shapes || !building.GetFilterMesh()) return;
+  shapes->mesh = building.GetFilterMesh();
+  shapes->Play();
+}
+
 }  // namespace
 
 bool StandsOn(const VornVoxelObject& building, VornTile& block) {
@@ -240,8 +247,8 @@ void RealEstateMyPage::Publish(Ref<VornVoxelObject> building, Ref<VornTile> bloc
          Alert({.ko = "건물 정보가 업데이트 되었습니다.", .en = "Building information has been updated."});
          IndexBuilding(*building, record);
          const Vec3 at = building->object.Position();
+         ShowShape(VoxelParticle.Get(), *building);
          if (raiseEvent) {
-           raiseEvent->onBuildShape(building->GetFilterMesh());
            raiseEvent->SetVoxelData(building.Get(), at);
            raiseEvent->BuildVoxeltoOtherPlayer();
          }
@@ -330,8 +337,8 @@ void RealEstateMyPage::Demolish(Ref<VornTile> block, Callback<bool> done) {
                      ServerManager::Inst()->DeleteVoxelPublishingData(
                          id, {*this, [this, building, block, done, left, cleared](bool deleted) {
                                 if (deleted && building) {
+                                  ShowShape(DistructVoxelParticle.Get(), *building);
                                   if (raiseEvent) {
-                                    raiseEvent->onDemolishShape(building->GetFilterMesh());
                                     raiseEvent->SetVoxelData(building.Get(), building->object.Position());
                                     raiseEvent->DistructVoxel();
                                     raiseEvent->SetVoxelData(nullptr, {});

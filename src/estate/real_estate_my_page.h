@@ -34,6 +34,8 @@ class RealEstateMyPage : public Component {
   Template voxelButton;
   Ref<Object> Contents;
   Ref<RaiseEvent> raiseEvent;
+  /// Effects whose particles are copies of the building placed or demolished; they play with HUD effects 0 and 1.
+  Ref<ParticleSystem> VoxelParticle, DistructVoxelParticle;
   /// The "ItemText" labels of the information tab.
   Ref<Label> placeNameText, ownerIdText;
 

@@ -1,5 +1,7 @@
 #include "estate/voxel_object_info_view.h"
 
+#include <cstdio>
+
 #include "backend/server_manager.h"
 #include "core/game_events.h"
 #include "estate/history_rows.h"
@@ -81,6 +83,18 @@ void VoxelObjectInfoView::OnCreate() {
 }
 
 void BuildingCardCommands::OnCreate() {
+  // One line for each standing building: its name, then x y z, its turn about y and its scale.
+  AddCommand("List", [] {
+    for (const auto& [section, buildings] : MapLoader::Inst()->sectionVoxelObjectList) {
+      for (const Ref<VornVoxelObject>& building : buildings) {
+        if (!building || building->IsInPool()) continue;
+        const Vec3 at = building->object.Position();
+        fmt::print("{}|{:.2f} {:.2f} {:.2f} {:.0f} {:.2f}\n", building->voxelObjectData->name, at.x, at.y, at.z,
+                   building->object.EulerAngles().y, building->object.LocalScale().y);
+      }
+    }
+    std::fflush(stdout);
+  });
   AddCommand("OpenFor", [this](std::string name) {
     for (const auto& [section, buildings] : MapLoader::Inst()->sectionVoxelObjectList) {
       for (const Ref<VornVoxelObject>& building : buildings) {

@@ -6,6 +6,8 @@
 #include "scenes/city/city_scene.h"
 #include "scenes/city/map_templates.h"
 #include "scenes/city/postcards.h"
+#include "scenes/editor/editor_parts.h"
+#include "scenes/my_world/my_world_scene.h"
 #include "scenes/player/player_parts.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/shop/shop_parts.h"
@@ -28,6 +30,8 @@ void RegisterCatalogue() {
   RegisterShopPictures();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
+  RegisterVoxelEditor();
+  RegisterMyWorld();
   RegisterToolScenes();  // Last: opened by name only.
 }
 

@@ -177,6 +177,8 @@ TEST_F(LandViewTest, APlacementStandsOnlyOnTheBackEndsYesAndOnceHoweverOftenItIs
   EXPECT_EQ(record.position, XYZ(Block(0) - MapUtility::GetSectionCenterPositionBySectionIndex({}, Zone())));
   ASSERT_EQ(loader->AllVoxelfromCurrentZone().size(), 1u) << "the estate list sees it this visit";
   Step();
+  EXPECT_EQ(page->VoxelParticle->mesh, standing[0]->GetFilterMesh());
+  EXPECT_FALSE(page->VoxelParticle->particles.empty()) << "small copies of the building fly out";
   EXPECT_TRUE(page->ReMoveButton->interactable);
 }
 

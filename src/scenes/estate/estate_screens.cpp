@@ -52,6 +52,38 @@ void BuildPlotMarker(Object& marker, bool sparkling) {
   Sparkles(marker, "Core", {2, 0, 2}, 12, 0.3f);
 }
 
+/// Small copies of a building that fly out of it, under a HUD effect so that they go where it goes.
+ParticleSystem& ShapeBurst(UIManager& ui, int effect, float gravity) {
+  Object& holder = ui.particles.at(effect)->object.AddChild("Shapes");
+  holder.SetLayer(Layers::Number("Effects"));
+  auto& shapes = holder.Add<ParticleSystem>();
+  shapes.playOnEnable = shapes.loop = false;
+  shapes.rate = 0;
+  shapes.burst = 14;
+  shapes.spread = 70;
+  shapes.speed = {2, 4.5f};
+  shapes.lifetime = {0.9f, 1.4f};
+  shapes.size = {0.12f, 0.25f};
+  shapes.spin = {-180, 180};
+  shapes.endSizeFactor = 0.2f;
+  shapes.acceleration = kUp * gravity;
+  return shapes;
+}
+
+void ConnectShapes(UIManager& ui, RealEstateMyPage& page) {
+  page.VoxelParticle = ShapeBurst(ui, kEffectBuilt, -6);
+  page.DistructVoxelParticle = ShapeBurst(ui, kEffectDemolished, -2);
+  const Ref events = Object::FindOfType<RaiseEvent>(Hidden::Include);
+  if (!events) return;
+  for (const auto& [signal, shapes] : {std::pair(&events->onBuildShape, page.VoxelParticle),
+                                       std::pair(&events->onDemolishShape, page.DistructVoxelParticle)}) {
+    signal->Connect(*shapes, [particles = shapes](const MeshPtr& mesh) {
+      particles->mesh = mesh;
+      if (mesh) particles->Play();
+    });
+  }
+}
+
 void RegisterWorldTemplates() {
   Templates::Register(BuildingMarker::kTemplate, [](Object& box) {
     box.Add<MeshRenderer>(MailBoxMesh());
@@ -227,6 +259,7 @@ void BuildLandView(const CityHud& hud, PurchaseExplorer& explorer) {
   RealEstateInformation& others = FillBlockCard(othersCard, true);
 
   RealEstateMyPage& myPage = BuildMyPage(root, explorer);
+  ConnectShapes(hud.ui, myPage);
   panel.MyPage = myPage;
   explorer.MyPage = myPage;
   explorer.InfoPage = others;
@@ -333,7 +366,7 @@ void BuildMyEstate(const CityHud& hud) {
   ScrollView& list = Flex(ScrollList(panel, "MyEstateList", kStep));
   estate.List = list.content->object;
   estate.buttonTemplate = {"EstateButton", [](Object& row) {
-                             Button& button = SecondaryButton(row, {}, "home");
+                             Button& button = SecondaryButton(row, {});
                              Stretch(button);
                              Sized(row, {0, kTapSize});
                            }};

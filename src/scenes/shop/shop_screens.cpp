@@ -130,7 +130,7 @@ void BuildCatalogue(Object& page, ShopManager& shop) {
     Button& tab =
         TextButton(pets, i == 0 ? Localized{"강아지 먹이", "Dog food"} : Localized{"고양이 먹이", "Cat food"});
     tab.onClick.Connect(shop, &ShopManager::GetProductListPetFood, i);
-    shop.petTab.push_back(tab);
+    shop.petTab.emplace_back(tab);
   }
   shop.ProductsRoot = Grid(middle, kTileSize, 4, kGap);
   shop.ProductsButton = "Shop/ProductTile";

@@ -230,6 +230,26 @@ TEST_F(PictureTest, ParticlesAreEmittedOnTimeAndDrawnAsWrittenBack) {
   EXPECT_FALSE(system.IsPlaying());
 }
 
+TEST_F(PictureTest, MeshParticlesAreOneDrawOfTheirMeshWhereverEachParticleIs) {
+  constexpr int kCount = 40;  // more than one call's worth
+  Screen::Open(true);
+  auto& system = Make<ParticleSystem>([](ParticleSystem& settings) {
+    settings.playOnEnable = false;
+    settings.mesh = Mesh::Make(MeshData::Cube());
+  });
+  for (int i = 0; i < kCount; ++i) {
+    system.particles.push_back(
+        {.position = {-3.5f + (i % 8), -3.5f + (i / 8), 0}, .color = kWhite, .size = 0.5f, .lifetime = 100});
+  }
+  Step();
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+  EXPECT_EQ(Graphics::LastFrame().triangles, kCount * 12);
+  for (const int i : {0, 33, kCount - 1}) {
+    EXPECT_FALSE(Near(At(system.particles[i].position), kBlack)) << i;
+  }
+  EXPECT_TRUE(Near(At({0, 3.5f, 0}), kBlack)) << "a row that holds none";
+}
+
 /// Looks straight down on paving, with a slab that floats over the origin.
 class LightTest : public PictureFixture {
  protected:
