@@ -219,6 +219,23 @@ TEST_F(Inventory, PacksOpenOnlyOnceTheirDropSucceeded) {
   EXPECT_FALSE(inventory.OwnsProperty("p402001"));
 }
 
+TEST_F(Inventory, APotionWhoseDropFailsKeepsItsUnitAndOneThatWentIsGone) {
+  auto potion = Plain(7, "eventItem", 100, true);
+  potion.replace(potion.find("\"n7\""), 4, "\"점프점프\"");
+  VornInventory& inventory = Load({potion}, "{\"data\":[" + Property("p", 7) + "]}");
+  listener.Answer("/api/v2/property/p/drop", {.status = 500});
+  inventory.vornEventItems.front()->UseItem();
+  Settle();
+  ASSERT_EQ(inventory.vornEventItems.size(), 1u);
+  EXPECT_EQ(inventory.vornEventItems.front()->ItemInfomation().itemCount, 1);
+  EXPECT_TRUE(inventory.OwnsProperty("p7"));
+  listener.Answer("/api/v2/property/p/drop", {.body = "{}"});
+  inventory.vornEventItems.front()->UseItem();
+  Settle();
+  EXPECT_TRUE(inventory.vornEventItems.empty());
+  EXPECT_FALSE(inventory.OwnsProperty("p7"));
+}
+
 class ShopSales : public Inventory {
  protected:
   ShopManager& shop = Make<ShopManager>();
