@@ -205,6 +205,10 @@ void BuildInventoryWindow(Object& parent, InventoryViewController*& made) {
   }
   ScrollView& list = Flex(ScrollList(card, "Slots", kGap));
   controller.slotParent = Grid(list.content->object, {168, 200}, 6, kGap);
+  controller.emptyNote = Place(EmptyNote(list.object, "inventory_2",
+                                         {.ko = "아직 이 종류의 아이템이 없어요.\n상점에서 찾아보세요!",
+                                          .en = "Nothing of this kind yet.\nHave a look in the shop!"}),
+                               Anchor::Centre);
   controller.inventorySlotButtonMobile = "Inventory/Slot";
   controller.infoViewTemplate = "Inventory/InfoView";
 }
