@@ -152,7 +152,7 @@ void BuildTiles(Object& root, MyWorldTheme& theme, int look) {
     auto& tile = plot.Add<MyWorldTile>();
     tile.m_index = slot;
     plot.GetOrAdd<PointerTarget>().onClick.Connect(tile, [&tile](const PointerEvent&) { tile.OnClick(); });
-    theme.m_tileList.push_back(tile);
+    theme.m_tileList.emplace_back(tile);
   }
 }
 
