@@ -3,6 +3,7 @@
 #include "estate/purchase_explorer.h"
 #include "estate/real_estate_information.h"
 #include "estate/real_estate_my_page.h"
+#include "estate/transaction_ui.h"
 #include "estate/voxel_object_info_view.h"
 #include "map/map_utility.h"
 #include "multiplayer/standing_buildings.h"
@@ -260,6 +261,45 @@ TEST_F(LandViewTest, TheCardShowsOnlyTheBuildingItWasLastOpenedFor) {
   Tap("Like");
   Settle();
   EXPECT_EQ(Sent("POST", "/visit").size(), 1u);
+}
+
+TEST_F(LandViewTest, TheInWorldButtonsOpenTheirPanelAndACopyStandsOnTheSelectedBlockAtItsSize) {
+  Object& panels = Object::Create("Transactions");
+  auto& controller = panels.Add<TransactionUIController>();
+  Object& buy = panels.AddChild("Buy");
+  buy.SetActive(false);
+  auto& card = buy.Add<RealEstateInformation>();
+  card.realEstateName = buy.AddChild("Name").Add<Label>();
+  controller.buyUI = buy;
+  Object& sell = panels.AddChild("Sell");
+  sell.SetActive(false);
+  controller.sellUI = sell;
+  auto& buyButton = panels.AddChild("BuyButton").Add<UIIn3DButtonClickSender>();
+  buyButton.root = controller;
+  Step();
+  controller.OnSignal(buyButton);
+  EXPECT_TRUE(buy.ActiveSelf());
+  EXPECT_TRUE(card.realEstateName->text.empty()) << "no block clicked yet";
+  Select(1);
+  controller.SetCurCoordinates(*explorer->GetTile(), 1, 0);
+  controller.OnSignal(buyButton);
+  EXPECT_FALSE(card.realEstateName->text.empty());
+  EXPECT_EQ(controller.GetCurrentIndex(), Vec2(1, 0));
+  EXPECT_FALSE(sell.ActiveSelf());
+  controller.OffAllUIPanel();
+  EXPECT_FALSE(buy.ActiveSelf());
+
+  const Ref building = RaiseBuilding(Building("x1"), Mesh(), Block(2));
+  building->object.SetLocalScale(Vec3(2));
+  auto& locator = Object::Create("Locator").Add<LocatingStructure>();
+  locator.SetStructure(*building);
+  Step();
+  ASSERT_EQ(locator.pExplorer, explorer) << "found by its scene names";
+  const Ref copy = locator.BuildStructure();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->object.Position(), Block(1));
+  EXPECT_EQ(copy->object.LocalScale(), Vec3(2)) << "not a 25th of it";
+  EXPECT_EQ(copy->GetFilterMesh(), building->GetFilterMesh());
 }
 
 }  // namespace
