@@ -1,4 +1,5 @@
 #include "core/cypher_generator.h"
+#include "core/game_events.h"
 #include "estate/my_estate_controller.h"
 #include "estate/purchase_explorer.h"
 #include "estate/real_estate_information.h"
@@ -300,6 +301,24 @@ TEST_F(LandViewTest, TheInWorldButtonsOpenTheirPanelAndACopyStandsOnTheSelectedB
   EXPECT_EQ(copy->object.Position(), Block(1));
   EXPECT_EQ(copy->object.LocalScale(), Vec3(2)) << "not a 25th of it";
   EXPECT_EQ(copy->GetFilterMesh(), building->GetFilterMesh());
+}
+
+TEST_F(LandViewTest, AMailboxAnswersATapOnceAndNoneWhileTheShopIsOpen) {
+  const Ref box = Instantiate(BuildingMarker::kTemplate)->Get<MailBox>();
+  const Ref camera = Camera::Main();
+  box->object.SetPosition(camera->object.Position() + camera->object.Forward() * 8.0f);
+  int opened = 0;
+  box->clickEvent = {*this, [&] { ++opened; }};
+  Step();
+  const Vec2 pixel(camera->WorldToScreenPoint(box->object.Position() + kUp * 0.45f));
+  TapAt(pixel);
+  EXPECT_EQ(opened, 1) << "one tap, one opening";
+  GameEvents::OnShopEnter(true);
+  TapAt(pixel);
+  EXPECT_EQ(opened, 1);
+  GameEvents::OnShopEnter(false);
+  TapAt(pixel);
+  EXPECT_EQ(opened, 2);
 }
 
 }  // namespace
