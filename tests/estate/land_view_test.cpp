@@ -261,7 +261,20 @@ TEST_F(LandViewTest, TheCardShowsOnlyTheBuildingItWasLastOpenedFor) {
   listener.TakeRequests();
   Tap("Like");
   Settle();
-  EXPECT_EQ(Sent("POST", "/visit").size(), 1u);
+  EXPECT_EQ(Sent("POST", "/visit").size(), 1u) << "the card's building, not the camera's";
+
+  // A refused like or unlike says "already"; an accepted unlike refreshes the count.
+  listener.Answer("/api/v2/voxel-object-datum/x2/visit", {.status = 409});
+  std::vector<bool> answers;
+  card->LikeVoxelObject(*second, {*this, [&](bool done) { answers.push_back(done); }});
+  Settle();
+  EXPECT_TRUE(Shows("You already liked this building."));
+  listener.Answer("/api/v2/voxel-object-datum/x2/visitCount", {.body = R"({"count":2})"});
+  listener.Answer("/api/v2/voxel-object-datum/x2/unVisit", {});
+  card->UnLikeVoxelObject(*second, {*this, [&](bool done) { answers.push_back(done); }});
+  Settle();
+  EXPECT_EQ(answers, (std::vector{false, true}));
+  EXPECT_EQ(card->likeCountLabel->text, "2");
 }
 
 TEST_F(LandViewTest, TheInWorldButtonsOpenTheirPanelAndACopyStandsOnTheSelectedBlockAtItsSize) {
