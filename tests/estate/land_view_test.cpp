@@ -107,6 +107,34 @@ class LandViewTest : public HudTest {
   Ref<RealEstateMyPage> page;
 };
 
+TEST_F(LandViewTest, TheRigGlidesToAClampedShortcutKeepsToTheZoneAndTurnsBackOnASecondToggle) {
+  Object& rig = explorer->object;
+  const float height = rig.Position().y;
+  explorer->SetTargetPos(150, 0);  // the zone is 50 long in x
+  EXPECT_EQ(explorer->targetPos.x, 50);
+  Pass(0.6f);
+  EXPECT_NEAR(rig.Position().x, 50, 1e-3f);
+  EXPECT_NEAR(rig.Position().z, 0, 1e-3f);
+  EXPECT_EQ(rig.Position().y, height);
+
+  rig.SetPosition({1.9f, height, 5});
+  InputFeed::FingerDown(0, {640, 360});
+  Step();
+  InputFeed::FingerMove(0, {643, 360});
+  Step();
+  InputFeed::FingerUp(0);
+  Step();
+  EXPECT_EQ(rig.Position().x, 2.5f) << "an x below 2 is set to 2.5";
+
+  const Quat quarter = rig.Rotation();
+  explorer->ToggleCameraView();
+  Step(3);
+  explorer->ToggleCameraView();
+  Pass(0.5f);
+  EXPECT_TRUE(explorer->IsQuaterView());
+  EXPECT_GT(std::abs(glm::dot(rig.Rotation(), quarter)), 1 - 1e-5f);
+}
+
 TEST_F(LandViewTest, ALateRentalAnswerIsDroppedAndTheSelectedBlockGetsItsOwnPage) {
   Rental(0, RentedBy("u1", true));
   Select(0);
