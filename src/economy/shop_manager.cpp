@@ -162,6 +162,13 @@ void ShopManager::PurchaseAllBasketItems(bool pass) {
   }
 }
 
+void ShopManager::AskToBuyBasket() {
+  if (basketProductList.empty()) return;
+  Ask({.ko = "장바구니의 아이템을 모두 구매하시겠습니까?", .en = "Would you like to buy all the items in your cart?"},
+      {*this, &ShopManager::PurchaseAllBasketItems, false});
+  Sound(13);
+}
+
 bool ShopManager::InputBasketProduct(const VornProductClient& product) {
   const Localized name{.ko = product.name, .en = product.name_eng};
   if (std::ranges::any_of(basketProductList,
@@ -173,7 +180,7 @@ bool ShopManager::InputBasketProduct(const VornProductClient& product) {
   basketProductList.push_back(product);
   Alert({.ko = fmt::format("{} 아이템을 장바구니에 담았습니다.", name.ko),
          .en = fmt::format("{} is in the cart.", name.en)});
-  onShopChanged();
+  onBasketChanged();
   return true;
 }
 
@@ -181,12 +188,12 @@ void ShopManager::DeleteBasketButton(const VornProductClient& product) {
   const auto found = std::ranges::find_if(
       basketProductList, [&](const VornProductClient& held) { return held.productId == product.productId; });
   if (found != basketProductList.end()) basketProductList.erase(found);
-  onShopChanged();
+  onBasketChanged();
 }
 
 void ShopManager::ClearBaksetButton() {
   basketProductList.clear();
-  onShopChanged();
+  onBasketChanged();
 }
 
 int32_t ShopManager::BasketTotal() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "economy/shop_tiles.h"
 #include "economy/vorn_inventory.h"
 
 namespace vorn {
@@ -20,10 +21,38 @@ class ShopManager : public Manager<ShopManager> {
   int currentMainTab = static_cast<int>(ItemType::originAvatar), currentSubTab = static_cast<int>(Parts::eCnt),
       currentPetTab = -1;
 
-  /// Raised after the basket or the page changed: the screen draws them again.
-  Signal<> onShopChanged;
+  /// Raised after the page changed, and after the basket changed: the screen draws them again.
+  Signal<> onShopChanged, onBasketChanged;
   /// The payment page is to be opened.
   Signal<const std::string&> onOpenPayment;
+
+  static constexpr std::array<const char*, 3> shopTextsKor = {"이름", "설명", "합계"};
+  static constexpr std::array<const char*, 3> shopTextsEng = {"Name", "Info    ", "Total"};
+
+  // The screen, set in the scene; each part may be missing.
+  Ref<Object> screen, ProductsRoot, BasketsRoot, m_avatarParts, m_petParts;
+  std::string ProductsButton, BasketsButton;  ///< The tiles' template paths.
+  Ref<Label> pageText, basketTotalText, basketTotalPriceText;
+  Ref<Object> basketPriceImage;
+  /// 0 the name's caption, 2 the description's, 3 the name, 5 the description.
+  std::array<Ref<Label>, 6> ItemTooltipText;
+  /// By ItemType; those of pets and vehicles show only while someone keeps them.
+  std::map<int, Ref<Button>> mainTab;
+  /// By Parts, `eCnt` for whole characters.
+  std::array<Ref<Button>, kPartCount + 1> subTab;
+  std::vector<Ref<Button>> petTab;
+  std::vector<Ref<Productbutton>> currentButtonList;
+
+  /// The main menu's shop button.
+  void OpenShop();
+  /// The close button and Escape.
+  void CloseShop();
+  void Initialize();
+  void UpdateButtonHighlighted();
+  void UpdateTotalPrice();
+  void ResetTotalText();
+  void SetItemText(const VornProductClient& product);
+  void ClearItemText();
 
   // Look-ups.
   const VornProductClient* GetProductItemByCode(int32_t productCode) const;
@@ -33,6 +62,8 @@ class ShopManager : public Manager<ShopManager> {
   /// Avatar products of one slot, for the preview model's character type; `eCnt` lists whole characters.
   void GetProductListbyCategory(int part, CharacterTypes previewType);
   void GetProductListPetFood(int tab);
+  /// An avatar sub-tab, for the character that the preview model shows.
+  void ShowCategory(int part);
   void SetNextPage(bool isNext);
   /// The products of the page shown, last in the catalogue first.
   std::vector<VornProductClient> PageProducts() const;
@@ -44,6 +75,8 @@ class ShopManager : public Manager<ShopManager> {
   /// False when the balances stopped it and a question is shown; true once the request went.
   bool PurchaseProduct(const VornProductClient& product, bool alert, bool pass);
   void PurchaseAllBasketItems(bool pass);
+  /// The buy-all button: a question first, and nothing for an empty basket.
+  void AskToBuyBasket();
   /// Refused with an alert when it is in already.
   bool InputBasketProduct(const VornProductClient& product);
   void DeleteBasketButton(const VornProductClient& product);
@@ -65,6 +98,9 @@ class ShopManager : public Manager<ShopManager> {
   void OnShopExitCallback();
 
  private:
+  void OnCreate() override;
+  void Redraw();
+  void RedrawBasket();
   void ShowList(std::vector<VornProductClient> list);
   void TakeProperties(const std::vector<VornProductProperty>& properties);
   void Grant(const std::string& productId, int32_t count, Callback<> granted);

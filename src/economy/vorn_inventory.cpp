@@ -223,7 +223,7 @@ void VornInventory::ThrowProductItemDirect(const ItemPtr& item, Callback<bool> d
   const std::string propertyId = property->_id;
   RemoveItem(item);
   RemoveProperties(propertyId);
-  ServerManager::Inst()->RemoveProduct(propertyId, std::move(dropped));
+  if (const auto server = ServerManager::InstIfAny()) server->RemoveProduct(propertyId, std::move(dropped));
 }
 
 void VornInventory::RemoveItem(const ItemPtr& item) {
@@ -252,7 +252,7 @@ void VornInventory::RemoveExpiredItem(const VornProductProperty& property) {
     return;
   }
   if (Calendar::Now() - started < kTimeLimit) return;
-  ServerManager::Inst()->RemoveProduct(property._id, {*this, [](bool) {}});
+  if (const auto server = ServerManager::InstIfAny()) server->RemoveProduct(property._id, {*this, [](bool) {}});
 }
 
 const VornProductClient* VornInventory::GetProductItemByCode(int32_t code) const {

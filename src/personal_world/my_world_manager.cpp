@@ -1,9 +1,12 @@
 #include "personal_world/my_world_manager.h"
 
+#include "personal_world/my_world_theme.h"
+
 #include "backend/server_manager.h"
 #include "core/grouped_number.h"
 #include "core/setting_keys.h"
 #include "core/yielder.h"
+#include "platform/device/screen.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
 #include "platform/storage/local_settings.h"
@@ -25,6 +28,7 @@ SpritePtr AnyOf(const std::vector<SpritePtr>& sprites) {
 }  // namespace
 
 void MyWorldManager::OnCreate() {
+  Screen::SetOrientation(Orientation::Landscape);
   onGameLoaded.Connect(*this, &MyWorldManager::ShowGuide);
   worldID = LocalSettings::GetText(setting::kMyWorldId);
   LocalSettings::SetText(setting::kMyWorldId, "");
@@ -34,8 +38,16 @@ void MyWorldManager::OnCreate() {
 
 void MyWorldManager::OnStart() {
   UpdateLoadingProcess(object.name);
-  OnDataLoaded.Connect(*this, [] {
-    if (const Ref players = MainPlayerLegacy::InstIfAny()) players->MakeMyworldAvatar();
+  OnDataLoaded.Connect(*this, [this] {
+    if (!MainPlayerLegacy::InstIfAny()) return;
+    // A record of the older numbering has its theme only after three replies, and the avatar needs its spawn point.
+    if (myWorldThemeController && !myWorldThemeController->GetTheme()) {
+      return myWorldThemeController->onThemeMade.Connect(*this, [this](MyWorldTheme&) {
+        if (!std::exchange(avatarAsked, true)) MainPlayerLegacy::Inst()->MakeMyworldAvatar();
+      });
+    }
+    avatarAsked = true;
+    MainPlayerLegacy::Inst()->MakeMyworldAvatar();
   });
   DownloadMyworldData(worldID);
 }

@@ -81,6 +81,7 @@ class MyWorldManager : public Manager<MyWorldManager> {
   float loadingProcessValue = 0;
   float loadingProgressValue = 0;
   bool isVisited = false;
+  bool avatarAsked = false;
 };
 
 /// The cloud curtain that uncovers the world once it has loaded.

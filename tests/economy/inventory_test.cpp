@@ -203,12 +203,12 @@ TEST_F(Inventory, PacksOpenOnlyOnceTheirDropSucceeded) {
   EXPECT_FALSE(inventory.OwnsProperty("p402001"));
 }
 
-class Shop : public Inventory {
+class ShopSales : public Inventory {
  protected:
   ShopManager& shop = Make<ShopManager>();
 };
 
-TEST_F(Shop, ADirectGrantThatTheBackEndRefusesIsTakenBack) {
+TEST_F(ShopSales, ADirectGrantThatTheBackEndRefusesIsTakenBack) {
   VornInventory& inventory = Load({Plain(1, "bag", 100, true)}, R"({"data":[]})");
   listener.Answer("/api/v2/property/product", {.status = 500});
   shop.GetProductItemDirect(1, 3);
@@ -219,7 +219,7 @@ TEST_F(Shop, ADirectGrantThatTheBackEndRefusesIsTakenBack) {
   EXPECT_THAT(listener.TakeRequests(), testing::SizeIs(1)) << "an unknown code sends nothing";
 }
 
-TEST_F(Shop, TheGateAsksForCashOrChargingAndBuyableKeepsSingleCopies) {
+TEST_F(ShopSales, TheGateAsksForCashOrChargingAndBuyableKeepsSingleCopies) {
   VornInventory& inventory = Load({Plain(1, "coupon", 100), Plain(2, "petItem", 100), Plain(3, "eventItem", 100)},
                                   "{\"data\":[" + Property("a", 1) + "," + Property("b", 2) + "]}");
   (void)inventory;
@@ -242,7 +242,7 @@ TEST_F(Shop, TheGateAsksForCashOrChargingAndBuyableKeepsSingleCopies) {
   EXPECT_EQ(inventory.GetItemList(ItemType::petItem).size(), 2u);
 }
 
-TEST_F(Shop, PagesShowFourTilesFromTheCataloguesEnd) {
+TEST_F(ShopSales, PagesShowFourTilesFromTheCataloguesEnd) {
   std::vector<std::string> catalogue;
   for (int code = 1; code <= 6; ++code) catalogue.push_back(Plain(code, "dance", code == 2 ? -1 : 100));
   Load(catalogue, R"({"data":[]})");

@@ -176,6 +176,7 @@ Routine CarPath::DriveFrom(int n, int k, int first) {
     }
     bool reached = false;
     while (!reached && glm::distance(object.Position(), p) > NodeThreshold) {
+      if (relmoView && !relmoView->IsMine()) co_return;
       NodeScript* node = NodeAt(n);
       const float speed = node ? node->Speed : SingleSpeed;
       const Vec3 from = object.Position();
@@ -245,14 +246,18 @@ Routine CarPath::Following() {
 }
 
 Routine CarPath::FollowingZpx() {
+  zpxNodeNumber = zpxPointNumber = zpxIndexNumber = 0;
   for (;;) {
-    zpxNodeNumber = zpxPointNumber = zpxIndexNumber = 0;
     while (!isLoaded) co_await NextFrame();
     while (!relmoView || !relmoView->IsMine()) co_await NextFrame();
     lapTookFrame = false;
     co_await DriveFrom(zpxNodeNumber, zpxPointNumber, zpxIndexNumber);
+    // Handed to another owner on the way (a player who entered the room after the city loaded hands its cars to the
+    // master): wait to own it again, and go on from the latest resume point then.
+    if (relmoView && !relmoView->IsMine()) continue;
     if (!Repeat) co_return;
     if (!lapTookFrame) co_await NextFrame();
+    zpxNodeNumber = zpxPointNumber = zpxIndexNumber = 0;
   }
 }
 

@@ -49,8 +49,9 @@ class NodeScript : public Component {
 };
 
 /// Drives its vehicle along the route points of its nodes, one step a frame, waiting at stop nodes and easing in and
-/// out of smooth stops. With a RoomView on its object, only the view's owner drives (see FollowingZpx); the others keep
-/// the owner's resume point and let the view's pose carry the vehicle.
+/// out of smooth stops. With a RoomView on its object, only the view's owner drives, from the last resume point it
+/// holds, and stops driving when the view passes to another; the others keep the owner's resume point and let the
+/// view's pose carry the vehicle.
 class CarPath : public Component {
  public:
   std::vector<Ref<Object>> Nodes;

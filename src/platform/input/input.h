@@ -60,6 +60,11 @@ struct Input {
   /// "Jump" (Space), "Cancel" (Escape), "Submit" (Enter), "Fire1" and "Fire2" (the mouse buttons).
   static bool ButtonHeld(std::string_view name);
   static bool ButtonPressed(std::string_view name);
+
+  /// Hides the pointer and holds it in the window, for looking round with the mouse: MousePosition then stays where
+  /// it was, while "Mouse X" and "Mouse Y" go on past the window's edges.
+  static void SetCursorLocked(bool locked);
+  static bool CursorLocked();
 };
 
 /// Where input comes in: from the window's events, a script or a test, all alike. It shows in Input from the next
@@ -76,6 +81,8 @@ struct InputFeed {
   static void FingerMove(int fingerId, Vec2 position);
   static void FingerUp(int fingerId);
   static void MouseMove(Vec2 position);
+  /// A locked pointer's motion, in pixels: it moves "Mouse X" and "Mouse Y", and not the position.
+  static void MouseMotion(Vec2 delta);
   static void MouseLeave();
   static void MousePress(MouseButton button, bool down);
   static void Wheel(float notches);

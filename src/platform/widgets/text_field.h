@@ -12,6 +12,8 @@ class TextField : public Control {
  public:
   bool password = false;
   int maxLength = 0;  ///< In code points; 0 is no limit.
+  /// Takes only the digits of what is typed, for whole numbers that are not negative.
+  bool integerOnly = false;
   /// Where Enter leads: a field gets the focus, anything else is operated. Without one, and if nobody listens to
   /// `onSubmit`, it leads to the next field on the screen.
   Ref<Control> next;
@@ -48,12 +50,18 @@ class TextField : public Control {
   Picture::Highlight WantedHighlight() const override;
   void UpdateLook() override;
 
+  /// Takes one code point of committed text, typed or pasted, in place of the selection, unless it would not fit.
+  /// What the input method is still composing comes here only once it is committed by typing on.
+  virtual void Append(char32_t character);
+  /// Enter was pressed: the focus moves on and `onSubmit` is raised.
+  virtual void OnSubmit();
+
  private:
   /// Runs a change of the editor, shows it and tells the listeners.
   void Edit(const std::function<void()>& change);
   void PressEditingKey(const Keystroke& stroke);
   void KeepComposition();
-  void Submit();
+  void AppendAll(std::u32string_view text);
   void ShowText();
 
   LineEditor editor;

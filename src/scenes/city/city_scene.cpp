@@ -8,6 +8,7 @@
 #include "scenes/hud/chat_panel.h"
 #include "scenes/hud/city_hud.h"
 #include "scenes/hud/gesture_menu.h"
+#include "scenes/shop/shop_parts.h"
 
 namespace vorn {
 namespace {
@@ -21,6 +22,7 @@ void BuildCity() {
   CityHud hud = BuildCityHud();
   BuildGestureMenu(hud.playLayer, hud.ui);
   BuildCityRoom();
+  BuildShopAndInventory(hud);
   ChattingController& chat = BuildChatPanel(hud.buttons, hud.ui);
   VornGameManager::Inst()->relmo->onChatNotice.Connect(chat, &ChattingController::LogNotice);
   Object::Create("MobileLoginView").Add<MobileLoginViewController>();

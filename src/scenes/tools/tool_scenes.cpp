@@ -20,9 +20,13 @@ void Landscape(void (*build)()) {
 }  // namespace
 
 void RegisterToolScenes() {
+  Scenes::Register("glb-export", [] { Landscape(BuildGlbExportScene); });
   Scenes::Register("capture", [] { Landscape(BuildCaptureScene); });
   Scenes::Register("thumbnails", [] { Landscape(BuildThumbnailScene); });
   Scenes::Register("palette", [] { Landscape(BuildPaletteScene); });
+  Scenes::Register("load-test", [] { Landscape(BuildLoadTestScene); });
+  Scenes::Register("bots", [] { Landscape(BuildBotsScene); });
+  RegisterLoadTestTemplate();
 }
 
 Object& PlaceDesign(std::string_view key, Vec3 position, Object* parent) {

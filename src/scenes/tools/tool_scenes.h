@@ -13,9 +13,15 @@ namespace vorn {
 void RegisterToolScenes();
 
 /// The scenes, one a file.
+void BuildGlbExportScene();
 void BuildCaptureScene();
 void BuildThumbnailScene();
 void BuildPaletteScene();
+void BuildLoadTestScene();
+void BuildBotsScene();
+
+/// "HumanDummy", the load-test client's body, which rooms let players copy.
+void RegisterLoadTestTemplate();
 
 /// A voxel building of the seeded city, loaded into a copy of the world's building template.
 Object& PlaceDesign(std::string_view key, Vec3 position, Object* parent = nullptr);

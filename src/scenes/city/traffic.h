@@ -1,0 +1,10 @@
+#pragma once
+
+#include "backend/records/zone.h"
+
+namespace vorn {
+
+/// A car on each traffic lane of the zone's layout, each with a room view of its own name that the master drives.
+void BuildTraffic(const VornZoneData& zone);
+
+}  // namespace vorn

@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+
+#include "content/zones/zone_layout.h"
+#include "living/traffic/car_path.h"
+#include "platform/render/renderer.h"
+#include "scenes/city/traffic.h"
+#include "support/scene_test.h"
+
+namespace vorn {
+namespace {
+
+using TrafficTest = SceneTest;
+
+TEST_F(TrafficTest, SeoulsCarsDriveTheirLanesOnceTheCityHasLoaded) {
+  Assemble([] { BuildTraffic(ZoneLayout::Find("seoul")->zone); });
+  const std::vector<Ref<CarPath>> cars = Object::FindAllOfType<CarPath>();
+  ASSERT_GE(cars.size(), 10u);
+  std::vector<Vec3> starts;
+  for (const Ref<CarPath>& car : cars) {
+    starts.push_back(car->object.Position());
+    EXPECT_NE(car->object.As<MeshRenderer>(), nullptr);
+    EXPECT_NE(car->object.As<RoomView>(), nullptr);
+  }
+  Step(30);
+  for (size_t i = 0; i < cars.size(); ++i) EXPECT_EQ(cars[i]->object.Position(), starts[i]) << "Moved before loading";
+
+  for (const Ref<CarPath>& car : cars) car->OnLoadingComplete();
+  std::vector<float> driven(cars.size());
+  for (int frame = 0; frame < 3 / kFrame; ++frame) {
+    std::vector<Vec3> before;
+    for (const Ref<CarPath>& car : cars) before.push_back(car->object.Position());
+    Step();
+    for (size_t i = 0; i < cars.size(); ++i) driven[i] += glm::distance(cars[i]->object.Position(), before[i]);
+  }
+  for (size_t i = 0; i < cars.size(); ++i) {
+    // Round the turns at four units a second, along the straights at six or nine.
+    EXPECT_GT(driven[i], 4 * 3) << cars[i]->object.name;
+    EXPECT_LT(driven[i], 12 * 3) << cars[i]->object.name;
+    EXPECT_NEAR(cars[i]->object.Position().y, 0, 1e-3f);
+  }
+}
+
+}  // namespace
+}  // namespace vorn
