@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "content/zones/zone_layout.h"
+#include "content/zones/traffic_lanes.h"
 #include "living/traffic/car_path.h"
 #include "platform/render/renderer.h"
 #include "scenes/city/traffic.h"
@@ -11,7 +11,7 @@ namespace {
 
 using TrafficTest = SceneTest;
 
-TEST_F(TrafficTest, SeoulsCarsDriveTheirLanesOnceTheCityHasLoaded) {
+TEST_F(TrafficTest, SeoulsCarsAndBusDriveTheirLanesOnceTheCityHasLoaded) {
   Assemble([] { BuildTraffic(ZoneLayout::Find("seoul")->zone); });
   const std::vector<Ref<CarPath>> cars = Object::FindAllOfType<CarPath>();
   ASSERT_GE(cars.size(), 10u);
@@ -33,7 +33,15 @@ TEST_F(TrafficTest, SeoulsCarsDriveTheirLanesOnceTheCityHasLoaded) {
     for (size_t i = 0; i < cars.size(); ++i) driven[i] += glm::distance(cars[i]->object.Position(), before[i]);
   }
   for (size_t i = 0; i < cars.size(); ++i) {
-    // Round the turns at four units a second, along the straights at six or nine.
+    // The bus waits at its first stop; the cars go round the turns at four units a second, the straights at six or
+    // nine.
+    if (cars[i]->object.name.starts_with("Bus/")) {
+      EXPECT_EQ(driven[i], 0);
+      const Vec3 waiting = cars[i]->object.Position();
+      Pass(TrafficLane::kStopSeconds);
+      EXPECT_GT(glm::distance(cars[i]->object.Position(), waiting), 5);
+      continue;
+    }
     EXPECT_GT(driven[i], 4 * 3) << cars[i]->object.name;
     EXPECT_LT(driven[i], 12 * 3) << cars[i]->object.name;
     EXPECT_NEAR(cars[i]->object.Position().y, 0, 1e-3f);

@@ -4,7 +4,8 @@
 
 namespace vorn {
 
-/// A car on each traffic lane of the zone's layout, each with a room view of its own name that the master drives.
+/// A car on each traffic lane of the zone's layout and the zone's bus with its stops, each vehicle with a room view of
+/// its own name that the master drives.
 void BuildTraffic(const VornZoneData& zone);
 
 }  // namespace vorn
