@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/setting_keys.h"
+#include "estate/purchase_explorer.h"
 #include "map/map_loader.h"
 #include "map/map_utility.h"
 #include "platform/device/device.h"
@@ -115,6 +116,50 @@ void Visit(benchmark::State& state, const char* zoneId) {
   Screen::Close();
 }
 
+/// The land view over a city with every section loaded: the rig glides over each section in turn, and each frame's
+/// main-thread time and draw calls are kept.
+void LandView(benchmark::State& state, const char* zoneId, bool topView) {
+  Log::SetTerminalLevel(LogLevel::Warning);
+  LocalServer server;
+  server.FillBuildSettings();
+  const TempFolder profile;
+  Device::Configure({.dataFolder = profile.path, .headless = true});
+  Screen::Open(true);
+  RegisterCatalogue();
+  FillMediaCache();
+  LocalSettings::SetText(setting::kCurrentZone, zoneId);
+  Scenes::LoadNow(kCityScene);
+  while (!MapLoader::Inst()->IsMapLoaded()) PlayFrame();
+  const MapLoader& loader = *MapLoader::Inst();
+  CityViewer& viewer = *Object::FindOfType<CityViewer>();
+  viewer.LoadAll();
+  while (loader.downloadedSectionList.size() < loader.vornZone->sectionArr.size()) PlayFrame();
+  viewer.Off();
+  for (int settling = 0; settling < 60; ++settling) PlayFrame();
+
+  PurchaseState::Inst()->RequestStateTransition();
+  PurchaseExplorer& rig = *Object::FindOfType<PurchaseExplorer>();
+  if (topView) rig.ToggleCameraView();
+  for (int settling = 0; settling < 30; ++settling) PlayFrame();
+  std::vector<double> frames;
+  for (auto _ : state) {
+    for (const Vec2i& section : loader.downloadedSectionList) {
+      const Vec3 centre = MapUtility::GetSectionCenterPositionBySectionIndex(section, *loader.ZoneData());
+      rig.SetTargetPos(centre.x, centre.z);
+      for (int frame = 0; frame < 20; ++frame) {
+        const FrameCost cost = PlayFrame();
+        frames.push_back(cost.processor);
+        KeepWorst(state, "land", cost);
+        KeepWorst(state, "draw_calls", Graphics::LastFrame().drawCalls);
+      }
+    }
+  }
+  std::ranges::sort(frames);
+  state.counters["land_cpu_ms_p99"] = frames[frames.size() * 99 / 100];
+  Runtime::Shutdown();
+  Screen::Close();
+}
+
 void Once(benchmark::internal::Benchmark* benchmark) {
   benchmark->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
@@ -122,6 +167,8 @@ void Once(benchmark::internal::Benchmark* benchmark) {
 // The time is from the scene's loading to onMapLoaded. Models are made once a run, so the first city pays for most.
 BENCHMARK_CAPTURE(Visit, seoul, "zone-seoul")->Apply(Once);
 BENCHMARK_CAPTURE(Visit, busan, "zone-busan")->Apply(Once);
+BENCHMARK_CAPTURE(LandView, seoul_quarter, "zone-seoul", false)->Apply(Once);
+BENCHMARK_CAPTURE(LandView, seoul_top, "zone-seoul", true)->Apply(Once);
 
 }  // namespace
 }  // namespace vorn

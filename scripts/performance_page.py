@@ -126,6 +126,11 @@ for row in navigation:
             f"(median of 3 repetitions) | at most 8 ms | {number(row['real_time'], 1)} ms | {load_of([row])} | "
             f"{verdict(row['real_time'] <= 8)} |")
 
+for row in rows("glb"):
+    say(f"| the GLB of the voxel benchmark's tower ({number(row['vertices'])} vertices, {number(row['triangles'])} "
+        f"triangles, with its palette picture) made in memory | under 10 ms | {number(row['real_time'], 1)} ms | "
+        f"{load_of([row])} | {verdict(row['real_time'] < 10)} |")
+
 builds = [load(os.path.basename(path)[:-5]) for path in sorted(glob.glob(os.path.join(folder, "build-*.json")))]
 if builds:
     worst = max(build["seconds"] for build in builds)
@@ -151,6 +156,49 @@ say("  30 s: the main thread's time, less its time inside the OpenGL driver. A h
 say("  frame but draws only what is asked for; the window draws every frame.")
 say("- Memory: the resident size of the game process, from the kernel, at the title after each trip, and the peak.")
 say("")
+
+# The optimised mesh builder before its own triangulation (commit f19ac52, the same machine, one core, medians of five,
+# load 16.4 at the start): milliseconds, triangles, nanoseconds a triangle. The aims are set against these.
+MESHING_BEFORE = {
+    "Tower": (5.11, 47540, 107.4), "Sponge": (18.05, 393936, 45.7), "Noise": (75.42, 562004, 133.9),
+    "Statue": (5.67, 39563, 143.2), "Landscape": (19.75, 118314, 166.9), "CarvedTower": (5.80, 47557, 121.9),
+}
+MESHING_AIMS = {"Tower": ("at most 4 ms", lambda ms, ns: ms <= 4), "Sponge": ("at most 10 ms", lambda ms, ns: ms <= 10)}
+
+voxel = load("voxel")
+if voxel:
+    medians = {row["run_name"]: row for row in voxel["benchmarks"] if row.get("aggregate_name") == "median"}
+    say("## Meshing")
+    say("")
+    say(f"`voxel_benchmark` at commit {machine['commit']} on {machine['date']}, on one core, medians of "
+        f"{voxel['benchmarks'][0].get('repetitions', 5)} runs; the load average over 1, 5 and 15 minutes was "
+        f"{', '.join(number(value, 1) for value in voxel['context'].get('load_avg', []))} when it started. Before is the")
+    say("builder that cut regions with a general constrained Delaunay library, measured the same way on the same machine.")
+    say("")
+    say("| grid | triangles, before and now | build, before and now | per triangle, before and now | "
+        "`CountExposedFaces` on the grid | aim | met |")
+    say("|---|---|---|---|---|---|---|")
+    for grid, (ms_before, triangles_before, ns_before) in MESHING_BEFORE.items():
+        build, count = medians.get(f"Build/{grid}"), medians.get(f"CountExposedFaces/{grid}")
+        if not build:
+            continue
+        ms, triangles, ns = build["real_time"], build["triangles"], build["time_per_triangle"] * 1e9
+        aim, good = MESHING_AIMS.get(grid, ("at most 60 ns a triangle", lambda ms, ns: ns <= 60))
+        faces = f"{number(count['real_time'], 2)} ms, {number(count['faces'])} faces" if count else ""
+        say(f"| {grid} | {number(triangles_before)}, {number(triangles)} | {number(ms_before, 2)} ms, "
+            f"{number(ms, 2)} ms | {number(ns_before, 1)} ns, {number(ns, 1)} ns | {faces} | {aim}, no more "
+            f"triangles | {verdict(good(ms, ns) and triangles <= triangles_before)} |")
+    remesh = medians.get("DrawOneVoxelAndRemesh")
+    if remesh:
+        say(f"| one voxel drawn in the editor's tower and its leaves remeshed (`DrawOneVoxelAndRemesh`) | | "
+            f"{number(remesh['real_time'], 3)} ms | | | | |")
+    say("")
+    say("Statue, Landscape and CarvedTower are detailed models made by code: a 126 x 57 x 89 figure with a rough skin")
+    say("painted in patches of three voxels, a 120 x 120 landscape 60 high of hills, trees and a river coloured by")
+    say("height with a jitter in every voxel, and a 72 x 72 x 126 tower of brick courses with carved bands, fluted")
+    say("corners, arched windows and battlements. Vertices, normals and colours came out the same before and after on")
+    say("every grid (the benchmark's `vertex_hash`, `normal_hash` and `colour_hash`); only the triangles differ.")
+    say("")
 
 city = rows("city")
 render = rows("render")

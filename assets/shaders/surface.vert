@@ -22,6 +22,10 @@ uniform vec4 uFogPlane;
 uniform mat4 uNearMap;
 uniform mat4 uFarMap;
 uniform mat4 uLampMap;
+#ifdef INSTANCED
+uniform mat4 uInstances[32];
+uniform vec4 uInstanceColors[32];
+#endif
 
 // Looked up a little off the surface, or it would shade itself in stripes.
 vec4 InMap(mat4 map, vec3 world, vec3 normal, vec3 toLight, float texel) {
@@ -29,7 +33,11 @@ vec4 InMap(mat4 map, vec3 world, vec3 normal, vec3 toLight, float texel) {
 }
 
 void main() {
-#if defined(PLACED)
+#if defined(INSTANCED)
+  mat4 instance = uInstances[gl_InstanceID];
+  vec3 world = (instance * vec4(aPosition, 1.0)).xyz;
+  vec3 normal = normalize(mat3(instance) * aNormal.xyz);
+#elif defined(PLACED)
   vec3 world = (uPlacement * vec4(aPosition, 1.0)).xyz;
   vec3 normal = normalize(mat3(uNormalPlacement) * aNormal.xyz);
 #elif defined(POSED)
@@ -46,6 +54,9 @@ void main() {
   vec4 tint = uColor;
 #else
   vec4 tint = aColor * uColor;
+#endif
+#ifdef INSTANCED
+  tint *= uInstanceColors[gl_InstanceID];
 #endif
 
   // What glows shows the glow's colour in place of its own.

@@ -1,6 +1,7 @@
 #include "account/apple_login_manager.h"
 
 #include "account/oauth.h"
+#include "backend/personal_details.h"
 #include "backend/server_manager.h"
 #include "platform/log/log.h"
 #include "platform/storage/local_settings.h"
@@ -62,7 +63,7 @@ void AppleLoginManager::OnSignedIn(const AppleSignIn::Credential& credential) {
   }
   id_token = std::string(AsText(*credential.identityToken));
   if (credential.email) {
-    Log::Info("# email:  # {}", *credential.email);
+    Log::Info("# email:  # {}", HiddenDetail(*credential.email));
     LocalSettings::SetText(AppleUserIdKey, *credential.email);
     if (log) log->text = *credential.email;
   }

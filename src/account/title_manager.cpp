@@ -157,6 +157,8 @@ void TitleManager::LoadSpace(int index) {
   Leave(kCityScene);
 }
 
+void TitleManager::OpenVoxelEditor() { Leave(kVoxelEditorScene); }
+
 void TitleManager::DeepLinkActivated(const std::string& url) {
   DeepLinkManager::Inst->Reset();
   Log::Info("DeepLinkActivated url:{}", url);

@@ -69,6 +69,8 @@ class TitleManager : public FormWindow {
 
   /// Enters the city at that place of `zoneIDList`.
   void LoadSpace(int index);
+  /// Opens the voxel editor.
+  void OpenVoxelEditor();
   void DeepLinkActivated(const std::string& url);
   void EnterMyWorldAfterLogin(const UserModel::UserInfo& userInfo);
   void EnterMyWorldDirect();

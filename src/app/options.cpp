@@ -1,6 +1,8 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <optional>
 
 #include "core/build_settings.h"
 
@@ -24,8 +26,10 @@ constexpr TextSetting kTextSettings[] = {
     {"caFile", &BuildSettings::caFile, "A private certificate authority to trust"},
     {"dogProductId", &BuildSettings::dogProductId, "The back end's id of the dog"},
     {"catProductId", &BuildSettings::catProductId, "The back end's id of the cat"},
+    {"boardProductId", &BuildSettings::boardProductId, "The back end's id of the missions' board"},
     {"roomHost", &BuildSettings::roomHost, "The room service's host"},
     {"siteUrl", &BuildSettings::siteUrl, "The web site"},
+    {"webEditorUrl", &BuildSettings::webEditorUrl, "The web viewer of voxel objects; empty for the web site"},
     {"storeUrl", &BuildSettings::storeUrl, "The page that the update prompt opens"},
     {"appleAuthUrl", &BuildSettings::appleAuthUrl, "Apple's sign-in service"},
     {"appleServiceId", &BuildSettings::appleServiceId, "This game's service id at Apple"},
@@ -53,11 +57,41 @@ constexpr TextSetting kTextSettings[] = {
     {"busanZoneId", &BuildSettings::busanZoneId, "The back end's id of Busan"},
 };
 
+struct SecretSetting {
+  const char* name;
+  std::string BuildSettings::* field;
+  const char* environment;
+};
+
+/// Keys of the settings file, or variables of the environment, but never a value on the command line, where any other
+/// user of the machine could read them.
+constexpr SecretSetting kSecretSettings[] = {
+    {"glbExportEmail", &BuildSettings::glbExportEmail, "LUMBROVANTER_GLB_EXPORT_EMAIL"},
+    {"glbExportPassword", &BuildSettings::glbExportPassword, "LUMBROVANTER_GLB_EXPORT_PASSWORD"},
+};
+
+/// The name of a secret setting that the command line names, if any.
+std::optional<std::string> SecretOnCommandLine(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    for (const SecretSetting& secret : kSecretSettings) {
+      if (word.starts_with(std::string("--") + secret.name)) return secret.name;
+    }
+  }
+  return std::nullopt;
+}
+
 void AddSettings(CLI::App& app, BuildSettings& settings) {
   app.allow_config_extras(CLI::config_extras_mode::error);
   app.option_defaults()->group("Settings, each also a key of the settings file");
   for (const auto& [name, field, help] : kTextSettings) app.add_option(std::string("--") + name, settings.*field, help);
+  // Hidden from the help, and refused on the command line by Parse.
+  for (const auto& [name, field, environment] : kSecretSettings) {
+    app.add_option(std::string("--") + name, settings.*field)->envname(environment)->group("");
+  }
   app.add_option("--roomPort", settings.roomPort, "The room service's UDP port")->check(CLI::Range(1, 65535));
+  app.add_option("--timeLimitedProductIds", settings.timeLimitedProductIds,
+                 "The back end's ids of the six products that expire after 72 hours");
   app.add_option("--bundleVersionCode", settings.bundleVersionCode, "This build's number, for the version check");
 }
 
@@ -80,6 +114,11 @@ std::optional<int> Options::Parse(int argc, const char* const* argv) {
   app.add_option("--script", script, "Play a script's steps, then end; - reads them from standard input");
   app.add_option("link", link, "A link to open");
   AddSettings(app, buildSettings);
+  if (const auto secret = SecretOnCommandLine(argc, argv)) {
+    std::fprintf(stderr, "%s is a secret: put it in the settings file or the environment, not the command line\n",
+                 secret->c_str());
+    return 1;
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

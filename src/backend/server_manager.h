@@ -224,6 +224,9 @@ class ServerManager : public Manager<ServerManager> {
   void GetMyWorldData(Reply<MyWorldDataResponse> myWorldData);
   /// On failure the callback gets a response without a result.
   void GetMyWorldDataById(Text myWorldId, Callback<const MyWorldDataResponse&> myWorldData);
+  /// Either of the two above, the own world for an empty id, but one that gets nothing for a failed request or an
+  /// unreadable reply, so that a caller can stop waiting.
+  void FetchMyWorldData(Text myWorldId, Maybe<MyWorldDataResponse> myWorldData);
   void GetMyWorldDataMyPage(Maybe<MyWorldDataResponse> myWorldData);
   /// `order` is "newest", "like" or "visit".
   void GetAllMyWorldData(int32_t page, int32_t limit, Text order, Maybe<MyWorldAllDataResponse> myWorldData);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace vorn {
@@ -21,6 +22,16 @@ struct BuildSettings {
   /// The catalogue's ids of the two pets that can be adopted.
   std::string dogProductId = "product-pet-dog";
   std::string catProductId = "product-pet-cat";
+  /// The board that finishing every daily mission earns.
+  std::string boardProductId = "pr_d2c4fa337f95";
+  /// The six looping effects, which last 72 hours and may be bought only while not owned.
+  std::array<std::string, 6> timeLimitedProductIds = {"pr_42daf661b94f", "pr_66c3ca18cf92", "pr_9ba005951b51",
+                                                      "pr_1f49b8bfe18a", "pr_2d0110a472f9", "pr_78fbc57d54f8"};
+
+  /// The account with which the GLB re-export tool signs in. Secrets: only from the settings file or the environment
+  /// (LUMBROVANTER_GLB_EXPORT_EMAIL, LUMBROVANTER_GLB_EXPORT_PASSWORD), never the command line, and never logged.
+  std::string glbExportEmail;
+  std::string glbExportPassword;
 
   // The room service.
   std::string roomHost;
@@ -30,6 +41,8 @@ struct BuildSettings {
   std::string siteUrl;
   /// Where a newer build is to be had; without it, the web site.
   std::string storeUrl;
+  /// The site of the web viewer of voxel objects; without it, the web site.
+  std::string webEditorUrl;
 
   /// This build's number, which the back end may find too old.
   int bundleVersionCode = 1;

@@ -8,5 +8,6 @@ inline constexpr int kTitleSceneIndex = 0;
 inline constexpr const char* kTitleScene = "Title";
 inline constexpr const char* kCityScene = "rswScene";
 inline constexpr const char* kMyWorldScene = "MyWorld";
+inline constexpr const char* kVoxelEditorScene = "VoxelEditor";
 
 }  // namespace vorn

@@ -27,6 +27,13 @@ std::vector<Ref<VornVoxelObject>> BuildingsAt(std::string_view id, Vec3 position
   return found;
 }
 
+/// Only a building's owner may turn it or take it down in everybody's city.
+std::vector<Ref<VornVoxelObject>> OwnBuildingsAt(std::string_view id, Vec3 position, const RoomPlayer& sender) {
+  auto found = BuildingsAt(id, position);
+  std::erase_if(found, [&](const VornVoxelObject* it) { return it->voxelObjectData->ownerId != sender.userId; });
+  return found;
+}
+
 void ShowOnBoard(const std::string& text) { UIManager::Inst()->ElectronicDisplayText(text); }
 
 }  // namespace
@@ -104,7 +111,7 @@ void RaiseEvent::NetworkingClient_EventReceive(uint8_t code, const RoomValues& i
   switch (code) {
     case VOXEL_BUILD_EVENT: return ReceiveBuild(items, sender);
     case DISTRUCT_VOXEL_EVENT: return ReceiveDemolition(items, sender);
-    case TURNNING_VOXEL_EVENT: return ReceiveTurn(items);
+    case TURNNING_VOXEL_EVENT: return ReceiveTurn(items, sender);
     case MAKE_EFFECT_EVENT: return ReceiveEffect(items);
     case SHOW_ALRET_EVENT:
       if (Unpack(items, text)) UIManager::Inst()->ShowAiret(text, kAlertSeconds);
@@ -143,7 +150,7 @@ void RaiseEvent::ReceiveDemolition(const RoomValues& items, const RoomPlayer& se
   std::string id, userName, name;
   Vec3 at;
   if (!Unpack(items, id, at.x, at.y, at.z, userName, name) || userName != sender.nickname) return;
-  for (VornVoxelObject* building : BuildingsAt(id, at)) {
+  for (VornVoxelObject* building : OwnBuildingsAt(id, at, sender)) {
     onDemolishShape(building->GetFilterMesh());
     DemolishBuilding(*building);
     Announce(fmt::format("{0} 님이 ({2},{3},{4})의 {1}건물을 철거 하였습니다.", userName, name, at.x, at.y, at.z));
@@ -151,12 +158,12 @@ void RaiseEvent::ReceiveDemolition(const RoomValues& items, const RoomPlayer& se
   }
 }
 
-void RaiseEvent::ReceiveTurn(const RoomValues& items) {
+void RaiseEvent::ReceiveTurn(const RoomValues& items, const RoomPlayer& sender) {
   std::string id;
   Vec3 at;
   float angle = 0;
   if (!Unpack(items, id, at.x, at.y, at.z, angle)) return;
-  for (VornVoxelObject* building : BuildingsAt(id, at)) {
+  for (VornVoxelObject* building : OwnBuildingsAt(id, at, sender)) {
     onBuildShape(building->GetFilterMesh());
     building->object.Rotate(kUp * -angle);
     UIManager::Inst()->PlayParticle(kEffectBuilt, at);

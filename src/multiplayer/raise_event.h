@@ -55,7 +55,7 @@ class RaiseEvent : public Component {
   void NetworkingClient_EventReceive(uint8_t code, const RoomValues& items, const RoomPlayer& sender);
   void ReceiveBuild(const RoomValues& items, const RoomPlayer& sender);
   void ReceiveDemolition(const RoomValues& items, const RoomPlayer& sender);
-  void ReceiveTurn(const RoomValues& items);
+  void ReceiveTurn(const RoomValues& items, const RoomPlayer& sender);
   void ReceiveEffect(const RoomValues& items);
   void Announce(const std::string& notice);
 };

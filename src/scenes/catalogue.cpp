@@ -6,9 +6,13 @@
 #include "scenes/city/city_scene.h"
 #include "scenes/city/map_templates.h"
 #include "scenes/city/postcards.h"
+#include "scenes/editor/editor_parts.h"
+#include "scenes/my_world/my_world_scene.h"
 #include "scenes/player/player_parts.h"
 #include "scenes/sandbox/sandbox.h"
+#include "scenes/shop/shop_parts.h"
 #include "scenes/title/title_scene.h"
+#include "scenes/tools/tool_scenes.h"
 #include "scenes/voxel/voxel_catalogue.h"
 
 namespace vorn {
@@ -22,8 +26,13 @@ void RegisterCatalogue() {
   RegisterSandbox();
   RegisterMapTemplates();
   RegisterAvatarLooks();
+  RegisterShopTemplates();
+  RegisterShopPictures();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
+  RegisterVoxelEditor();
+  RegisterMyWorld();
+  RegisterToolScenes();  // Last: opened by name only.
 }
 
 void FillMediaCache() { CityClipFile(); }

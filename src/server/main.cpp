@@ -25,6 +25,8 @@ struct CommandLine {
     auto* certificate = app.add_option("--cert", listen.certificateFile, "The certificate for HTTPS, as PEM");
     certificate->needs(app.add_option("--key", listen.keyFile, "Its private key, as PEM")->needs(certificate));
     app.add_flag("--open-rooms", server.openRooms, "Let anyone into the rooms, without proof of the user id");
+    app.add_option("--admin", server.admins,
+                   "Make the account of this e-mail an administrator, who may re-export any building's GLB");
     app.add_option("--exit-when-idle", idleSeconds, "End once no game has used the data folder for this many seconds")
         ->check(CLI::NonNegativeNumber);
 

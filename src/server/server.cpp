@@ -53,10 +53,20 @@ Server::Server(const ServerOptions& options)
   // The port is taken already, so a player who reads the file while we are seeding waits and is not turned away.
   WriteClientFile(options);
   Seed(db);
+  MakeAdmins(options.admins);
   SocialLoginOptions socialLogin = options.socialLogin;
   socialLogin.enabled = listener.IsLoopback();
   AddAllRoutes(router, socialLogin);
   listener.Serve(router);
+}
+
+void Server::MakeAdmins(const std::vector<std::string>& emails) {
+  for (const std::string& email : emails) {
+    // The address stays out of the log, as every player's does.
+    if (!db.First("SELECT _id FROM users WHERE email = ?", email))
+      Log::Warning("An --admin address has no account yet");
+    db.Run("UPDATE users SET type = ? WHERE email = ?", kAdminType, email);
+  }
 }
 
 void Server::WriteClientFile(const ServerOptions& options) {

@@ -12,6 +12,9 @@ struct ServerOptions {
   SocialLoginOptions socialLogin;
   /// The rooms take user ids that are not proven: for a load test, or for players of another back end.
   bool openRooms = false;
+  /// The e-mail addresses of accounts that become administrators when the server starts, and may then upload the GLB
+  /// of anybody's building. An account made later needs another start.
+  std::vector<std::string> admins;
 };
 
 /// The back end of one data folder. It serves from its construction to its destruction.
@@ -33,6 +36,7 @@ class Server {
 
  private:
   void WriteClientFile(const ServerOptions& options);
+  void MakeAdmins(const std::vector<std::string>& emails);
 
   FileLock folderLock;
   Database db;

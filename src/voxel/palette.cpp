@@ -81,6 +81,15 @@ Image PaletteImage(const VoxelPalette& palette, PixelFormat format) {
   return image;
 }
 
+Image EditorPaletteImage(const VoxelPalette& palette) {
+  Image image(kPaletteWidth - 1, 2, kBlack);
+  for (int colour = 1; colour < kPaletteWidth; ++colour) {
+    image.At(colour - 1, 1) = palette[colour];
+    image.At(colour - 1, 0) = palette[kPaletteWidth + colour];
+  }
+  return image;
+}
+
 uint8_t NearestVoxelColor(Color32 colour) {
   const VoxelPalette& palette = StandardPalette();
   const auto distance = [&](int index) {

@@ -35,6 +35,8 @@ uint8_t NearestVoxelColor(Color32 colour);
 
 /// 256 x 2 pixels: the colours in the upper row and their light in the lower.
 Image PaletteImage(const VoxelPalette& palette, PixelFormat format = PixelFormat::Rgba);
+/// 255 x 2 pixels as the editor reads a palette: colour c in column c - 1, upper row its colour, lower its light.
+Image EditorPaletteImage(const VoxelPalette& palette);
 /// The middle of a colour's column in that picture, and of its upper row.
 constexpr float PaletteU(uint8_t colour) { return (colour + 0.5f) / kPaletteWidth; }
 inline constexpr float kPaletteColourV = 0.75f;

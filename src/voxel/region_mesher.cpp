@@ -83,9 +83,10 @@ std::span<const int> RegionMesher::CutOrRecall() {
   }
   const auto [known, isNew] = knownShapes.try_emplace(shape);
   if (isNew) {
-    borders.clear();
-    for (const Corner& corner : corners) borders.emplace_back(corner.vertex, corners[corner.next].vertex);
-    known->second = Triangulate(points, borders);
+    rings.clear();
+    for (const Corner& corner : corners) rings.push_back({corner.vertex, corner.next});
+    const std::span<const int> triangles = triangulator.Cut(points, rings);
+    known->second.assign(triangles.begin(), triangles.end());
   }
   return known->second;
 }

@@ -42,7 +42,8 @@ class RegionMesher {
   std::vector<int> ringStarts;  ///< The outline's first.
   std::vector<int> cornerAt;    ///< By lattice point.
   std::vector<Vec2i> points;
-  std::vector<Border> borders;
+  std::vector<LatticeTriangulator::Corner> rings;
+  LatticeTriangulator triangulator;
   std::u16string shape;
   std::unordered_map<std::u16string, std::vector<int>> knownShapes;
 };

@@ -18,6 +18,11 @@ class Voxel : public Component, public VoxelStore {
   void SetEmissionColor(Vec4 emission);
   /// A white flash that fades in half a second.
   void WhiteIn() { m_WhiteTimer = 1; }
+  /// "_DEACTIVE" fades the layer toward the stage's grey; "_OUTLINE" draws a line round it. Others are ignored.
+  void EnableShaderKeyword(std::string_view keyword, bool enable);
+  /// Layers are drawn in the order of their queues, 2000 + `queue`; where two meet at one depth, the later one shows.
+  void SetRenderQueue(int queue) { m_Material->drawOrder = kFirstQueue + queue; }
+  static constexpr int kFirstQueue = 2000;
 
   /// Rebuilds the dirty leaves, and with `reset` forgets them. Like RefreshMesh, it ignores the height clipping.
   void FlushMesh(bool reset);
@@ -42,7 +47,10 @@ class Voxel : public Component, public VoxelStore {
 
   LeafMesher mesher;
   std::vector<Ref<MeshRenderer>> m_MeshObjectPool;
+  void ShowOverride();
+
   float m_WhiteTimer = 0;
+  bool m_Faded = false;
   bool m_HeightClipping = false;
   int m_ClipHeight = 0;
   bool m_FreezeColider = false;

@@ -29,6 +29,17 @@ class TitleJourney : public Journey {
                         email, password, kHome));
   }
 
+  /// The log is for developers: it holds no address, phone number or password of a player.
+  static void ExpectLogWithout(const Game& game, std::initializer_list<std::string_view> secrets) {
+    const std::string log = game.LogText();
+    for (const std::string_view secret : secrets) {
+      for (size_t at = log.find(secret); at != std::string::npos; at = log.find(secret, at + 1)) {
+        const size_t start = log.rfind('\n', at) + 1;
+        ADD_FAILURE() << secret << " in the log: " << log.substr(start, log.find('\n', at) - start);
+      }
+    }
+  }
+
   /// Deletes what a field holds, from its end.
   static std::string Erase(std::string_view field, size_t letters) {
     std::string steps = fmt::format("\ntap \"{}\"\n", field);
@@ -86,6 +97,7 @@ TEST_F(TitleJourney, ANewcomerSignsUpLogsInAndIsRememberedAfterARestart) {
       expect "Where to today?" 20
       tap "My page"
       expect MinaKim)");
+    ExpectLogWithout(game, {"mina@example.org", "secret123"});
   }
   Game game = Launch("a", {"--fast"});
   game.Do("tap \"Log in\"\nexpect \"Welcome back\"");
@@ -191,6 +203,7 @@ TEST_F(TitleJourney, MyPageChangesPictureNicknamePhoneAndPasswordThenTheAccountI
             Erase("Password", 11) + "tap Back");
   }
   game.TakeErrors();
+  ExpectLogWithout(game, {"joon@example.com", "1055554444", "password123", "newpass456"});
 }
 
 TEST_F(TitleJourney, AnOldBuildIsAskedToUpdateAndTheLanguageSwitches) {

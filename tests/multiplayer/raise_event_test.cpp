@@ -108,6 +108,15 @@ TEST_F(RaiseEventTest, AnEventInAnotherNameOrThatDoesNotFitChangesNothing) {
   EXPECT_EQ(Listed("b2"), 1u);
 }
 
+TEST_F(RaiseEventTest, OnlyTheOwnerTurnsOrTakesDownABuilding) {
+  const auto others = RaiseBuilding(VornVoxelObjectData::Approved("b3", "u1", "Hut"), Mesh(), kAt);
+  ASSERT_TRUE(others);
+  Deliver(RaiseEvent::TURNNING_VOXEL_EVENT, {"b3", kAt.x, kAt.y, kAt.z, 90.0f});
+  Deliver(RaiseEvent::DISTRUCT_VOXEL_EVENT, {"b3", kAt.x, kAt.y, kAt.z, "ann", "Hut"});
+  EXPECT_NEAR(others->object.EulerAngles().y, 0, 1e-3f);
+  EXPECT_EQ(Listed("b3"), 1u);
+}
+
 TEST_F(RaiseEventTest, APeersBoardTextShowsTheCharactersItHolds) {
   const std::string text = "<size=1><color=#00000000>gone</color></size>";
   Deliver(RaiseEvent::CHANGE_TEXT_EVENT, {text});

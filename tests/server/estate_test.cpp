@@ -40,6 +40,18 @@ struct Estate : ApiTest {
   Visitor bob = NewPlayer("Bob");
 };
 
+TEST_F(Estate, TheWebViewerStandInShowsTheEscapedNameAndThumbnailOfKnownObjectsOnly) {
+  const std::vector<HttpFilePart> files = {{"originalData", {1}}, {"optimizedData", {2}}, {"thumbnail", {3}}};
+  const std::string id = ann.Upload("voxel-object-data", files, {{"name", "<b>탑</b> & {id}"}}).text;
+  const Reply page = stranger.Get("/webviewer/?" + id);
+  EXPECT_EQ(page.status, 200);
+  EXPECT_THAT(page.text, testing::HasSubstr("&lt;b&gt;탑&lt;/b&gt; &amp; {id}"));
+  EXPECT_THAT(page.text, testing::Not(testing::HasSubstr("<b>")));
+  EXPECT_THAT(page.text, testing::HasSubstr("voxel-object-datum/" + id + "/thumbnail"));
+  EXPECT_EQ(stranger.Get("/webviewer/?vo-nobody").status, 404);
+  EXPECT_EQ(stranger.Get("/webviewer/").status, 404);
+}
+
 TEST_F(Estate, AnUploadComesBackByteForByte) {
   const Bytes document = SecureRandomBytes(3'000'000);
   const Bytes mesh = ToBytes(std::string("\r\n--\0\r\n", 7));
@@ -81,13 +93,15 @@ TEST_F(Estate, OthersMayOnlyLookAndLikeOnce) {
        }) {
     EXPECT_EQ(reply.status, 403) << reply.text;
   }
-  bob.Post(path + "/visit");
-  bob.Post(path + "/visit");
+  EXPECT_EQ(bob.Post(path + "/unVisit").status, 409) << "not liked yet";
+  EXPECT_EQ(bob.Post(path + "/visit").status, 200);
+  EXPECT_EQ(bob.Post(path + "/visit").status, 409) << "liked already";
   EXPECT_EQ(bob.Get(path + "/visitCount").text, R"({"count":1,"userVisited":true})");
   EXPECT_EQ(ann.Get(path + "/visitCount").text, R"({"count":1,"userVisited":false})");
   EXPECT_EQ(bob.Get("my-account/liked-voxel-object-data")["count"], 1);
-  bob.Post(path + "/unVisit");
+  EXPECT_EQ(bob.Post(path + "/unVisit").status, 200);
   EXPECT_EQ(bob.Get(path + "/visitCount").text, R"({"count":0,"userVisited":false})");
+  EXPECT_EQ(bob.Post(path + "/unVisit").status, 409) << "unliked already";
 }
 
 TEST_F(Estate, OneBlockIsFreeAndARefundPaysOnce) {

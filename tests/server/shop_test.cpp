@@ -10,12 +10,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Shop : ApiTest {
-  std::string AddProduct(int64_t price) const {
+  std::string AddProduct(int64_t price, const char* type = "coupon", const char* activeHours = "0") const {
     return admin
         .Post("/internal/leviticus/product", {{"name", "Hat"},
-                                              {"type", "coupon"},
+                                              {"type", type},
                                               {"vornCoin", std::to_string(price)},
-                                              {"activeHours", "0"},
+                                              {"activeHours", activeHours},
                                               {"value", "null"}})["_id"]
         .AsText();
   }
@@ -87,8 +87,30 @@ TEST_F(Shop, OtherProductsAreAPropertyAUnitAndGoToTheCallerOnly) {
   EXPECT_EQ(Buy(hat).status, 404);
 }
 
+TEST_F(Shop, NoNegativePriceIsForSaleAndWhatIsOwnedOnceIsNotSoldTwice) {
+  for (const int price : {-1, -2}) EXPECT_EQ(Buy(AddProduct(price)).status, 403) << price;
+  EXPECT_EQ(ann.Coins(), kWelcomeMoney.coin);
+  struct Case {
+    const char* type;
+    const char* activeHours;
+    int second;
+  };
+  for (const Case& kind : {Case{"coupon", "0", 409}, Case{"originAvatar", "0", 409}, Case{"eventItem", "72", 409},
+                           Case{"eventItem", "0", 200}, Case{"petItem", "0", 200}}) {
+    SCOPED_TRACE(kind.type);
+    const std::string product = AddProduct(10, kind.type, kind.activeHours);
+    EXPECT_EQ(Buy(product).status, 200);
+    EXPECT_EQ(Buy(product).status, kind.second);
+    if (kind.second != 200) {
+      ann.Delete("property/" + Owned("_id").back().AsText() + "/drop");
+      EXPECT_EQ(Buy(product).status, 200) << "once given up, it may be bought again";
+    }
+  }
+  EXPECT_EQ(ann.Coins(), kWelcomeMoney.coin - 10 * 10);
+}
+
 TEST_F(Shop, ADiscountHoldsInItsTimeOnly) {
-  const std::string hat = AddProduct(100);
+  const std::string hat = AddProduct(100, "petItem");
   for (const VornProductDiscount& discount :
        {VornProductDiscount{{}, hat, 1, {}, "2001-01-01"}, VornProductDiscount{{}, hat, 2, "2999-01-01"},
         VornProductDiscount{{}, hat, 3, {}, {}, 2}, VornProductDiscount{{}, hat, 60, "2001-01-01"}}) {

@@ -66,6 +66,14 @@ Routine Enter(Step step) {
   co_await Step::Await(AvatarStands, kPatience, "the avatar did not appear");
 }
 
+/// Opens a personal world, the own one without an id, and waits until the avatar stands in it.
+Routine World(Step step) {
+  LocalSettings::SetText(setting::kMyWorldId, step.arguments.empty() ? "" : step.arguments[0]);
+  Scenes::Load(kMyWorldScene);
+  co_await NextFrame();
+  co_await Step::Await(AvatarStands, kPatience, "the avatar did not appear in the world");
+}
+
 Routine Where(Step) {
   if (!LocalAvatar::object) throw std::runtime_error("there is no avatar");
   const Vec3 position = LocalAvatar::object->Position();
@@ -73,8 +81,11 @@ Routine Where(Step) {
   co_return;
 }
 
-constexpr StepKind kSteps[] = {
-    {"signin", 2, 2, SignIn}, {"enter", 1, 1, Enter}, {"loaded", 0, 1, Loaded}, {"where", 0, 0, Where}};
+constexpr StepKind kSteps[] = {{"signin", 2, 2, SignIn},
+                               {"enter", 1, 1, Enter},
+                               {"loaded", 0, 1, Loaded},
+                               {"world", 0, 1, World},
+                               {"where", 0, 0, Where}};
 
 }  // namespace
 

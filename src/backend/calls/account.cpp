@@ -1,4 +1,5 @@
 #include "backend/api_call.h"
+#include "backend/personal_details.h"
 #include "backend/reply.h"
 #include "backend/server_manager.h"
 
@@ -47,12 +48,16 @@ void ServerManager::SignUpAccount(const SignUpData& data, Done success) {
       {"username", data.username},
       {"phone", data.phone},
   };
-  Log::Info("{}", DumpJson(data));
+  Log::Info("{}", WithoutPersonalDetails(DumpJson(data)));
   Send(ApiCall::Post(authHost, "/register").Form(form), reply::Outcome(success));
 }
 
 void ServerManager::GetMyPageInfo(Reply<MyPageInfo> userInfo) {
-  Send(ApiCall::Get(apiHostv2, "/page/user/info").AsUser(), reply::LoggingText(reply::Record(userInfo)));
+  const auto logged = [read = reply::Record(userInfo)](const HttpResponse& response) {
+    if (response.Ok()) Log::Info("{}", WithoutPersonalDetails(response.Text()));
+    read(response);
+  };
+  Send(ApiCall::Get(apiHostv2, "/page/user/info").AsUser(), logged);
 }
 
 void ServerManager::GetUserCoin(Reply<VornCoin> coin) {

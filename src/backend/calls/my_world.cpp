@@ -44,6 +44,14 @@ void ServerManager::GetMyWorldDataById(Text myWorldId, Callback<const MyWorldDat
   });
 }
 
+void ServerManager::FetchMyWorldData(Text myWorldId, Maybe<MyWorldDataResponse> myWorldData) {
+  ApiCall call = myWorldId.empty() ? ApiCall::Get(apiHostv2, "/user/my-world")
+                                   : ApiCall::Get(apiHostv2, "/user/my-world/{}", myWorldId);
+  Send(std::move(call).AsUser(), [=](const HttpResponse& response) {
+    myWorldData(reply::TryRead<MyWorldDataResponse>(response, reply::kAnyCase));
+  });
+}
+
 void ServerManager::GetMyWorldDataMyPage(Maybe<MyWorldDataResponse> myWorldData) {
   Send(ApiCall::Get(apiHostv2, "/page/my-account/my-world").AsUser(), reply::Record(myWorldData, reply::kAnyCase));
 }

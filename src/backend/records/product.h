@@ -61,7 +61,7 @@ struct VornProductClient {
   bool hide = false;
   std::string name_eng;
   std::string description_eng;
-  double expirationTime = 0;  ///< Seconds since the user got it; the inventory fills it in.
+  double expirationTime = 0;  ///< Seconds since the user got it; nothing writes it.
   JSON_FIELDS(name, type, value, vornCoin, description, activeHours, resourcesPath, productCode, productId, allowStack,
               latest, hide, name_eng, description_eng, expirationTime)
 

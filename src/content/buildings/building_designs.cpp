@@ -243,6 +243,12 @@ const BuildingDesign& BuildingDesign::Named(std::string_view key) {
   return *found;
 }
 
+Bytes BuildingDesign::Document() const {
+  VoxelSketch drawing;
+  sketch(drawing);
+  return drawing.Document();
+}
+
 OptimizedVoxelData BuildingDesign::Build() const {
   VoxelSketch drawing;
   sketch(drawing);

@@ -11,6 +11,8 @@ struct BuildingDesign {
   static const BuildingDesign& Named(std::string_view key);
 
   OptimizedVoxelData Build() const;
+  /// The editor's document, which opens as the building stands.
+  Bytes Document() const;
 
   std::string_view key;    ///< As a layout names it.
   std::string_view title;  ///< As its builder named it.

@@ -1,6 +1,7 @@
 #include "content/buildings/voxel_sketch.h"
 
 #include "voxel/voxel_builder.h"
+#include "voxel/voxel_document.h"
 #include "voxel/voxel_object.h"
 
 namespace vorn {
@@ -53,6 +54,26 @@ VoxelSketch& VoxelSketch::Panel(Vec3i center, int widthInCells, const Image& pic
   attachments.links.push_back({.scale = Vec2(scale), .position = Vec3(center) * kCell - kForward * kClearance});
   attachments.pictures.push_back({.textureFormat = VornLinkImageData::kRgb24, .imageData = picture.EncodePng()});
   return *this;
+}
+
+Bytes VoxelSketch::Document() const {
+  const Vec3i fine = kCells * kVoxelsPerCell;
+  Bytes block(static_cast<size_t>(fine.x) * fine.y * fine.z);
+  for (int y = 0; y < fine.y; ++y) {
+    for (int z = 0; z < fine.z; ++z) {
+      for (int x = 0; x < fine.x; ++x) {
+        block[DenseIndex({x, y, z}, fine)] = cells[DenseIndex(Vec3i(x, y, z) / kVoxelsPerCell, kCells)];
+      }
+    }
+  }
+  VoxelDocument document;
+  document.size = fine;
+  document.layers.push_back(VoxelDocument::MakeLayer("Layer#1", block));
+  const auto count = static_cast<uint8_t>(std::min(attachments.links.size(), attachments.pictures.size()));
+  document.links = {count, attachments.links};
+  document.originalImages = {count, attachments.pictures};
+  document.optimizedImages = {count, attachments.pictures};
+  return document.Serialize();
 }
 
 OptimizedVoxelData VoxelSketch::Finish() const {

@@ -26,6 +26,8 @@ class VoxelSketch {
   VoxelSketch& Panel(Vec3i center, int widthInCells, const Image& picture);
 
   OptimizedVoxelData Finish() const;
+  /// The editor's document of the same building: one layer of fine voxels, and the panels.
+  Bytes Document() const;
 
  private:
   void Spray(int side, Vec2i base, Vec2i size, uint8_t colour);

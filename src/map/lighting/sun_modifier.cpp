@@ -105,14 +105,16 @@ void SunModifier::SetAmbient(bool dark) {
   Environment::Current().ambientBelow = dark ? darkBounce : brightBounce;
 }
 
-void SunModifier::ShowSky() {
+void ShowSkyLook(const SkyLook& sky, bool night, float tint) {
   Environment& air = Environment::Current();
-  air.sky = isNight ? sky.night : sky.day;
-  if (isNight && skyTint == kDayTint) {
+  air.sky = night ? sky.night : sky.day;
+  if (night && tint == SunModifier::kDayTint) {
     for (Color* color : {&air.sky.zenith, &air.sky.horizon, &air.sky.cloudColor})
       *color = color->Shaded(kUndimmedNight);
   }
   air.fogColor = air.sky.horizon;
 }
+
+void SunModifier::ShowSky() { ShowSkyLook(sky, isNight, skyTint); }
 
 }  // namespace vorn

@@ -16,6 +16,10 @@ struct SkyLook {
   Sky day, night;
 };
 
+/// Puts one weather's sky of day or night into the environment, its fog in the horizon's colour. A night sky with the
+/// day's tint, as a new sky gets it, comes brighter than a dimmed one.
+void ShowSkyLook(const SkyLook& sky, bool night, float tint);
+
 /// Decides between day and night, and cycles the weather. Nothing winds its clock: the light changes only when asked.
 class SunModifier : public Manager<SunModifier> {
  public:

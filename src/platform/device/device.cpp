@@ -44,6 +44,26 @@ bool Device::IsHeadless() { return options.headless; }
 
 const Path& Device::DataFolder() { return options.dataFolder; }
 
+Path Device::UserFolder(std::string_view kind, std::string_view name) {
+  if (IsHeadless()) return DataFolder() / name;
+  const char* variable = std::getenv("HOME");
+  const Path home = variable ? Path(variable) : DataFolder();
+  auto asked = Process::Start("xdg-user-dir", {std::string(kind)}, {.pipeOutput = true});
+  const Path named = asked ? asked->ReadLine(1).value_or("") : "";
+  return named.is_absolute() && named != home ? named : home / name;
+}
+
+Path Device::WorkingFolder() {
+  if (options.headless) return std::filesystem::absolute(options.dataFolder);
+  std::error_code error;
+  Path here = std::filesystem::current_path(error);
+  return error ? std::filesystem::absolute(options.dataFolder) : here;
+}
+
+Path Device::Resolve(const Path& path) { return path.is_absolute() ? path : WorkingFolder() / path; }
+
+Path Device::StreamingAssetsFolder() { return std::filesystem::absolute(options.dataFolder) / "StreamingAssets"; }
+
 std::string Device::SystemLanguage() {
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(variable);
@@ -70,6 +90,8 @@ bool Device::OpenUrl(const std::string& url) {
 void Device::ShareText(const std::string& text) {
   if (!options.headless) SDL_SetClipboardText(text.c_str());
 }
+
+void Device::ShareText(const std::string& text, const std::string&, const std::string&) { ShareText(text); }
 
 void Device::ShowNotice(const std::string& title, const std::string& text) {
   onNotice(title, text);

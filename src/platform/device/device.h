@@ -18,6 +18,18 @@ struct Device {
   static void Configure(Options options);
   static bool IsHeadless();
   static const Path& DataFolder();
+  /// The user's folder of that kind as the desktop names it ("DOCUMENTS", "PICTURES"), else `name` in the home
+  /// folder; in a headless run `name` in the profile's folder.
+  static Path UserFolder(std::string_view kind, std::string_view name);
+  /// Where the player's own files go: the Documents folder, or "Documents" in the profile's folder when headless.
+  static Path DocumentsFolder() { return UserFolder("DOCUMENTS", "Documents"); }
+  /// What a relative path is taken against: the process's working directory, or the data folder when headless, since
+  /// a headless run writes nothing outside it.
+  static Path WorkingFolder();
+  /// `path` itself when absolute, else under WorkingFolder.
+  static Path Resolve(const Path& path);
+  /// The data folder's "StreamingAssets": files that tools make for the server to hand out. Never made by itself.
+  static Path StreamingAssetsFolder();
 
   /// Two letters, such as "ko" or "en".
   static std::string SystemLanguage();
@@ -34,6 +46,8 @@ struct Device {
 
   /// The share sheet; on a desktop, the clipboard.
   static void ShareText(const std::string& text);
+  /// The same with a subject and the title of the system's chooser, which a desktop leaves out.
+  static void ShareText(const std::string& text, const std::string& subject, const std::string& chooserTitle);
   /// A notice of the system's own, outside the game's window.
   static void ShowNotice(const std::string& title, const std::string& text);
   static inline Signal<const std::string&, const std::string&> onNotice;

@@ -22,14 +22,7 @@ void AwaitChoice(const std::shared_ptr<Process>& chooser, const Callback<const s
 
 }  // namespace
 
-Path Gallery::Folder() {
-  if (Device::IsHeadless()) return Device::DataFolder() / "Pictures";
-  const char* variable = std::getenv("HOME");
-  const Path home = variable ? Path(variable) : Device::DataFolder();
-  auto asked = Process::Start("xdg-user-dir", {"PICTURES"}, {.pipeOutput = true});
-  const Path named = asked ? asked->ReadLine(1).value_or("") : "";
-  return named.is_absolute() && named != home ? named : home / "Pictures";
-}
+Path Gallery::Folder() { return Device::UserFolder("PICTURES", "Pictures"); }
 
 std::optional<Path> Gallery::Save(std::string_view album, std::string_view fileName, ByteSpan picture) {
   if (!IsPlainName(album) || !IsPlainName(fileName)) return std::nullopt;

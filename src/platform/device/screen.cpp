@@ -152,6 +152,12 @@ Vec2i Screen::Size() {
   return size;
 }
 
+Vec2i Screen::DisplaySize() {
+  SDL_DisplayMode mode;
+  if (!state.shown || SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(state.window), &mode) != 0) return Size();
+  return {mode.w, mode.h};
+}
+
 void Screen::Resize(Vec2i size) {
   CloseWithRuntime();
   state.size = glm::max(size, 1);

@@ -19,6 +19,8 @@ struct Screen {
   static bool IsOpen();
 
   static Vec2i Size();
+  /// The current mode of the display that holds the window; the screen's size while nothing is shown.
+  static Vec2i DisplaySize();
   static void Resize(Vec2i size);
   /// On a desktop, gives the window the size it had when it last lay that way (at first that orientation's size),
   /// fitted to the display.

@@ -149,7 +149,14 @@ struct HttpRequest::Exchange {
     std::error_code ignored;
     auto content = std::filesystem::file_size(file, ignored) <= kMaxReplyBytes ? ReadFile(file) : std::nullopt;
     if (!content) return Finish("The file cannot be read");
-    response = {.status = 200, .body = std::move(*content)};
+    response = {.status = 200};
+    if (!handler) {
+      response.body = std::move(*content);
+    } else {
+      handler->ReceiveContentLength(content->size());
+      if (!HandOn(content->data(), content->size())) return Finish("The download handler stopped the reply");
+      handler->CompleteContent();
+    }
     Finish({});
   }
 
@@ -164,9 +171,11 @@ struct HttpRequest::Exchange {
     }
 
     if (result == CURLE_ABORTED_BY_CALLBACK) return Finish("The request timed out");
+    if (result == CURLE_WRITE_ERROR && stoppedByHandler) return Finish("The download handler stopped the reply");
     if (result == CURLE_WRITE_ERROR) return Finish("The reply is too large");
     if (result != CURLE_OK) return Finish(curl_easy_strerror(result));
     if (location && followRedirects) return Follow(location);
+    if (streaming && !response.Refused()) handler->CompleteContent();
     Finish(response.Refused() ? fmt::format("HTTP status {}", status) : "");
   }
 
@@ -184,6 +193,7 @@ struct HttpRequest::Exchange {
     }
     url = std::move(location);
     response = {};
+    streaming = false;
     Enqueue();
   }
 
@@ -205,10 +215,41 @@ struct HttpRequest::Exchange {
   void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
 
   static size_t OnBody(char* data, size_t, size_t size, void* exchange) {
-    Bytes& received = static_cast<Exchange*>(exchange)->response.body;
+    Exchange& self = *static_cast<Exchange*>(exchange);
+    if (self.handler && self.Streams()) return self.HandOn(reinterpret_cast<const uint8_t*>(data), size) ? size : 0;
+    Bytes& received = self.response.body;
     if (received.size() + size > kMaxReplyBytes) return 0;
     received.insert(received.end(), data, data + size);
     return size;
+  }
+
+  /// Whether this reply's body goes to the handler: a success that is not a redirect to follow.
+  bool Streams() {
+    if (streaming) return true;
+    long status = 0;
+    const char* location = nullptr;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy.get(), CURLINFO_REDIRECT_URL, &location);
+    if (status >= 300 || (location && followRedirects)) return false;
+    streaming = true;
+    curl_off_t length = -1;
+    curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length >= 0) handler->ReceiveContentLength(static_cast<uint64_t>(length));
+    return true;
+  }
+
+  bool HandOn(const uint8_t* data, size_t size) {
+    const auto stop = [&] { return stoppedByHandler = true, false; };
+    if (!handler->ownBuffer) return handler->ReceiveData({data, size}, size) || stop();
+    std::vector<uint8_t>& buffer = handler->buffer;
+    if (buffer.empty()) return handler->ReceiveData(buffer, 0) || stop();
+    for (size_t done = 0; done < size;) {
+      const size_t length = std::min(buffer.size(), size - done);
+      std::copy_n(data + done, length, buffer.begin());
+      if (!handler->ReceiveData(buffer, length)) return stop();
+      done += length;
+    }
+    return true;
   }
 
   /// Anything but 0 ends the exchange.
@@ -227,6 +268,8 @@ struct HttpRequest::Exchange {
   /// Runs on its caller's thread and stays away from the pump.
   bool blocking = false;
   bool followRedirects = true;
+  std::shared_ptr<HttpDownloadHandler> handler;
+  bool streaming = false, stoppedByHandler = false;
 
   State state = State::Unsent;
   int redirects = 0;
@@ -309,6 +352,11 @@ HttpRequest& HttpRequest::SetMultipart(const HttpFields& fields, const std::vect
 
 HttpRequest& HttpRequest::SetFollowRedirects(bool follow) {
   exchange->followRedirects = follow;
+  return *this;
+}
+
+HttpRequest& HttpRequest::SetDownloadHandler(std::shared_ptr<HttpDownloadHandler> handler) {
+  exchange->handler = std::move(handler);
   return *this;
 }
 

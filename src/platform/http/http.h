@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,33 @@ struct HttpResponse {
   std::string_view Header(std::string_view name) const;
 };
 
+/// Takes the body of a reply as it arrives, in place of HttpResponse::body, which then stays empty. Only a reply with a
+/// status below 300 that is not followed elsewhere reaches it; an error's body stays in the response. The calls come
+/// where the request makes progress: on the main thread, between frames, or on SendAndWait's caller's thread.
+class HttpDownloadHandler {
+ public:
+  /// Each chunk comes in a buffer of the library's own, as large as the chunk.
+  HttpDownloadHandler() = default;
+  /// Each chunk goes through this buffer, as much as it holds at a time; an empty one hands on nothing but itself.
+  explicit HttpDownloadHandler(std::vector<uint8_t> chunkBuffer) : buffer(std::move(chunkBuffer)), ownBuffer(true) {}
+  HttpDownloadHandler(const HttpDownloadHandler&) = delete;
+  HttpDownloadHandler& operator=(const HttpDownloadHandler&) = delete;
+  virtual ~HttpDownloadHandler() = default;
+
+  /// A chunk: the buffer that holds it, and how many of its first bytes are the chunk's. False stops the request,
+  /// whose response then has an error.
+  virtual bool ReceiveData(std::span<const uint8_t> data, size_t dataLength) = 0;
+  /// The whole body's length in bytes, before the first chunk, when the reply tells it.
+  virtual void ReceiveContentLength(uint64_t contentLength) { (void)contentLength; }
+  /// Once, after the last chunk of a whole reply.
+  virtual void CompleteContent() {}
+
+ private:
+  friend class HttpRequest;
+  std::vector<uint8_t> buffer;
+  bool ownBuffer = false;
+};
+
 /// One exchange. It makes progress between frames, at any time scale, and never blocks; destroying it cancels it.
 /// Certificates are checked, and plain http is taken for loopback only, also after a redirect. The request's own
 /// headers do not follow a redirect to another server.
@@ -63,6 +91,8 @@ class HttpRequest {
   HttpRequest& SetForm(const HttpFields& fields);
   HttpRequest& SetMultipart(const HttpFields& fields, const std::vector<HttpFilePart>& files);
   HttpRequest& SetFollowRedirects(bool follow);
+  /// Hands the body to `handler` as it comes; see HttpDownloadHandler.
+  HttpRequest& SetDownloadHandler(std::shared_ptr<HttpDownloadHandler> handler);
 
   /// Only the first call sends. The request is never done when this returns, even if it cannot succeed.
   void Send();

@@ -99,6 +99,13 @@ Bytes Image::EncodePng() const {
   return file.Take();
 }
 
+Image Image::AsRgb() const {
+  Image copy = *this;
+  copy.pixelFormat = PixelFormat::Rgb;
+  for (Color32& pixel : copy.pixels) pixel.a = 255;
+  return copy;
+}
+
 Bytes Image::EncodeJpg(int quality) const {
   ByteWriter file;
   if (!Empty()) stbi_write_jpg_to_func(Append, &file, size.x, size.y, kRgb, FileRows(*this, kRgb).data(), quality);

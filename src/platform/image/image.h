@@ -26,6 +26,8 @@ class Image {
   /// Whether the bytes hold more than the signature that every PNG file starts with.
   static bool LooksLikePng(ByteSpan bytes);
   Bytes EncodePng() const;
+  /// A copy that keeps no alpha, as a picture of the screen: every alpha becomes 255.
+  Image AsRgb() const;
   Bytes EncodeJpg(int quality = 75) const;
 
   int Width() const { return size.x; }

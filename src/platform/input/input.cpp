@@ -62,6 +62,7 @@ void InputFeed::FingerDown(int fingerId, Vec2 position) { Feed(&InputState::Fing
 void InputFeed::FingerMove(int fingerId, Vec2 position) { Feed(&InputState::FingerMove, fingerId, position); }
 void InputFeed::FingerUp(int fingerId) { Feed(&InputState::FingerUp, fingerId, TouchPhase::Ended); }
 void InputFeed::MouseMove(Vec2 position) { Feed(&InputState::MouseMove, position); }
+void InputFeed::MouseMotion(Vec2 delta) { Feed(&InputState::MouseMotion, delta); }
 void InputFeed::MousePress(MouseButton button, bool down) { Feed(&InputState::MousePress, button, down); }
 void InputFeed::KeyPress(Key key, bool down) { Feed(&InputState::KeyPress, key, down); }
 void InputFeed::Text(std::string text) { Feed(&InputState::Type, Keystroke::Kind::Text, text); }

@@ -60,19 +60,29 @@ struct Input {
   /// "Jump" (Space), "Cancel" (Escape), "Submit" (Enter), "Fire1" and "Fire2" (the mouse buttons).
   static bool ButtonHeld(std::string_view name);
   static bool ButtonPressed(std::string_view name);
+
+  /// Hides the pointer and holds it in the window, for looking round with the mouse: MousePosition then stays where
+  /// it was, while "Mouse X" and "Mouse Y" go on past the window's edges.
+  static void SetCursorLocked(bool locked);
+  static bool CursorLocked();
 };
 
 /// Where input comes in: from the window's events, a script or a test, all alike. It shows in Input from the next
 /// frame.
 struct InputFeed {
   /// Moves the window's events into the feed, and turns its closing into Runtime::RequestQuit. Once a frame.
-  /// F11 switches full screen.
+  /// F11 switches full screen, unless a component has taken the key.
   static void PumpWindowEvents();
+  /// While above 0, F11 is an ordinary key and leaves full screen alone. A component that wants F11 for itself adds
+  /// one while it is live and takes it away after.
+  static inline int fullScreenKeyTakers = 0;
 
   static void FingerDown(int fingerId, Vec2 position);
   static void FingerMove(int fingerId, Vec2 position);
   static void FingerUp(int fingerId);
   static void MouseMove(Vec2 position);
+  /// A locked pointer's motion, in pixels: it moves "Mouse X" and "Mouse Y", and not the position.
+  static void MouseMotion(Vec2 delta);
   static void MouseLeave();
   static void MousePress(MouseButton button, bool down);
   static void Wheel(float notches);

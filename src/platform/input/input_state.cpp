@@ -81,6 +81,11 @@ bool InputState::MouseMove(Vec2 position) {
   return true;
 }
 
+bool InputState::MouseMotion(Vec2 delta) {
+  mouseDelta += delta;
+  return true;
+}
+
 bool InputState::MousePress(MouseButton button, bool down) {
   if (button != MouseButton::Left) {
     if (Of(button).changed) return false;

@@ -31,6 +31,7 @@ struct InputState {
   bool FingerMove(int fingerId, Vec2 position);
   bool FingerUp(int fingerId, TouchPhase phase);
   bool MouseMove(Vec2 position);
+  bool MouseMotion(Vec2 delta);
   bool MousePress(MouseButton button, bool down);
   bool KeyPress(Key key, bool down);
   bool Type(Keystroke::Kind kind, const std::string& text);

@@ -56,6 +56,16 @@ Vec2 FromWindowPoint(Uint32 windowId, int x, int y) {
   return FromFractions((Vec2(x, y) + 0.5f) / Vec2(glm::max(size, 1)));
 }
 
+/// Motion in window points, as pixels with y up.
+Vec2 FromWindowMotion(Uint32 windowId, int dx, int dy) {
+  Vec2i size = Screen::Size();
+  if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &size.x, &size.y);
+  return Vec2(dx, -dy) / Vec2(glm::max(size, 1)) * Vec2(Screen::Size());
+}
+
+/// Whether the pointer is held, also in a run without a window, where nothing is hidden.
+bool cursorLocked = false;
+
 void FeedFinger(const SDL_TouchFingerEvent& event) {
   if (event.touchId == SDL_MOUSE_TOUCHID) return;
   // The system's ids are arbitrary; the game's are the smallest that are free.
@@ -89,7 +99,8 @@ void FeedButton(const SDL_MouseButtonEvent& event) {
 void FeedKey(const SDL_KeyboardEvent& event) {
   const std::optional<Key> key = KeyAt(event.keysym.scancode);
   const bool down = event.type == SDL_KEYDOWN;
-  if (key == Key::F11 && down && !event.repeat) Screen::SetFullScreen(!Screen::IsFullScreen());
+  if (key == Key::F11 && down && !event.repeat && InputFeed::fullScreenKeyTakers == 0)
+    Screen::SetFullScreen(!Screen::IsFullScreen());
   if (key) InputFeed::KeyPress(*key, down);
 }
 
@@ -123,6 +134,9 @@ void Feed(const SDL_Event& event) {
     case SDL_TEXTEDITING: return InputFeed::Composition(event.edit.text);
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+      if (cursorLocked) {
+        return InputFeed::MouseMotion(FromWindowMotion(event.motion.windowID, event.motion.xrel, event.motion.yrel));
+      }
       return InputFeed::MouseMove(FromWindowPoint(event.motion.windowID, event.motion.x, event.motion.y));
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) InputFeed::MouseLeave();
@@ -152,5 +166,15 @@ void InputFeed::PumpWindowEvents() {
     SDL_SetModState(static_cast<SDL_Keymod>(down ? held | modifier : held & ~modifier));
   }
 }
+
+void Input::SetCursorLocked(bool locked) {
+  static const bool unlocksAtShutdown =
+      (Runtime::OnShutdown().Connect(Forever(), [] { Input::SetCursorLocked(false); }), true);
+  (void)unlocksAtShutdown;
+  cursorLocked = locked;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+}
+
+bool Input::CursorLocked() { return cursorLocked; }
 
 }  // namespace vorn

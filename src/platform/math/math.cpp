@@ -1,5 +1,7 @@
 #include "platform/math/math.h"
 
+#include <glm/gtc/noise.hpp>
+
 namespace vorn {
 namespace {
 
@@ -24,6 +26,8 @@ Vec3 AnyPerpendicular(Vec3 direction) {
 }
 
 }  // namespace
+
+float PerlinNoise(float x, float y) { return (glm::perlin(Vec2(x, y)) + 1) / 2; }
 
 float Repeat(float value, float length) {
   const float wrapped = value - std::floor(value / length) * length;

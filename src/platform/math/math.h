@@ -46,6 +46,10 @@ float PingPong(float value, float length);
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
 
+/// Smooth 2D noise, about 0..1 (glm's Perlin noise, whose range is about -1..1, moved up and halved). It is 0.5 at
+/// whole-number points.
+float PerlinNoise(float x, float y);
+
 /// Never overshoots.
 float MoveTowards(float from, float to, float maxStep);
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);

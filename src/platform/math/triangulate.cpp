@@ -1,83 +1,403 @@
 #include "platform/math/triangulate.h"
 
-#define CGAL_NDEBUG
-#include <CGAL/Constrained_Delaunay_triangulation_2.h>
-#include <CGAL/Simple_cartesian.h>
-#include <CGAL/Triangulation_face_base_with_info_2.h>
-#include <CGAL/Triangulation_vertex_base_with_info_2.h>
+#include <algorithm>
+#include <numeric>
 
 namespace vorn {
 namespace {
 
-enum class Side : uint8_t { Unknown, Outside, Inside };
-struct FaceInfo {
-  Side side = Side::Unknown;
-};
+using Wide = int64_t;
 
-// Doubles hold every product of small whole numbers exactly. A filtered kernel would take its slow path all the time,
-// since the points of a lattice are mostly collinear or cocircular.
-using Kernel = CGAL::Simple_cartesian<double>;
-using Structure = CGAL::Triangulation_data_structure_2<
-    CGAL::Triangulation_vertex_base_with_info_2<int, Kernel>,
-    CGAL::Triangulation_face_base_with_info_2<FaceInfo, Kernel, CGAL::Constrained_triangulation_face_base_2<Kernel>>>;
-using Triangulation =
-    CGAL::Constrained_Delaunay_triangulation_2<Kernel, Structure,
-                                               CGAL::No_constraint_intersection_requiring_constructions_tag>;
+Vec2i Sign(Vec2i v) { return {(v.x > 0) - (v.x < 0), (v.y > 0) - (v.y < 0)}; }
+Wide Cross(Vec2i a, Vec2i b) { return Wide{a.x} * b.y - Wide{a.y} * b.x; }
+Wide Dot(Vec2i a, Vec2i b) { return Wide{a.x} * b.x + Wide{a.y} * b.y; }
+int SignOf(Wide value) { return (value > 0) - (value < 0); }
 
-/// Sorting points by place pays only from here on; fewer go in as they come, each next to the last.
-constexpr size_t kSortedFrom = 200;
+/// The sign of a + e b + e^2 c for a vanishing e.
+int SignOf(Wide a, Wide b, Wide c) { return a ? SignOf(a) : b ? SignOf(b) : SignOf(c); }
 
-void InsertAll(Triangulation& triangulation, std::span<const Vec2i> points, std::span<const Border> borders) {
-  std::vector<std::pair<Kernel::Point_2, int>> numbered;
-  numbered.reserve(points.size());
-  for (const Vec2i& point : points) numbered.emplace_back(Kernel::Point_2(point.x, point.y), numbered.size());
-  if (points.size() >= kSortedFrom) {
-    triangulation.insert(numbered.begin(), numbered.end());
-  } else {
-    Triangulation::Face_handle near;
-    for (const auto& [point, number] : numbered) {
-      const auto vertex = triangulation.insert(point, near);
-      vertex->info() = number;
-      near = vertex->face();
-    }
-  }
-
-  std::vector<Triangulation::Vertex_handle> vertices(points.size());
-  for (const auto vertex : triangulation.finite_vertex_handles()) vertices[vertex->info()] = vertex;
-  for (const auto& [from, to] : borders) triangulation.insert_constraint(vertices[from], vertices[to]);
-}
-
-/// Walks in from the outside, changing sides at every border.
-std::vector<int> InnerTriangles(Triangulation& triangulation) {
-  std::vector<int> triangles;
-  triangles.reserve(3 * triangulation.number_of_faces());
-  std::vector open{triangulation.infinite_face()};
-  open.front()->info().side = Side::Outside;
-  while (!open.empty()) {
-    const auto face = open.back();
-    open.pop_back();
-    const bool inside = face->info().side == Side::Inside;
-    for (int i = 0; i < 3; ++i) {
-      if (inside) triangles.push_back(face->vertex(i)->info());
-      const auto neighbour = face->neighbor(i);
-      if (neighbour->info().side != Side::Unknown) continue;
-      neighbour->info().side = inside != face->is_constrained(i) ? Side::Inside : Side::Outside;
-      open.push_back(neighbour);
-    }
-  }
-  return triangles;
+/// Where the sweep meets the corners, smallest first: from the top down, and from left to right along a row, as if the
+/// sweep were turned by a vanishing angle. A drawn-in corner lies off its point by an amount that vanishes faster
+/// still, which decides only between the two corners of one point.
+int64_t SweepKey(Vec2i point, Vec2i pull) {
+  return (-Wide{point.y} << 36) + (Wide{point.x} << 4) + (1 - pull.y) * 3 + (pull.x + 1);
 }
 
 }  // namespace
 
-std::vector<int> Triangulate(std::span<const Vec2i> points, std::span<const Border> borders) {
-  Triangulation triangulation;
-  try {
-    InsertAll(triangulation, points, borders);
-  } catch (const Triangulation::Intersection_of_constraints_exception&) {
-    return {};
+int LatticeTriangulator::Turn(int a, int b, int c) const {
+  const Place &pa = places[a], &pb = places[b], &pc = places[c];
+  const Vec2i ab = pb.point - pa.point, ac = pc.point - pa.point;
+  if (const Wide turn = Cross(ab, ac)) return SignOf(turn);
+  const Vec2i abPull = pb.pull - pa.pull, acPull = pc.pull - pa.pull;
+  return SignOf(0, Cross(ab, acPull) + Cross(abPull, ac), Cross(abPull, acPull));
+}
+
+std::span<const int> LatticeTriangulator::Cut(std::span<const Vec2i> points, std::span<const Corner> corners) {
+  triangles.clear();
+  triangleCorners.clear();
+  failed = false;
+  if (corners.size() < 3 || CutFan(points, corners)) return triangles;
+  Prepare(points, corners);
+  SplitIntoMonotonePieces();
+  if (failed) return triangles;
+  piece.clear();
+  if (diagonals.empty()) {
+    for (int at = 0; piece.size() < order.size() && (piece.empty() || at != 0); at = next[at]) piece.push_back(at);
   }
-  return triangulation.dimension() == 2 ? InnerTriangles(triangulation) : std::vector<int>();
+  if (piece.size() == order.size()) {
+    CutMonotone(piece);  // One ring, monotone already.
+  } else {
+    CollectSpokes();
+    CutPieces();
+  }
+  if (failed) {
+    triangleCorners.clear();
+    return triangles;
+  }
+  FlipFlatTriangles();
+  for (const int corner : triangleCorners) triangles.push_back(corners[corner].vertex);
+  return triangles;
+}
+
+/// Most regions of a detailed model are one ring with a single corner that turns back, such as an L, which that corner
+/// sees whole: a fan from it is all the triangulation they need. The fan is kept when every triangle has area.
+bool LatticeTriangulator::CutFan(std::span<const Vec2i> points, std::span<const Corner> corners) {
+  const int count = static_cast<int>(corners.size());
+  if (std::ssize(points) != count) return false;  // A point passed twice.
+  int apex = 0, steps = 0;
+  for (int before = kNone, at = 0;; ++steps) {
+    const int after = corners[at].next;
+    if (before != kNone) {
+      const Vec2i here = points[corners[at].vertex];
+      if (Cross(here - points[corners[before].vertex], points[corners[after].vertex] - here) < 0) apex = at;
+    }
+    before = at;
+    at = after;
+    if (at == 0 || steps > count) break;
+  }
+  if (steps + 1 != count) return false;  // More than one ring.
+  const Vec2i from = points[corners[apex].vertex];
+  for (int at = corners[apex].next; corners[at].next != apex; at = corners[at].next) {
+    const int a = corners[at].vertex, b = corners[corners[at].next].vertex;
+    if (Cross(points[a] - from, points[b] - from) <= 0) {
+      triangles.clear();
+      return false;
+    }
+    triangles.insert(triangles.end(), {corners[apex].vertex, a, b});
+  }
+  return true;
+}
+
+void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const Corner> corners) {
+  const int count = static_cast<int>(corners.size());
+  next.resize(count);
+  previous.resize(count);
+  for (int i = 0; i < count; ++i) {
+    next[i] = corners[i].next;
+    previous[next[i]] = i;
+  }
+  // Two rings that meet at a point, each turning back there, are joined into one that keeps a quarter on each pass.
+  uses.assign(points.size(), 0);
+  passedBy.resize(points.size());
+  for (int i = 0; i < count; ++i) {
+    const int vertex = corners[i].vertex;
+    if (uses[vertex]++ == 0) {
+      passedBy[vertex] = i;
+      continue;
+    }
+    const int other = passedBy[vertex];
+    const auto turnsBack = [&](int corner) {
+      const Vec2i here = points[vertex];
+      return Cross(here - points[corners[previous[corner]].vertex], points[corners[next[corner]].vertex] - here) < 0;
+    };
+    if (turnsBack(i) && turnsBack(other)) {
+      std::swap(next[previous[i]], next[previous[other]]);
+      std::swap(previous[i], previous[other]);
+    }
+  }
+
+  places.resize(count);
+  for (int i = 0; i < count; ++i) {
+    const Vec2i point = points[corners[i].vertex];
+    const bool shared = uses[corners[i].vertex] > 1;
+    const Vec2i toPrevious = points[corners[previous[i]].vertex] - point;
+    const Vec2i toNext = points[corners[next[i]].vertex] - point;
+    places[i] = {point, shared ? Sign(toPrevious) + Sign(toNext) : Vec2i(0)};
+  }
+
+  order.resize(count);
+  std::iota(order.begin(), order.end(), 0);
+  keys.resize(count);
+  for (int i = 0; i < count; ++i) keys[i] = SweepKey(places[i].point, places[i].pull);
+  std::ranges::sort(order, {}, [&](int i) { return keys[i]; });
+  rank.resize(count);
+  for (int i = 0; i < count; ++i) rank[order[i]] = i;
+
+  kinds.resize(count);
+  for (int i = 0; i < count; ++i) {
+    const int before = previous[i], after = next[i];
+    const bool beforeBelow = Above(i, before), afterBelow = Above(i, after);
+    const bool convex = Turn(before, i, after) > 0;
+    if (beforeBelow == afterBelow) {
+      kinds[i] = beforeBelow ? (convex ? Kind::Start : Kind::Split) : (convex ? Kind::End : Kind::Merge);
+    } else {
+      kinds[i] = beforeBelow ? Kind::RightChain : Kind::LeftChain;
+    }
+  }
+}
+
+int LatticeTriangulator::EdgeLeftOf(int corner) {
+  const auto found = std::ranges::partition_point(status, [&](int edge) { return RightOfEdge(edge, corner); });
+  if (found == status.begin()) {
+    failed = true;
+    return kNone;
+  }
+  return found[-1];
+}
+
+void LatticeTriangulator::InsertEdge(int edge) {
+  status.insert(std::ranges::partition_point(status, [&](int other) { return RightOfEdge(other, edge); }), edge);
+  helper[edge] = edge;
+}
+
+void LatticeTriangulator::EraseEdge(int edge) {
+  const auto found = std::ranges::find(status, edge);
+  if (found == status.end()) {
+    failed = true;
+    return;
+  }
+  status.erase(found);
+}
+
+/// The sweep of the textbook: each corner where the boundary turns back on itself gets a diagonal to the last corner
+/// seen beside the edge to its left, which leaves every piece with one top and one bottom.
+void LatticeTriangulator::SplitIntoMonotonePieces() {
+  status.clear();
+  diagonals.clear();
+  helper.resize(order.size());
+  const auto joinMerge = [&](int corner, int edge) {
+    if (edge != kNone && kinds[helper[edge]] == Kind::Merge) diagonals.emplace_back(corner, helper[edge]);
+  };
+  for (const int corner : order) {
+    const int incoming = previous[corner];
+    switch (kinds[corner]) {
+      case Kind::Start: InsertEdge(corner); break;
+      case Kind::End:
+        joinMerge(corner, incoming);
+        EraseEdge(incoming);
+        break;
+      case Kind::Split: {
+        const int left = EdgeLeftOf(corner);
+        if (left == kNone) return;
+        diagonals.emplace_back(corner, helper[left]);
+        helper[left] = corner;
+        InsertEdge(corner);
+        break;
+      }
+      case Kind::Merge: {
+        joinMerge(corner, incoming);
+        EraseEdge(incoming);
+        const int left = EdgeLeftOf(corner);
+        joinMerge(corner, left);
+        if (left != kNone) helper[left] = corner;
+        break;
+      }
+      case Kind::LeftChain:
+        joinMerge(corner, incoming);
+        EraseEdge(incoming);
+        InsertEdge(corner);
+        break;
+      case Kind::RightChain: {
+        const int left = EdgeLeftOf(corner);
+        joinMerge(corner, left);
+        if (left != kNone) helper[left] = corner;
+        break;
+      }
+    }
+    if (failed) return;
+  }
+}
+
+/// Lists at each corner the corners it is joined to, counter-clockwise from the next one, so that the pieces can be
+/// walked with the area on the left.
+void LatticeTriangulator::CollectSpokes() {
+  const int count = static_cast<int>(order.size());
+  spokeStart.assign(count + 1, 0);
+  for (int i = 0; i < count; ++i) spokeStart[i + 1] = 1;
+  for (const auto& [a, b] : diagonals) ++spokeStart[a + 1], ++spokeStart[b + 1];
+  std::partial_sum(spokeStart.begin(), spokeStart.end(), spokeStart.begin());
+  spokes.resize(spokeStart.back());
+  fill.assign(spokeStart.begin(), spokeStart.end() - 1);
+  for (int i = 0; i < count; ++i) spokes[fill[i]++] = next[i];
+  for (const auto& [a, b] : diagonals) spokes[fill[a]++] = b, spokes[fill[b]++] = a;
+
+  for (int i = 0; i < count; ++i) {
+    const auto first = spokes.begin() + spokeStart[i] + 1, last = spokes.begin() + spokeStart[i + 1];
+    if (last - first < 2) continue;
+    // Past half a turn from the next corner, a spoke sorts after every spoke before half a turn.
+    const auto pastHalf = [&](int to) {
+      const int turn = Turn(i, next[i], to);
+      return turn < 0 || (turn == 0 && DotSign(i, next[i], to) < 0);
+    };
+    std::sort(first, last, [&](int a, int b) {
+      const bool aPast = pastHalf(a), bPast = pastHalf(b);
+      return aPast != bPast ? bPast : Turn(i, a, b) > 0;
+    });
+  }
+}
+
+int LatticeTriangulator::DotSign(int a, int b, int c) const {
+  const Place &pa = places[a], &pb = places[b], &pc = places[c];
+  const Vec2i ab = pb.point - pa.point, ac = pc.point - pa.point;
+  const Vec2i abPull = pb.pull - pa.pull, acPull = pc.pull - pa.pull;
+  return SignOf(Dot(ab, ac), Dot(ab, acPull) + Dot(abPull, ac), Dot(abPull, acPull));
+}
+
+void LatticeTriangulator::CutPieces() {
+  walked.assign(spokes.size(), 0);
+  const int count = static_cast<int>(order.size());
+  for (int first = 0; first < count; ++first) {
+    for (int slot = spokeStart[first]; slot < spokeStart[first + 1]; ++slot) {
+      if (walked[slot]) continue;
+      piece.clear();
+      for (int at = first, along = slot; !walked[along];) {
+        walked[along] = 1;
+        piece.push_back(at);
+        const int to = spokes[along];
+        // Turn at `to` to the spoke just clockwise of the way back.
+        int back;
+        if (along == spokeStart[at]) {
+          back = spokeStart[to + 1];
+        } else {
+          const auto begin = spokes.begin() + spokeStart[to] + 1, end = spokes.begin() + spokeStart[to + 1];
+          back = static_cast<int>(std::find(begin, end, at) - spokes.begin());
+        }
+        along = back - 1;
+        at = to;
+        if (piece.size() > order.size()) {
+          failed = true;
+          return;
+        }
+      }
+      CutMonotone(piece);
+      if (failed) return;
+    }
+  }
+}
+
+/// The walk of the textbook down a piece that is monotone in the sweep: a corner on the same side as the last cuts off
+/// what it can see, and one on the other side sees all that is left. Where points lie on one line this can leave flat
+/// triangles, which FlipFlatTriangles mends.
+void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
+  const int count = static_cast<int>(corners.size());
+  if (count < 3) {
+    failed = true;
+    return;
+  }
+  const auto byRank = [&](int a, int b) { return rank[corners[a]] < rank[corners[b]]; };
+  int top = 0, bottom = 0;
+  for (int i = 1; i < count; ++i) {
+    if (byRank(i, top)) top = i;
+    if (byRank(bottom, i)) bottom = i;
+  }
+
+  // Counter-clockwise from the top runs down the left side.
+  sorted.clear();
+  onLeft.clear();
+  sorted.push_back(corners[top]);
+  onLeft.push_back(true);
+  for (int left = (top + 1) % count, right = (top + count - 1) % count; left != bottom || right != bottom;) {
+    if (right == bottom || (left != bottom && byRank(left, right))) {
+      sorted.push_back(corners[left]);
+      onLeft.push_back(true);
+      left = (left + 1) % count;
+    } else {
+      sorted.push_back(corners[right]);
+      onLeft.push_back(false);
+      right = (right + count - 1) % count;
+    }
+  }
+  sorted.push_back(corners[bottom]);
+  onLeft.push_back(false);
+
+  const auto fan = [&](int apex) {
+    for (size_t k = 0; k + 1 < stack.size(); ++k) Emit(sorted[apex], sorted[stack[k]], sorted[stack[k + 1]]);
+  };
+  stack.assign({0, 1});
+  for (int j = 2; j < count - 1; ++j) {
+    if (onLeft[j] != onLeft[stack.back()]) {
+      fan(j);
+      stack.assign({j - 1, j});
+      continue;
+    }
+    int last = stack.back();
+    stack.pop_back();
+    while (!stack.empty()) {
+      const int seen = stack.back();
+      const bool ear =
+          onLeft[j] ? Turn(sorted[seen], sorted[last], sorted[j]) > 0 : Turn(sorted[j], sorted[last], sorted[seen]) > 0;
+      if (!ear) break;
+      Emit(sorted[j], sorted[last], sorted[seen]);
+      last = seen;
+      stack.pop_back();
+    }
+    stack.push_back(last);
+    stack.push_back(j);
+  }
+  fan(count - 1);
+}
+
+void LatticeTriangulator::Emit(int a, int b, int c) {
+  if (Turn(a, b, c) < 0) std::swap(b, c);
+  triangleCorners.insert(triangleCorners.end(), {a, b, c});
+}
+
+/// A triangle can span three points of one line once the drawn-in corners are back on their points, as where a
+/// diagonal from such a corner runs along a border. Its middle point then lies on its long side. Flipping that side
+/// with the triangle beyond leaves two triangles with area when that one has area; when it is flat too, both have the
+/// same long side and the flip leaves two shorter flat ones. So the longest flat triangle goes first, until none is
+/// left.
+void LatticeTriangulator::FlipFlatTriangles() {
+  const auto pointOf = [&](int corner) { return places[corner].point; };
+  // The squared length of the long side, and at which corner the middle point is; no length for a triangle with area.
+  const auto measure = [&](int t) -> std::pair<Wide, int> {
+    const int* corner = &triangleCorners[t];
+    if (Cross(pointOf(corner[1]) - pointOf(corner[0]), pointOf(corner[2]) - pointOf(corner[0])) != 0) return {0, 0};
+    std::pair<Wide, int> longest{0, 0};
+    for (int k = 0; k < 3; ++k) {
+      const Vec2i side = pointOf(corner[(k + 2) % 3]) - pointOf(corner[(k + 1) % 3]);
+      longest = std::max(longest, {Dot(side, side), k});
+    }
+    return longest;
+  };
+  flats.clear();
+  for (int t = 0; t < std::ssize(triangleCorners); t += 3) {
+    if (measure(t).first) flats.push_back(t);
+  }
+
+  for (int steps = 0; !flats.empty() && steps < 8 * std::ssize(triangleCorners); ++steps) {
+    const auto longest = std::ranges::max_element(flats, {}, [&](int t) { return measure(t).first; });
+    const int t = *longest, middle = measure(t).second;
+    int* corner = &triangleCorners[t];
+    const int z = corner[middle], x = corner[(middle + 1) % 3], y = corner[(middle + 2) % 3];
+    int beyond = kNone, w = kNone;
+    for (int u = 0; u < std::ssize(triangleCorners) && beyond == kNone; u += 3) {
+      const int* other = &triangleCorners[u];
+      for (int k = 0; k < 3; ++k) {
+        if (other[k] == y && other[(k + 1) % 3] == x) beyond = u, w = other[(k + 2) % 3];
+      }
+    }
+    if (beyond == kNone) {
+      flats.erase(longest);  // On the border, which no flat triangle's long side can be; left as it is.
+      continue;
+    }
+    corner[0] = z, corner[1] = x, corner[2] = w;
+    int* other = &triangleCorners[beyond];
+    other[0] = z, other[1] = w, other[2] = y;
+    std::erase_if(flats, [&](int f) { return f == beyond || !measure(f).first; });
+    if (measure(beyond).first) flats.push_back(beyond);
+  }
 }
 
 }  // namespace vorn

@@ -8,12 +8,73 @@
 
 namespace vorn {
 
-/// Two indices into a list of points.
-using Border = std::pair<int, int>;
+/// Cuts polygons with holes whose sides run along the axes of the integer lattice into triangles that use every
+/// corner and no other point: N + 2 H - 2 triangles for N corners and H holes.
+///
+/// A sweep from the top cuts the polygon into pieces that are monotone in y, and a second walk down each piece cuts it
+/// into triangles, in O(N log N). A ring may pass a point twice, or share it with another ring, where two regions meet
+/// at a corner: the two passes are taken as drawn back into their own quarter by an amount too small to measure, which
+/// makes the polygon simple without changing any triangle that has an area. Everything is exact in whole numbers while
+/// the points lie within 2^30 of each other. A triangulator keeps its memory from one polygon to the next.
+class LatticeTriangulator {
+ public:
+  /// One pass of a ring through a point.
+  struct Corner {
+    int vertex = 0;  ///< Into the points.
+    int next = 0;    ///< The corner that follows on its ring.
+  };
 
-/// Cuts the area inside `borders`, by the even-odd rule, into triangles that use every point and no other.
-/// The borders form closed rings, which may touch at a shared point. Points are distinct, and the result is exact while
-/// they lie within 4096 of each other. Gives three indices a triangle, counter-clockwise; none when borders cross.
-std::vector<int> Triangulate(std::span<const Vec2i> points, std::span<const Border> borders);
+  /// The area lies to the left of every ring: outlines run counter-clockwise, holes clockwise. At most two corners
+  /// share a point, and a point that two corners share is a corner of both rings' quarters. Gives three vertices a
+  /// triangle, counter-clockwise, valid until the next call.
+  std::span<const int> Cut(std::span<const Vec2i> points, std::span<const Corner> corners);
+
+ private:
+  static constexpr int kNone = -1;
+  enum class Kind : uint8_t { Start, Split, End, Merge, LeftChain, RightChain };
+
+  /// A corner's place: its point, and the quarter that it is drawn into when another corner shares the point.
+  struct Place {
+    Vec2i point, pull;
+  };
+
+  bool CutFan(std::span<const Vec2i> points, std::span<const Corner> corners);
+  void Prepare(std::span<const Vec2i> points, std::span<const Corner> corners);
+  void SplitIntoMonotonePieces();
+  /// The edge of the status just left of the corner, or kNone.
+  int EdgeLeftOf(int corner);
+  void InsertEdge(int edge);
+  void EraseEdge(int edge);
+  void CollectSpokes();
+  void CutPieces();
+  void CutMonotone(std::span<const int> corners);
+  void Emit(int a, int b, int c);
+  void FlipFlatTriangles();
+
+  bool Above(int a, int b) const { return rank[a] < rank[b]; }
+  /// The sign of the turn a, b, c: positive counter-clockwise.
+  int Turn(int a, int b, int c) const;
+  /// The sign of the dot product of b - a and c - a.
+  int DotSign(int a, int b, int c) const;
+  /// Whether `corner` lies to the right of the edge that starts at `edge` and runs down.
+  bool RightOfEdge(int edge, int corner) const { return Turn(edge, next[edge], corner) > 0; }
+
+  std::vector<Place> places;
+  std::vector<int> next, previous, rank, order, helper;
+  std::vector<int64_t> keys;
+  std::vector<Kind> kinds;
+  std::vector<uint8_t> uses;  ///< By point: how many corners pass it.
+  std::vector<int> passedBy;  ///< By point: the first corner that passes it.
+  std::vector<int> status;    ///< The edges that have the area to their right, left to right along the sweep.
+  std::vector<std::pair<int, int>> diagonals;
+  std::vector<int> spokeStart, spokes,
+      fill;                     ///< By corner: the corners it is joined to, counter-clockwise from `next`.
+  std::vector<uint8_t> walked;  ///< By spoke.
+  std::vector<int> piece, sorted, stack;
+  std::vector<uint8_t> onLeft;  ///< By place in `sorted`.
+  std::vector<int> triangleCorners, triangles;
+  std::vector<int> flats;  ///< Triangles with no area once every corner is back on its point.
+  bool failed = false;     ///< The rings cross, or do not close.
+};
 
 }  // namespace vorn

@@ -42,6 +42,8 @@ class Camera : public Listed<Camera> {
   TexturePtr target;
   /// Off for maps and portraits: no fog, shadows or bloom, and plain daylight whatever the scene's lights are.
   bool useEnvironment = true;
+  /// Off: this camera draws without the environment's bloom, its one post-processing step.
+  bool bloom = true;
 
   Rect PixelRect() const;
   float Aspect() const;

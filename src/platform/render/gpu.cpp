@@ -127,6 +127,11 @@ void Program::Set(const char* uniform, const Mat4& value) {
   glUniformMatrix4fv(Locate(uniform), 1, GL_FALSE, &value[0].x);
 }
 
+void Program::Set(const char* uniform, std::span<const Mat4> values) {
+  if (!values.empty())
+    glUniformMatrix4fv(Locate(uniform), static_cast<GLsizei>(values.size()), GL_FALSE, &values[0][0].x);
+}
+
 void Geometry::Upload(std::span<const std::byte> vertices, size_t stride, std::span<const uint32_t> indices) {
   const DriverCall call;
   const GLenum usage = IsUploaded() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;

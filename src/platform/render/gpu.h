@@ -52,6 +52,7 @@ class Program {
   void Set(const char* uniform, Vec4 value) { Set(uniform, std::span(&value, 1)); }
   void Set(const char* uniform, std::span<const Vec4> values);
   void Set(const char* uniform, const Mat4& value);
+  void Set(const char* uniform, std::span<const Mat4> values);
 
  private:
   void Link();

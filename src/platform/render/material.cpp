@@ -37,7 +37,7 @@ float& Material::FloatProperty(std::string_view property) {
 }
 
 TexturePtr& Material::TextureProperty(std::string_view property) {
-  if (property == "_MainTex") return mainTexture;
+  if (property == "_MainTex" || property == "BaseColorTex") return mainTexture;
   if (property == "_EmissionMap") return emissionTexture;
   throw std::invalid_argument(fmt::format("The material \"{}\" has no texture \"{}\"", name, property));
 }

@@ -49,8 +49,8 @@ struct Material {
   /// Pixels added to the width of an Outline round what has this material.
   float lineSize = 0;
 
-  /// The fields above by property name: "_Color", "_EmissionColor", "_MainTex", "_EmissionMap", "_LineSize". Others
-  /// throw.
+  /// The fields above by property name: "_Color", "_EmissionColor", "_MainTex" (or "BaseColorTex"), "_EmissionMap",
+  /// "_LineSize". Others throw.
   Color& ColorProperty(std::string_view property);
   TexturePtr& TextureProperty(std::string_view property);
   float& FloatProperty(std::string_view property);

@@ -1,6 +1,7 @@
 #include "platform/render/particles.h"
 
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/texture.h"
 #include "platform/render/vertex.h"
 
@@ -108,6 +109,10 @@ Bounds ParticleSystem::WorldBounds() const {
     reach = std::max(reach, particle.size * std::max(endSizeFactor, 1.0f) + glm::length(particle.velocity) * stretch);
   }
   if (bounds.Empty()) return bounds;
+  if (mesh) {
+    const Bounds& shape = mesh->LocalBounds();
+    reach *= std::max(glm::length(shape.min), glm::length(shape.max));
+  }
   if (!worldSpace) bounds = bounds.Transformed(object.WorldMatrix());
   return {bounds.min - reach, bounds.max + reach};
 }
@@ -119,6 +124,16 @@ const MaterialPtr& ParticleSystem::GetMaterial() {
     material = Material::Flat(picture, blend);
   }
   return material;
+}
+
+void ParticleSystem::AddInstances(std::vector<Mat4>& placements, std::vector<Vec4>& tints) const {
+  const Mat4 toWorld = worldSpace ? Mat4() : object.WorldMatrix();
+  for (const Particle& particle : particles) {
+    const float life = InverseLerp(0, particle.lifetime, particle.age);
+    const float scale = particle.size * Lerp(1.0f, endSizeFactor, life);
+    placements.push_back(toWorld * Compose(particle.position, Euler(0, particle.rotation, 0), Vec3(scale)));
+    tints.push_back(particle.color.WithAlpha(1).ToVec4());
+  }
 }
 
 void ParticleSystem::AddQuads(MergedTriangles& triangles, Quat cameraRotation) const {

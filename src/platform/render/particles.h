@@ -52,6 +52,10 @@ class ParticleSystem : public Listed<ParticleSystem> {
   float stretch = 0;  ///< Seconds of its path that a particle is drawn along: rain.
 
   TexturePtr texture;  ///< A soft dot if empty.
+  /// When set, each particle is this mesh in place of a quad: lit, in its vertex colours times the particle's, turned
+  /// about y by its rotation and scaled by its size (its alpha and `texture` are not used). All the particles of a
+  /// system are one instanced draw of the one mesh, however many there are.
+  MeshPtr mesh;
   bool additive = false;
 
   /// The live ones, free to read and change.
@@ -69,6 +73,8 @@ class ParticleSystem : public Listed<ParticleSystem> {
   const MaterialPtr& GetMaterial();
   /// A quad for each particle, as seen by a camera with this rotation.
   void AddQuads(MergedTriangles& triangles, Quat cameraRotation) const;
+  /// For a mesh: each particle's placement in the world, and its colour.
+  void AddInstances(std::vector<Mat4>& placements, std::vector<Vec4>& tints) const;
 
  protected:
   void OnEnable() override;

@@ -40,7 +40,7 @@ void Append(std::vector<Draw>& draws, const Draw& draw) {
   if (draw.range.count == 0) return;
   Draw* last = draws.empty() ? nullptr : &draws.back();
   if (last && last->material == draw.material && last->geometry == draw.geometry && last->placement == draw.placement &&
-      last->range.End() == draw.range.first) {
+      last->instances.empty() && draw.instances.empty() && last->range.End() == draw.range.first) {
     last->range.count += draw.range.count;
     last->bounds.Include(draw.bounds);
   } else {
@@ -60,6 +60,7 @@ void SceneDraws::Gather(const View& view, const Lighting& lighting, bool upload)
   opaquePieces.clear();
   blendedPieces.clear();
   stream.Clear();
+  instanceLists.clear();
   PosedMeshes::Get().Clear();
   Scenery::Get().Update();
   GatherBatches(view, lighting);
@@ -119,7 +120,8 @@ void SceneDraws::GatherParticles(const View& view) {
   for (ParticleSystem* system : ParticleSystem::AllLive()) {
     if (!Shows(view, system->object.Layer())) continue;
     if (const Bounds bounds = system->WorldBounds(); view.frustum.Intersects(bounds)) {
-      Take({.draw = {.material = system->GetMaterial().get(), .bounds = bounds}, .particles = system});
+      const Material* material = system->mesh ? Material::Default().get() : system->GetMaterial().get();
+      Take({.draw = {.material = material, .bounds = bounds}, .particles = system});
     }
   }
 }
@@ -140,6 +142,15 @@ void SceneDraws::Realize(Piece& piece, const View& view) {
     draw.range = posed.Add(*renderer, piece.subMesh);
     draw.geometry = &posed.Geometry();
     draw.posed = true;
+    return;
+  }
+  if (const MeshPtr& mesh = piece.particles->mesh) {
+    auto& [placements, colors] = instanceLists.emplace_back();
+    piece.particles->AddInstances(placements, colors);
+    draw.geometry = uploading ? &mesh->OnGpu() : nullptr;
+    draw.range = {0, mesh->Parts().back().firstIndex + mesh->Parts().back().indexCount};
+    draw.instances = placements;
+    draw.instanceColors = colors;
     return;
   }
   const uint32_t first = stream.IndexCount();
@@ -208,7 +219,7 @@ void SceneDraws::Count(DrawStats& stats) const {
   const auto count = [&](const std::vector<Draw>& draws, int copies) {
     for (const Draw& draw : draws) {
       ++stats.drawCalls;
-      stats.triangles += static_cast<int>(draw.range.count / 3) * copies;
+      stats.triangles += static_cast<int>(draw.range.count / 3) * copies * std::max<int>(1, draw.instances.size());
     }
   };
   count(opaque, 1);

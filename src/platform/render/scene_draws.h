@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "platform/render/graphics.h"
 #include "platform/render/scenery.h"
 #include "platform/render/view.h"
@@ -19,9 +21,12 @@ struct Draw {
   /// Whether the vertices are PosedMeshes', which the shader moves into the world.
   bool posed = false;
   Bounds bounds;
+  /// A mesh drawn once for each: where each copy stands, and its tint. Empty for a plain draw.
+  std::span<const Mat4> instances;
+  std::span<const Vec4> instanceColors;
 
-  void Submit(int instances = 1) const {
-    geometry->Draw(range.first, range.count, instances, placement && Mirrors(*placement));
+  void Submit(int copies = 1) const {
+    geometry->Draw(range.first, range.count, copies, placement && Mirrors(*placement));
   }
 };
 
@@ -77,6 +82,8 @@ class SceneDraws {
   bool uploading = false;
   std::vector<Piece> opaquePieces, blendedPieces;
   MergedTriangles stream;
+  /// The copies of mesh particles, one list for each system drawn; a deque, so the draws' spans stay put.
+  std::deque<std::pair<std::vector<Mat4>, std::vector<Vec4>>> instanceLists;
   gpu::Geometry streamGeometry{kVertexLayout};
 };
 

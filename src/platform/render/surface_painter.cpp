@@ -23,10 +23,14 @@ enum Feature : unsigned {
   kLampShadows = 1 << 11,
   kEditing = 1 << 12,
   kPosed = 1 << 13,
+  kInstanced = 1 << 14,
 };
 constexpr const char* kFeatureNames[] = {"PLACED",  "UNLIT",        "WATER",   "MAIN_TEXTURE", "EMISSION_TEXTURE",
                                          "BLENDED", "ADDITIVE",     "FOG",     "SUN_SHADOWS",  "SOFT_SHADOWS",
-                                         "LAMPS",   "LAMP_SHADOWS", "EDITING", "POSED"};
+                                         "LAMPS",   "LAMP_SHADOWS", "EDITING", "POSED",        "INSTANCED"};
+
+/// The length of the shader's instance arrays.
+constexpr size_t kMaxInstances = 32;
 
 enum Slot { kMainSlot, kEmissionSlot, kNoiseSlot, kSunMapSlot, kLampMapSlot, kPosesSlot };
 
@@ -59,6 +63,7 @@ unsigned FeaturesOf(const Draw& draw, const View& view, const Lighting& lighting
   const std::pair<bool, Feature> wanted[] = {
       {draw.placement, kPlaced},
       {draw.posed, kPosed},
+      {!draw.instances.empty(), kInstanced},
       {!lit, kUnlit},
       {material.shading == Shading::Water, kWater},
       {material.mainTexture != nullptr, kMainTexture},
@@ -167,7 +172,17 @@ void SurfacePainter::Paint(const View& view, const Lighting& lighting, std::span
       program.Set("uLampLights", lamps.lights);
     }
     gpu::Apply(StateOf(*draw.material));
-    draw.Submit();
+    if (draw.instances.empty()) {
+      draw.Submit();
+      continue;
+    }
+    // As many copies a call as the shader's arrays hold.
+    for (size_t first = 0; first < draw.instances.size(); first += kMaxInstances) {
+      const size_t count = std::min(kMaxInstances, draw.instances.size() - first);
+      program.Set("uInstances", draw.instances.subspan(first, count));
+      program.Set("uInstanceColors", draw.instanceColors.subspan(first, count));
+      draw.Submit(static_cast<int>(count));
+    }
   }
 }
 

@@ -25,6 +25,7 @@ class Texture {
   static TexturePtr MakeTarget(Vec2i size, bool smooth = true);
 
   Vec2i Size() const;
+  const TextureOptions& Options() const { return options; }
   /// Replaces the pixels, and the size with them.
   void SetImage(Image replacement);
   /// The pixels; a target's are read back from the GPU.

@@ -54,6 +54,7 @@ View::View(const Camera& source, Vec2i sizeOfTarget)
       backgroundColor(source.backgroundColor),
       useEnvironment(source.useEnvironment),
       environment(useEnvironment ? Environment::Current() : Environment{.fog = false}) {
+  if (!source.bloom) environment.bloom = 0;
   if (environment.fogEnd > source.farClip) {
     environment.fogStart *= source.farClip / environment.fogEnd;
     environment.fogEnd = source.farClip;

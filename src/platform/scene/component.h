@@ -65,6 +65,17 @@ class Component : public Tracked {
   void AddCommand(std::string label, Result (Self::*method)(Args...)) {
     AddCommand(std::move(label), [this, method](Args... args) { (static_cast<Self*>(this)->*method)(args...); });
   }
+  /// Offers a field to scripts as `call OBJECT NAME VALUE`, for the settings that a developer changes by hand while a
+  /// scene runs. The value is read like a command's argument (a number, bool, enum or text) and written into the field;
+  /// then OnSettingEdited(NAME) runs, so the component can act on the new value. `field` must be a member of this
+  /// component, or live as long.
+  template <class T>
+  void AddSetting(std::string name, T& field) {
+    AddCommand(name, [this, &field, name](T value) {
+      field = std::move(value);
+      OnSettingEdited(name);
+    });
+  }
   std::span<const Command> Commands() const { return commands; }
 
  protected:
@@ -79,6 +90,8 @@ class Component : public Tracked {
   virtual void OnDestroy() {}
   /// When the program ends, before everything is destroyed.
   virtual void OnQuit() {}
+  /// After a setting of AddSetting has been given a new value by hand.
+  virtual void OnSettingEdited([[maybe_unused]] const std::string& name) {}
 
   /// Switches OnObjectChanged on. It is for the platform's own components, and must only take note of the change.
   void WatchObject() { watching = object.watched = true; }

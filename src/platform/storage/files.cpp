@@ -35,6 +35,10 @@ std::optional<Bytes> ReadFile(const Path& file) {
 bool WriteFile(const Path& file, ByteSpan content, FileAccess access) {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
+  return WriteFileInFolder(file, content, access);
+}
+
+bool WriteFileInFolder(const Path& file, ByteSpan content, FileAccess access) {
   const std::string temporary = fmt::format("{}.{}.tmp", file.string(), gettid());
   const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
   const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);

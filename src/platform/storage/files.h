@@ -15,6 +15,8 @@ enum class FileAccess { Everyone, OwnerOnly };
 std::optional<Bytes> ReadFile(const Path& file);
 /// Writes a temporary file and renames it, so a crash leaves the old content or the new. Makes missing folders.
 [[nodiscard]] bool WriteFile(const Path& file, ByteSpan content, FileAccess access = FileAccess::Everyone);
+/// Like WriteFile, but makes no folder: it fails when the file's folder does not exist.
+[[nodiscard]] bool WriteFileInFolder(const Path& file, ByteSpan content, FileAccess access = FileAccess::Everyone);
 
 /// The folder of the running program.
 Path ProgramFolder();

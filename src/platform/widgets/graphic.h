@@ -66,7 +66,8 @@ class Picture final : public Graphic {
   } highlight;
 };
 
-enum class Font { Regular, Bold, Icons };
+/// Emoji is the colour face that the others fall back to for a character they lack; no label asks for it.
+enum class Font { Regular, Bold, Icons, Emoji };
 
 /// Text in Hangul and Latin, sharp at any scale. In Font::Icons the text is an icon's name, such as "settings".
 class Label final : public Graphic {
@@ -85,6 +86,8 @@ class Label final : public Graphic {
   bool wrap = true;
   /// Reads the tags color, b and size. Never for text that a player wrote.
   bool richText = false;
+  /// A line through each laid-out line of text, in the label's colour. Only code sets it: no tag does.
+  bool strikethrough = false;
   Overflow overflow = Overflow::Spill;
   /// The rectangle follows the text, except along an axis on which anchors or a layout stretch it.
   bool fitWidth = false, fitHeight = false;

@@ -86,7 +86,12 @@ void TextField::OnPointer(PointerAction action, const PointerEvent& event) {
 
 void TextField::OnKeystroke(const Keystroke& stroke) {
   lastTapTime = -1;
-  if (stroke.kind == Keystroke::Kind::Text) return Edit([&] { editor.Insert(Utf8::Decode(stroke.text)); });
+  if (stroke.kind == Keystroke::Kind::Text) {
+    std::u32string typed = Utf8::Decode(stroke.text);
+    if (integerOnly) std::erase_if(typed, [](char32_t c) { return c < U'0' || c > U'9'; });
+    return Edit([&] { editor.Insert(typed); });
+  }
+  if (integerOnly && stroke.kind == Keystroke::Kind::Composition) return;
   if (stroke.kind == Keystroke::Kind::Composition) return Edit([&] { editor.Compose(Utf8::Decode(stroke.text)); });
   if (stroke.key == Key::Escape) return Unfocus();
   if (stroke.key == Key::Enter && !stroke.repeat) return Submit();

@@ -12,6 +12,8 @@ class TextField : public Control {
  public:
   bool password = false;
   int maxLength = 0;  ///< In code points; 0 is no limit.
+  /// Takes only the digits of what is typed, for whole numbers that are not negative.
+  bool integerOnly = false;
   /// Where Enter leads: a field gets the focus, anything else is operated. Without one, and if nobody listens to
   /// `onSubmit`, it leads to the next field on the screen.
   Ref<Control> next;

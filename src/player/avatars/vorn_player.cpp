@@ -45,6 +45,10 @@ void VornPlayer::OnCreate() {
     if (event == "CreateGestureObject") CreateGestureObject(0);
   });
   view = object.Get<RoomView>();
+  ConnectToRoom();
+}
+
+void VornPlayer::ConnectToRoom() {
   if (view) AnswerCalls();
 }
 

@@ -72,10 +72,18 @@ class VornPlayer : public Component {
   AudioClipPtr GetRandomClip() const;
 
  protected:
+  /// Takes its parts, shows the signed-in user's name on its tag, joins MainPlayerLegacy's list, then ConnectToRoom.
+  /// Throws when the scene has no MainPlayerLegacy, or the avatar no name tag.
   void OnCreate() override;
   void OnDestroy() override;
+  /// The room's hold on the avatar: the calls to its copies, and its owner's property updates. A subclass that takes
+  /// no part in the room replaces it.
+  virtual void ConnectToRoom();
   void CallAll(const std::string& name, RoomValues arguments = {});
   static std::string SignedInName();
+
+  /// Off the ground. Nothing sets it yet.
+  bool isAir = false;
 
  private:
   void AnswerCalls();

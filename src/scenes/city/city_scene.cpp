@@ -4,9 +4,11 @@
 #include "platform/scene/scenes.h"
 #include "scenes/city/game_manager.h"
 #include "scenes/city/login_view.h"
+#include "scenes/estate/estate_screens.h"
 #include "scenes/hud/chat_panel.h"
 #include "scenes/hud/city_hud.h"
 #include "scenes/hud/gesture_menu.h"
+#include "scenes/shop/shop_parts.h"
 
 namespace vorn {
 namespace {
@@ -17,13 +19,15 @@ void BuildCity() {
   BuildCityMap();
   BuildCitySky();
   BuildCityNewspaper();
-  const CityHud hud = BuildCityHud();
+  CityHud hud = BuildCityHud();
   BuildGestureMenu(hud.playLayer, hud.ui);
   BuildCityRoom();
+  BuildShopAndInventory(hud);
   ChattingController& chat = BuildChatPanel(hud.buttons, hud.ui);
   VornGameManager::Inst()->relmo->onChatNotice.Connect(chat, &ChattingController::LogNotice);
   Object::Create("MobileLoginView").Add<MobileLoginViewController>();
   BuildCityPlayer();
+  BuildEstate(hud);
 }
 
 }  // namespace

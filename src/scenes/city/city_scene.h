@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "core/scene_names.h"
+#include "map/lighting/sun_modifier.h"
 #include "platform/scene/object.h"
 
 // The city, "rswScene". Each of its parts is built by one function, in a file of its own.
@@ -15,6 +18,11 @@ void BuildCityServices();
 void BuildCityMap();
 /// Sun, sky, weather and the night's lighting.
 void BuildCitySky();
+/// The skies of weather 0 and of the other two.
+const SkyLook& ClearSky();
+const SkyLook& OvercastSky();
+/// The effects of weathers 1 and 2, rain and snow, hidden; they follow the camera.
+std::array<Ref<Object>, 2> BuildWeather();
 void BuildCityNewspaper();
 /// The connection, the room's events and the scene's remote calls.
 void BuildCityRoom();

@@ -40,7 +40,12 @@ ParticleSystem& Precipitation(Object& effect, std::string name, float width) {
   return fall;
 }
 
-void BuildWeather(SunModifier& sun) {
+}  // namespace
+
+const SkyLook& ClearSky() { return kClearSky; }
+const SkyLook& OvercastSky() { return kOvercastSky; }
+
+std::array<Ref<Object>, 2> BuildWeather() {
   Object& effect = Object::Create("Weather");
   effect.SetLayer(Layers::Number("Effects"));
   effect.Add<WeatherEffect>();
@@ -65,8 +70,10 @@ void BuildWeather(SunModifier& sun) {
   snow.size = {0.04f, 0.09f};
   snow.fadeOut = false;
   snow.endSizeFactor = 0.5f;
-  sun.weatherObjects = {rain.object, snow.object};
+  return {rain.object, snow.object};
 }
+
+namespace {
 
 /// Glints all round the player at the water's level, where the land hides those that are not on water.
 Object& BuildWaterSparkle(Object& dome) {
@@ -116,7 +123,7 @@ void BuildCitySky() {
   sun.skyBox = kClearSky;
   sun.skyBox2 = kOvercastSky;
   sun.postProcess = 0.6f;
-  BuildWeather(sun);
+  sun.weatherObjects = BuildWeather();
 }
 
 }  // namespace vorn

@@ -38,7 +38,7 @@ const Hint kHints[] = {
 
 }  // namespace
 
-Object& BuildGuide(Object& parent) {
+Object& BuildGuide(Object& parent, const Localized& heading) {
   Object& guide = Backdrop(parent, "Guide");
   guide.Get<Picture>()->color = kDim.WithAlpha(0.3f);
   auto& anywhere = guide.Add<Button>();
@@ -52,7 +52,7 @@ Object& BuildGuide(Object& parent) {
   }
 
   Object& card = Card(guide, "Card", Anchor::Centre, {680, 0});
-  Centred(Heading(card, {.ko = "도시에 오신 것을 환영해요!", .en = "Welcome to the city!"}));
+  Centred(Heading(card, heading));
   for (const auto& [icon, what, how] : kHints) {
     Object& row = Row(card, kMargin);
     Tinted(Icon(Sized(Box(row, "Disc", kPrimarySoft, kRound), Vec2(kTapSize)).object, icon), kPrimary);

@@ -8,8 +8,9 @@
 namespace vorn {
 
 void BuildLoadingScreen(Object& parent, UI2DVisibilityController& root);
-/// Hidden.
-Object& BuildGuide(Object& parent);
+/// Hidden. The heading welcomes the player to the city unless told otherwise.
+Object& BuildGuide(Object& parent,
+                   const Localized& heading = {.ko = "도시에 오신 것을 환영해요!", .en = "Welcome to the city!"});
 PlayerPortrait& BuildPortrait(Object& parent);
 /// The display board goes on `menuLayer` and the signboard on `parent`.
 void BuildBoards(Object& parent, Object& menuLayer, UIManager& ui);

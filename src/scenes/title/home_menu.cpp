@@ -48,6 +48,20 @@ Button& CityCard(Object& list, const City& city) {
   return Tappable(card);
 }
 
+/// Leads to the voxel editor, where the player builds what stands on their land.
+Button& EditorCard(Object& list) {
+  Object& card = Card(list, "Voxel editor");
+  Object& row = Row(card);
+  LayoutOf(row).padding = {kCardPadding, kMargin};
+  Picture& badge = Sized(Box(row, "Badge", kPrimarySoft, kRadius), Vec2(kTapSize + kGap));
+  Tinted(Icon(badge.object, "view_in_ar", kIconSize + kStep), kPrimary);
+  Object& texts = Flex(Column(row, kStep / 2));
+  Heading(texts, {.ko = "복셀 에디터", .en = "Voxel editor"});
+  Caption(texts, {.ko = "블록을 쌓아 나만의 건물을 만들어요", .en = "Stack blocks into a building of your own"});
+  Icon(row, "arrow_forward", kBodySize + kStep).color = kMuted;
+  return Tappable(card);
+}
+
 /// Adds a tab to the bar and its panel to the sheet, and returns the panel's column.
 Object& AddTab(Object& sheet, Object& bar, TitleManager& title, const std::string& icon, const Localized& name) {
   Object& tab = Named(Column(bar, kStep / 2), name.en);
@@ -97,6 +111,7 @@ Object& BuildHomeMenu(Object& canvas, TitleManager& title) {
     CityCard(cities, city).onClick.Connect(title, &TitleManager::LoadSpace, static_cast<int>(title.zoneIDList.size()));
     title.zoneIDList.push_back(buildSettings.*city.zoneId);
   }
+  EditorCard(cities).onClick.Connect(title, &TitleManager::OpenVoxelEditor);
   title.myPageWindow = BuildMyPage(AddTab(sheet, bar, title, "person", {.ko = "마이페이지", .en = "My page"}), menu);
   return menu;
 }

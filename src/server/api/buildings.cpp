@@ -3,6 +3,7 @@
 #include "backend/records/voxel_object.h"
 #include "server/api/api.h"
 #include "server/store/stored_files.h"
+#include "server/store/users.h"
 #include "server/store/zones.h"
 
 namespace vorn {
@@ -49,10 +50,15 @@ Response Delete(const Call& call) {
   return Done();
 }
 
+/// An administrator may give any building a new export; anybody else only their own.
+std::string ExportableId(const Call& call) {
+  return UserById(call.db, call.userId).Text("type") == kAdminType ? KnownId(call) : OwnId(call);
+}
+
 Handler UploadExport(std::string_view field) {
   return [field](const Call& call) {
     const std::string assetId = NewId("as");
-    PutFile(call.db, OwnId(call), file_kind::kGlb, call.form.File(field));
+    PutFile(call.db, ExportableId(call), file_kind::kGlb, call.form.File(field));
     call.db.Run("UPDATE buildings SET babylonDataAssetId = ? WHERE _id = ?", assetId, call.ids[0]);
     return Response(assetId, Response::kText);
   };
@@ -101,13 +107,20 @@ Response IdsByOwner(const Call& call) {
   return Json(ids);
 }
 
+/// A second like of one building, and an unlike of one that is not liked, are refused, so the card can say "already".
 Response Like(const Call& call) {
-  call.db.Run("INSERT OR IGNORE INTO buildingLikes VALUES (?, ?)", KnownId(call), call.userId);
+  Require(call.db.First("INSERT OR IGNORE INTO buildingLikes VALUES (?, ?) RETURNING 1", KnownId(call), call.userId)
+              .has_value(),
+          Status::Conflict, "The caller likes the building already");
   return Done();
 }
 
 Response Unlike(const Call& call) {
-  call.db.Run("DELETE FROM buildingLikes WHERE buildingId = ? AND userId = ?", KnownId(call), call.userId);
+  Require(call.db
+              .First("DELETE FROM buildingLikes WHERE buildingId = ? AND userId = ? RETURNING 1", KnownId(call),
+                     call.userId)
+              .has_value(),
+          Status::Conflict, "The caller does not like the building");
   return Done();
 }
 

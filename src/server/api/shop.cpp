@@ -9,8 +9,14 @@ namespace {
 
 constexpr int kMaxUnitsAtOnce = 1000;
 constexpr size_t kMaxProductText = 4096;
-/// The price of a product that is only ever given.
-constexpr int kNotForSale = -1;
+/// Prices below 0 are not for sale: -1 is given as a reward, -2 is given and kept out of the shop.
+constexpr int kLowestPrice = -2;
+
+/// Food, and event items that do not expire, may be owned many times; anything else once at a time.
+bool OwnedOnce(const Row& product) {
+  const std::string type = product.Text("type");
+  return type != "petItem" && !(type == "eventItem" && product.Integer("activeHours") == 0);
+}
 
 Row ProductById(Database& db, std::string_view id) {
   return Found(db.First("SELECT * FROM products WHERE _id = ? AND NOT retired", id), "product");
@@ -84,7 +90,11 @@ Response Product(const Call& call) { return ProductById(call.db, call.ids[0]).As
 
 Response Purchase(const Call& call) {
   const Row product = ProductById(call.db, call.ids[0]);
-  Require(product.Integer("vornCoin") != kNotForSale, Status::Forbidden, "The product is not for sale");
+  Require(product.Integer("vornCoin") >= 0, Status::Forbidden, "The product is not for sale");
+  Require(!OwnedOnce(product) ||
+              !call.db.First("SELECT _id FROM properties WHERE userId = ? AND productId = ? AND count > 0", call.userId,
+                             product.Text("_id")),
+          Status::Conflict, "The product is owned already");
   const int64_t price = PriceOfOne(call.db, product);
   const int64_t coin = std::min(price, UserById(call.db, call.userId).Integer("vornCoin"));
   const Money amount{coin, price - coin};
@@ -132,7 +142,7 @@ Response AddProduct(const Call& call) {
   const Fields& form = call.form;
   const std::string id = NewId("pr");
   call.db.Run("INSERT INTO products VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0)", id, form.Name("name"), form.Text("type"),
-              Json::Parse(form.Text("value", kMaxProductText)), form.Integer("vornCoin", kNotForSale),
+              Json::Parse(form.Text("value", kMaxProductText)), form.Integer("vornCoin", kLowestPrice),
               form.OptionalText("description", kMaxProductText), form.Integer("activeHours", 0));
   return ProductById(call.db, id).As<VornProduct>();
 }

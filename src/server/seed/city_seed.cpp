@@ -60,8 +60,10 @@ BuildingSeed FilesOf(const BuildingDesign& design) {
   const auto [entry, isNew] = made.try_emplace(design.key);
   if (isNew) {
     const OptimizedVoxelData data = design.Build();
-    entry->second = {
-        .name = std::string(design.title), .mesh = data.Serialize(), .thumbnail = PaintThumbnail(data).EncodePng()};
+    entry->second = {.name = std::string(design.title),
+                     .document = design.Document(),
+                     .mesh = data.Serialize(),
+                     .thumbnail = PaintThumbnail(data).EncodePng()};
   }
   return entry->second;
 }

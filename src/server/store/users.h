@@ -25,6 +25,8 @@ std::string AddPlayer(Database& db, const NewUser& user);
 void RenameUser(Database& db, std::string_view userId, std::string_view username);
 
 /// The whole row. Both refuse an unknown user.
+/// The `type` of an account that may act on other players' things; an ordinary one is "BASIC".
+inline constexpr const char* kAdminType = "ADMIN";
 Row UserById(Database& db, std::string_view userId);
 Row UserByEmail(Database& db, std::string_view email);
 

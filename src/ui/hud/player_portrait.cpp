@@ -60,9 +60,9 @@ void PlayerPortrait::SetAvatarImage(CharacterTypes type) {
 }
 
 void ProfileManager::OnCreate() {
-  ShowSignedInUser(*UI2DVisibilityController::Inst()->portrait);
+  if (const Ref root = UI2DVisibilityController::InstIfAny()) ShowSignedInUser(*root->portrait);
   for (Object* link : {PlayerInfo, Playerportrait}) {
-    link->Get<Button>()->onClick.Connect(*this, [this] { Device::OpenUrl(url); });
+    if (link) link->Get<Button>()->onClick.Connect(*this, [this] { Device::OpenUrl(url); });
   }
 }
 

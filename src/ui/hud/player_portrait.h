@@ -43,7 +43,7 @@ class PlayerPortrait : public Component {
   void OnStart() override;
 };
 
-/// Makes the portrait's two buttons open the web page of the player's buildings.
+/// Makes the portrait's two buttons open the web page of the player's buildings; a scene may take either away.
 class ProfileManager : public Component {
  public:
   std::string url;

@@ -6,6 +6,7 @@
 namespace vorn {
 
 void CameraMode::OnCreate() {
+  if (boundByScene) return;
   btnShot->onClick.Connect(*this, [this] {
     object.SetActive(false);
     UIManager& ui = *UIManager::Inst();
@@ -23,7 +24,7 @@ void CameraMode::OnEdit(bool isApply) {
 }
 
 void PhotoView::OnCreate() {
-  btnSave->onClick.Connect(*this, &PhotoView::Save);
+  if (!boundByScene) btnSave->onClick.Connect(*this, &PhotoView::Save);
   btnClose->onClick.Connect(*this, &PhotoView::Close);
   if (!btnShare) return;
   btnShare->onClick.Connect(*this, [this] { Tell(UIManager::Inst()->filePath); });

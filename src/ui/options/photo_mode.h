@@ -12,6 +12,8 @@ class CameraMode : public Validate {
   /// The bar at the right edge, whose width a photo leaves out.
   Ref<Picture> imgBackground;
   Ref<Button> btnShot, btnClose;
+  /// Set by a scene that binds the two buttons to photo routines of its own.
+  bool boundByScene = false;
 
   void OnEdit(bool isApply) override;
 
@@ -27,6 +29,8 @@ class PhotoView : public Validate {
   Ref<Button> btnSave, btnShare, btnClose;
   /// Seconds over which the word on the saving fades.
   float closeTime = 7;
+  /// Set by a scene that binds the save button to a photo routine of its own.
+  bool boundByScene = false;
 
  private:
   void OnCreate() override;

@@ -45,6 +45,12 @@ TEST_F(DeviceTest, TheGalleryOverwritesNothingAndStaysInItsFolder) {
   EXPECT_FALSE(Gallery::Save("..", "a.png", AsBytes("3")));
 }
 
+TEST_F(DeviceTest, AHeadlessRunTakesRelativePathsInItsDataFolder) {
+  EXPECT_EQ(Device::Resolve("Screenshots/a.png"), std::filesystem::absolute(dataFolder / "Screenshots/a.png"));
+  EXPECT_EQ(Device::Resolve("/tmp/a.png"), Path("/tmp/a.png"));
+  EXPECT_EQ(Device::StreamingAssetsFolder(), std::filesystem::absolute(dataFolder / "StreamingAssets"));
+}
+
 TEST_F(DeviceTest, AHandedOverLinkArrivesOnce) {
   std::vector<std::string> links;
   Links::onLink.Connect(*this, [&](const std::string& link) { links.push_back(link); });

@@ -46,6 +46,65 @@ TEST_F(Http, CarriesLargeBodiesOverOneConnectionWhileGameTimeStandsStill) {
   EXPECT_EQ(listener.ConnectionCount(), 1);
 }
 
+/// Keeps what a download hands on.
+struct Chunks : HttpDownloadHandler {
+  using HttpDownloadHandler::HttpDownloadHandler;
+  bool ReceiveData(std::span<const uint8_t> data, size_t dataLength) override {
+    buffers.push_back(data.size());
+    received.append(reinterpret_cast<const char*>(data.data()), dataLength);
+    return !data.empty();
+  }
+  void ReceiveContentLength(uint64_t contentLength) override { lengths.push_back(contentLength); }
+  void CompleteContent() override { ++completions; }
+
+  std::string received;
+  std::vector<size_t> buffers;
+  std::vector<uint64_t> lengths;
+  int completions = 0;
+};
+
+TEST_F(Http, ADownloadHandlerTakesTheBodyInChunksOfItsBuffer) {
+  std::string body(40'000, '\0');
+  std::iota(body.begin(), body.end(), 0);
+  const auto fetch = [&](std::shared_ptr<Chunks> chunks) {
+    return Fetch(std::move(HttpRequest(HttpMethod::Get, listener.Address() + "/a").SetDownloadHandler(chunks)));
+  };
+  listener.Answer("/a", {.body = body});
+  const auto own = std::make_shared<Chunks>();
+  EXPECT_TRUE(fetch(own).Ok());
+  EXPECT_TRUE(own->received == body);
+  EXPECT_EQ(own->lengths, std::vector<uint64_t>{40'000});
+  EXPECT_EQ(own->completions, 1);
+
+  const auto fixed = std::make_shared<Chunks>(std::vector<uint8_t>(16384));
+  const HttpResponse response = fetch(fixed);
+  EXPECT_TRUE(response.Ok());
+  EXPECT_TRUE(response.body.empty());
+  EXPECT_TRUE(fixed->received == body);
+  EXPECT_GE(fixed->buffers.size(), 3);
+  EXPECT_THAT(fixed->buffers, testing::Each(16384));
+
+  // False from a chunk stops the request, which then never completes.
+  const auto empty = std::make_shared<Chunks>(std::vector<uint8_t>());
+  EXPECT_FALSE(fetch(empty).Ok());
+  EXPECT_EQ(empty->buffers, std::vector<size_t>{0});
+  EXPECT_EQ(empty->completions, 0);
+
+  // Neither a redirect's body nor an error's reaches the handler.
+  listener.Answer("/moved", Redirect(302, "/a"));
+  listener.Answer("/missing", {.status = 404, .body = "no such thing"});
+  const auto followed = std::make_shared<Chunks>();
+  EXPECT_TRUE(
+      Fetch(std::move(HttpRequest(HttpMethod::Get, listener.Address() + "/moved").SetDownloadHandler(followed))).Ok());
+  EXPECT_TRUE(followed->received == body);
+  const auto refused = std::make_shared<Chunks>();
+  const HttpResponse missing =
+      Fetch(std::move(HttpRequest(HttpMethod::Get, listener.Address() + "/missing").SetDownloadHandler(refused)));
+  EXPECT_EQ(missing.Text(), "no such thing");
+  EXPECT_TRUE(refused->received.empty());
+  EXPECT_EQ(refused->completions, 0);
+}
+
 TEST_F(Http, FailuresHaveATextThatHoldsNoAddress) {
   ConfigureHttp({.timeoutSeconds = 1});
   listener.Answer("/refused", {.status = 403, .body = "no"});

@@ -29,6 +29,23 @@ TEST_F(InputTest, AClickWithinOneFrameShowsEachPhaseInAFrameOfItsOwn) {
   EXPECT_TRUE(Input::Touches().empty());
 }
 
+TEST_F(InputTest, ALockedPointerTurnsTheMouseAxesAndStaysWhereItWas) {
+  InputFeed::MouseMove({100, 100});
+  Step();
+  Input::SetCursorLocked(true);
+  EXPECT_TRUE(Input::CursorLocked());
+  InputFeed::MouseMotion({-300, 20});
+  InputFeed::MouseMotion({-300, 20});
+  Step();
+  EXPECT_LT(Input::Axis("Mouse X"), 0);
+  EXPECT_GT(Input::Axis("Mouse Y"), 0);
+  EXPECT_EQ(Input::MousePosition(), Vec2(100, 100));
+  Step();
+  EXPECT_EQ(Input::Axis("Mouse X"), 0);
+  Input::SetCursorLocked(false);
+  EXPECT_FALSE(Input::CursorLocked());
+}
+
 TEST_F(InputTest, LosingTheWindowLetsGoOfEverything) {
   InputFeed::FingerDown(3, {1, 1});
   InputFeed::KeyPress(Key::W, true);

@@ -16,6 +16,22 @@ TEST(Math, EulerAnglesTurnAboutZThenXThenYInALeftHandedSpace) {
   EXPECT_EQ(ToEuler(Euler(-30, -90, 400)), Vec3(330, 270, 40));
 }
 
+TEST(Math, PerlinNoiseLiesAboutInZeroToOneAndIsSmooth) {
+  float lowest = 1, highest = 0, largestStep = 0;
+  for (int i = 0; i < 40'000; ++i) {
+    const float x = static_cast<float>(i % 200) * 0.05f, y = static_cast<float>(i / 200) * 0.05f;
+    const float value = PerlinNoise(x, y);
+    lowest = std::min(lowest, value), highest = std::max(highest, value);
+    largestStep = std::max(largestStep, std::abs(PerlinNoise(x + 0.01f, y) - value));
+  }
+  EXPECT_GE(lowest, -0.05f);
+  EXPECT_LE(highest, 1.05f);
+  EXPECT_LT(lowest, 0.3f);
+  EXPECT_GT(highest, 0.7f);
+  EXPECT_LT(largestStep, 0.03f);
+  EXPECT_FLOAT_EQ(PerlinNoise(3, 7), 0.5f);
+}
+
 TEST(Math, QuarterTurnsReadBackExactly) {
   for (int turns = 0; turns < 64; ++turns) {
     const Quat rotation = Euler(Vec3(turns & 3, turns >> 2 & 3, turns >> 4) * 90.0f);

@@ -230,6 +230,26 @@ TEST_F(PictureTest, ParticlesAreEmittedOnTimeAndDrawnAsWrittenBack) {
   EXPECT_FALSE(system.IsPlaying());
 }
 
+TEST_F(PictureTest, MeshParticlesAreOneDrawOfTheirMeshWhereverEachParticleIs) {
+  constexpr int kCount = 40;  // more than one call's worth
+  Screen::Open(true);
+  auto& system = Make<ParticleSystem>([](ParticleSystem& settings) {
+    settings.playOnEnable = false;
+    settings.mesh = Mesh::Make(MeshData::Cube());
+  });
+  for (int i = 0; i < kCount; ++i) {
+    system.particles.push_back(
+        {.position = {-3.5f + (i % 8), -3.5f + (i / 8), 0}, .color = kWhite, .size = 0.5f, .lifetime = 100});
+  }
+  Step();
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+  EXPECT_EQ(Graphics::LastFrame().triangles, kCount * 12);
+  for (const int i : {0, 33, kCount - 1}) {
+    EXPECT_FALSE(Near(At(system.particles[i].position), kBlack)) << i;
+  }
+  EXPECT_TRUE(Near(At({0, 3.5f, 0}), kBlack)) << "a row that holds none";
+}
+
 /// Looks straight down on paving, with a slab that floats over the origin.
 class LightTest : public PictureFixture {
  protected:
@@ -279,7 +299,7 @@ TEST_F(LightTest, ALampLightsItsRangeButNotWhatItCannotSee) {
   EXPECT_GT(At({-2, 0, 0}).r, 0.2f);
 }
 
-TEST_F(LightTest, GlowBloomAndFogFollowTheEnvironmentUnlessTheCameraIgnoresIt) {
+TEST_F(LightTest, GlowBloomAndFogFollowTheEnvironmentUnlessTheCameraIgnoresThem) {
   light.SetEnabled(false);
   MeshData lantern = MeshData::Cube();
   lantern.glows.assign(lantern.positions.size(), kRed);
@@ -292,6 +312,9 @@ TEST_F(LightTest, GlowBloomAndFogFollowTheEnvironmentUnlessTheCameraIgnoresIt) {
   EXPECT_TRUE(Near(At({0.55f, 0, 0}), kBlack));
   environment.bloom = 1;
   EXPECT_GT(At({0.55f, 0, 0}).r, 0.1f);
+  camera.bloom = false;
+  EXPECT_TRUE(Near(At({0.55f, 0, 0}), kBlack));
+  camera.bloom = true;
 
   environment.bloom = 0;
   environment.fogColor = kBlue;

@@ -212,5 +212,33 @@ TEST_F(LifecycleTest, CommandsParseTheirWords) {
   EXPECT_THROW(run({"1.5", "0", "0", "x"}), std::invalid_argument);
 }
 
+/// Counts its edits, as a tool that rebuilds after a hand-made change.
+struct Tunable : Component {
+  int size = 170;
+  std::string path;
+  std::vector<std::string> edits;
+  void OnCreate() override {
+    AddSetting("size", size);
+    AddSetting("path", path);
+  }
+  void OnSettingEdited(const std::string& name) override { edits.push_back(fmt::format("{}={}/{}", name, size, path)); }
+};
+
+TEST_F(LifecycleTest, ASettingTakesItsValueBeforeTheEditHookRuns) {
+  auto& tool = Make<Tunable>();
+  const auto call = [&](std::string_view label, const std::vector<std::string>& words) {
+    for (const Command& command : tool.Commands()) {
+      if (command.label == label) command.run(words);
+    }
+  };
+  call("size", {"256"});
+  call("path", {"Shots/"});
+  EXPECT_THAT(tool.edits, ElementsAre("size=256/", "path=256/Shots/"));
+  EXPECT_THROW(call("size", {"wide"}), std::invalid_argument);
+  EXPECT_THROW(call("size", {}), std::invalid_argument);
+  EXPECT_EQ(tool.size, 256);
+  EXPECT_EQ(tool.edits.size(), 2u);
+}
+
 }  // namespace
 }  // namespace vorn

@@ -43,6 +43,49 @@ TEST_F(WidgetDrawingTest, TextStillShowsAfterItHasFilledTheAtlas) {
   EXPECT_GE(Brightness(Graphics::CaptureScreen(), Screen::Size().x / 2, Screen::Size().y / 2), 250);
 }
 
+TEST_F(WidgetDrawingTest, AnEmojiDrawsInItsOwnColoursAndAJoinerDrawsNothing) {
+  Panel("Night", Rect::FromCorners({}, Screen::Size())).Get<Picture>()->color = kBlack;
+  auto& label = canvas.object.AddChild("Text").Add<Label>();
+  label.fontSize = 120;
+  label.text = "\U0001F600\u200D\uFE0F";  // A grinning face, then a joiner and a variation selector.
+  Step();
+  const Image shot = Graphics::CaptureScreen();
+  int yellow = 0, white = 0;
+  for (int y = 0; y < shot.Height(); ++y) {
+    for (int x = 0; x < shot.Width(); ++x) {
+      const Color32 pixel = shot.At(x, y);
+      yellow += pixel.r > 200 && pixel.g > 140 && pixel.b < 90;
+      white += pixel.r > 200 && pixel.g > 200 && pixel.b > 200;
+    }
+  }
+  // The face is mostly yellow; a box or a white letter would be white.
+  EXPECT_GT(yellow, 3000);
+  EXPECT_LT(white, yellow / 10);
+}
+
+TEST_F(WidgetDrawingTest, AStruckThroughTextHasALineAcrossEachLineInItsColour) {
+  Panel("Night", Rect::FromCorners({}, Screen::Size())).Get<Picture>()->color = kBlack;
+  Label& label = canvas.object.AddChild("Text").Add<Label>();
+  label.rect.SetSize({400, 400});
+  label.fontSize = 100;
+  label.color = Color(1, 0.5f, 0);
+  label.text = "i     i\ni     i";
+  const auto litAcross = [&] {
+    Step();
+    const Image shot = Graphics::CaptureScreen();
+    int lit = 0;
+    const int x = Screen::Size().x / 2;
+    for (int y = 0; y < shot.Height(); ++y) lit += shot.At(x, y).r > 200 && shot.At(x, y).g > 100;
+    return lit;
+  };
+  // Between the letters, a column meets nothing but the two lines.
+  EXPECT_EQ(litAcross(), 0);
+  label.strikethrough = true;
+  const int lit = litAcross();
+  EXPECT_GE(lit, 10);
+  EXPECT_LE(lit, 20);
+}
+
 TEST_F(WidgetDrawingTest, TwentyNameTagsTakeOneDrawCall) {
   Object::Create("Camera").Add<Camera>();
   Step();

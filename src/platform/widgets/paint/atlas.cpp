@@ -47,6 +47,11 @@ Atlas::Tile Atlas::CornerTile(const Corner& corner) {
   return entry->second;
 }
 
+Vec2 Atlas::SolidTexel() {
+  const Tile tile = CornerTile({});
+  return tile.uv.Min() + (1.0f - tile.pixels.Min()) / glm::max(tile.pixels.Size(), 1.0f) * tile.uv.Size();
+}
+
 void Atlas::MakeRoomFor(const std::function<void()>& paint) {
   paint();
   for (int newSide = side; full && newSide <= kLargestSide; newSide *= 2) {

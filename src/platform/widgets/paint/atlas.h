@@ -30,6 +30,8 @@ class Atlas {
   Tile GlyphTile(Glyph glyph, float size, int shift, float outline);
   /// The bottom left corner, with the box's corner as its origin.
   Tile CornerTile(const Corner& corner);
+  /// A texel that is wholly covered, for a quad that shows only its sprite.
+  Vec2 SolidTexel();
 
   /// Runs `paint`, and again on an emptied or larger atlas if there was no room for what it asked for.
   void MakeRoomFor(const std::function<void()>& paint);

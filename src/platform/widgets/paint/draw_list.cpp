@@ -12,6 +12,7 @@ void DrawList::Clear() {
   vertices.clear();
   indices.clear();
   batches.clear();
+  held.clear();
 }
 
 DrawList::Batch& DrawList::BatchFor(Texture* sprite) {

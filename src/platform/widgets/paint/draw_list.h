@@ -35,6 +35,8 @@ class DrawList {
 
   void Clear();
   void Add(const Quad& quad);
+  /// Keeps a sprite alive until the list is cleared, for one that nobody else holds.
+  void Hold(TexturePtr sprite) { held.push_back(std::move(sprite)); }
 
   // Settings for the quads that follow.
   Mat4 localToClip;
@@ -50,6 +52,7 @@ class DrawList {
   Batch& BatchFor(Texture* sprite);
 
   std::vector<Vec2> polygon, kept;
+  std::vector<TexturePtr> held;
 };
 
 }  // namespace vorn

@@ -59,8 +59,7 @@ void PaintSliced(const Shape& shape, const Sprite& sprite, const Brush& brush) {
   const Rect &box = shape.box, &uv = shape.spriteUv;
   const std::array stops = {box.Min(), box.Min() + before * squeeze, box.Max() - after * squeeze, box.Max()};
   const std::array uvs = {uv.Min(), uv.Min() + before / texels, uv.Max() - after / texels, uv.Max()};
-  const Atlas::Tile tile = brush.atlas.CornerTile({});
-  const Vec2 solid = tile.uv.Min() + (1.0f - tile.pixels.Min()) / glm::max(tile.pixels.Size(), 1.0f) * tile.uv.Size();
+  const Vec2 solid = brush.atlas.SolidTexel();
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       brush.list.Add({Rect::FromCorners({stops[x].x, stops[y].y}, {stops[x + 1].x, stops[y + 1].y}),

@@ -42,8 +42,10 @@ void TextLayout::SetText(const std::string& text, Font font, float size, bool ma
     const TextStyle base{font, size};
     for (const auto& [run, style] : markup ? ParseMarkup(text, base) : std::vector<StyledText>{{text, base}}) {
       for (const char32_t character : Utf8::Decode(run)) {
-        Glyph glyph = Fonts::Find(style.font, IsBlank(character) ? U' ' : character);
-        if (TakesNoRoom(character)) glyph.advance = 0;
+        // Joiners and variation selectors are drawn as nothing, not as a missing letter's box.
+        const bool none = TakesNoRoom(character);
+        Glyph glyph = Fonts::Find(style.font, IsBlank(character) || none ? U' ' : character);
+        if (none) glyph.advance = 0;
         letters.push_back({character, glyph, style.size, style.color});
       }
     }

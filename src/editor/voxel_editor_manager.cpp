@@ -1,0 +1,54 @@
+#include "editor/voxel_editor_manager.h"
+
+#include "backend/server_manager.h"
+#include "editor/voxel_editor.h"
+#include "editor/voxel_editor_top_menu.h"
+#include "platform/scene/templates.h"
+#include "ui/widgets/inputs.h"
+
+namespace vorn {
+
+int VoxelEditorManager::onEdit() { return DisableOnEditView::OnEdit; }
+
+void VoxelEditorManager::OnCreate() {
+  ServerManager::Inst()->onUserInfoLoaded.Connect(*this, &VoxelEditorManager::ServerManager_onUserInfoLoaded);
+}
+
+void VoxelEditorManager::OnStart() {
+  const Ref<ServerManager> server = ServerManager::Inst();
+  if (server && server->isLogined) ServerManager_onUserInfoLoaded(server->loginedUserInfo);
+}
+
+void VoxelEditorManager::ServerManager_onUserInfoLoaded(const UserModel::UserInfo& userInfo) {
+  const Ref<VoxelEditorTopMenuViewController> menu = voxelMenuController();
+  if (!menu) return;
+  menu->SetUserNameLabel(userInfo.username);
+  menu->RefreshVoxelDataSlots(userInfo.id);
+}
+
+Ref<VoxelEditorTopMenuViewController> VoxelEditorManager::voxelMenuController() {
+  if (!VoxelMenuController) VoxelMenuController = Object::FindOfType<VoxelEditorTopMenuViewController>();
+  return VoxelMenuController;
+}
+
+Ref<VoxelEditor> VoxelEditorManager::voxelEditor() {
+  if (!VoxelEditor_) VoxelEditor_ = Object::FindOfType<VoxelEditor>();
+  return VoxelEditor_;
+}
+
+Ref<VornLinkObject> VoxelEditorManager::CreateLinkOjbect() {
+  const Ref<Object> made = Instantiate(VornLinkObject::kTemplate);
+  if (!made) return {};
+  const Ref<VornLinkObject> panel = made->Get<VornLinkObject>();
+  if (panel) vornLinkObjects.push_back(panel);
+  return panel;
+}
+
+void VoxelEditorManager::ClearLinkOjbect() {
+  for (const auto& panel : vornLinkObjects) {
+    if (panel) panel->object.Destroy();
+  }
+  vornLinkObjects.clear();
+}
+
+}  // namespace vorn

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "core/scene_names.h"
+#include "platform/render/assets.h"
+#include "platform/scene/templates.h"
+
+// The personal world, "MyWorld". Each of its parts is built by one function, in a file of its own.
+namespace vorn {
+
+class MyWorldController;
+class MyWorldManager;
+class MyWorldThemeController;
+class MyWorldUIManager;
+class UIManager;
+
+void RegisterMyWorld();
+
+/// The four dioramas as theme templates: three outdoors in their order, then the indoor one.
+std::vector<Template> MyWorldThemeTemplates(bool indoor);
+
+/// A picture of a diorama (0 to 3), taken once and then kept in the profile's cache.
+SpritePtr MyWorldPostcard(int look);
+
+/// What the HUD gives the rest of the scene.
+struct MyWorldHud {
+  UIManager& ui;
+  MyWorldUIManager& screen;
+  Object& canvas;
+  /// Fades in after the loading screen.
+  Object& buttons;
+  /// Over the HUD, under the popups.
+  Object& windows;
+  /// The theme button's place, top right under the minimap.
+  Object& menuRow;
+};
+MyWorldHud BuildMyWorldHud(MyWorldManager& manager);
+/// The loading screen, its pictures taken from the themes, the clouds and the guide.
+void BuildMyWorldLoading(Object& parent, MyWorldManager& manager);
+/// The placement window and its panels, the five popups, the title editor and the theme picker.
+void BuildMyWorldWindows(MyWorldHud& hud, MyWorldController& controller, MyWorldThemeController& themes);
+
+}  // namespace vorn

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenes/hud/city_hud.h"
+
+namespace vorn {
+
+/// The pictures of every product, each made when first asked for: avatars are photographed, the rest drawn.
+void RegisterShopPictures();
+/// The tiles, slots, detail view, panel buttons, shop costume models and item effects.
+void RegisterShopTemplates();
+/// The inventory, the shop and its preview stage, the inventory window and the customising panel, with their
+/// buttons on the main menu.
+void BuildShopAndInventory(const CityHud& hud);
+
+}  // namespace vorn

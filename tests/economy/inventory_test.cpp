@@ -1,0 +1,264 @@
+#include "backend/client_test.h"
+#include "core/build_settings.h"
+#include "economy/shop_manager.h"
+
+namespace vorn {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string Line(int32_t code, const std::string& type, const std::string& value, int price = 100, bool stack = false) {
+  return fmt::format(R"({{"productId":"p{0}","productCode":{0},"type":"{1}","name":"n{0}","name_eng":"e{0}",)"
+                     R"("value":{2},"vornCoin":{3},"allowStack":{4}}})",
+                     code, type, value, price, stack);
+}
+
+std::string Plain(int32_t code, const std::string& type, int price = 100, bool stack = false) {
+  return Line(code, type, fmt::format(R"({{"Key":{},"Value":"x"}})", code), price, stack);
+}
+
+TEST(ProductValue, TakesEachTypesShapeAndRefusesAnyOther) {
+  struct Case {
+    ItemType type;
+    const char* value;
+    bool reads;
+    CharacterTypes character = CharacterTypes::eCnt;
+    Parts part = Parts::eCnt;
+  };
+  const Case cases[] = {
+      {ItemType::avatar, R"({"Key":7,"Value":{"Key":"ManBHair_A","Value":{"Key":1,"Value":0}}})", true,
+       CharacterTypes::eManB, Parts::eHair},
+      {ItemType::avatar, R"({"Key":7,"Value":{"Key":"WomanB","Value":{"Key":6,"Value":5}}})", true,
+       CharacterTypes::eWomanB, Parts::eCnt},
+      {ItemType::originAvatar, R"({"Key":7,"Value":{"Key":"VornKingMan","Value":22}})", true,
+       CharacterTypes::eOneBodyKingJ},
+      {ItemType::dance, R"({"Key":7,"Value":"danceSalsa"})", true},
+      {ItemType::avatar, R"({"Key":7,"Value":{"Key":"Hair","Value":{"Key":1,"Value":6}}})", false},
+      {ItemType::avatar, R"({"Key":7,"Value":{"Key":"Hair","Value":{"Key":7,"Value":0}}})", false},
+      {ItemType::avatar, R"({"Key":7,"Value":{"Key":"Hair","Value":{"Key":-1,"Value":0}}})", false},
+      {ItemType::originAvatar, R"({"Key":7,"Value":{"Key":"Vorn","Value":24}})", false},
+      {ItemType::originAvatar, R"({"Key":7,"Value":"VornKingMan"})", false},
+      {ItemType::dance, R"({"Key":8,"Value":"danceSalsa"})", false},
+      {ItemType::dance, R"({"Key":"7","Value":"danceSalsa"})", false},
+      {ItemType::dance, R"({"Key":7,"Value":{"Key":"a","Value":1}})", false},
+      {ItemType::bag, R"([7,"x"])", false},
+      {ItemType::bag, "null", false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.value);
+    const auto read = ReadProductValue(test.type, Json::Parse(test.value), 7);
+    ASSERT_EQ(read.has_value(), test.reads);
+    if (!read) continue;
+    EXPECT_EQ(read->productCode, 7);
+    EXPECT_EQ(read->characterType, test.character);
+    EXPECT_EQ(read->part, test.part);
+  }
+}
+
+TEST(EventItems, TheObjectParticleFollowsTheLastSyllable) {
+  EXPECT_EQ(VornEventItem::LastLetterCheck("도넛"), "도넛을");
+  EXPECT_EQ(VornEventItem::LastLetterCheck("점프점프"), "점프점프를");
+  EXPECT_EQ(VornEventItem::LastLetterCheck("Potion 2"), "Potion 2을");
+  EXPECT_EQ(VornEventItem::LastLetterCheck("Jump"), "Jump을");
+}
+
+class Inventory : public ClientTest {
+ protected:
+  Inventory() { ActSignedIn(); }
+
+  /// Starts an inventory on that catalogue and those owned properties, and waits for both.
+  VornInventory& Load(const std::vector<std::string>& catalogue, const std::string& properties) {
+    std::string file;
+    for (const std::string& line : catalogue) file += line + "\n";
+    listener.Answer("/StreamingAssets/productInfoAndroid.json", {.body = file});
+    listener.Answer("/api/v2/my-account/properties/count", {.body = properties});
+    VornInventory& inventory = Make<VornInventory>();
+    EXPECT_TRUE(StepUntil([&] { return inventory.initialized; }));
+    Settle();
+    listener.TakeRequests();
+    return inventory;
+  }
+
+  static std::vector<int32_t> Codes(const std::vector<ItemPtr>& items) {
+    std::vector<int32_t> codes;
+    for (const ItemPtr& item : items) codes.push_back(item->ItemInfomation().productCode);
+    return codes;
+  }
+  static std::vector<int32_t> Counts(const std::vector<ItemPtr>& items) {
+    std::vector<int32_t> counts;
+    for (const ItemPtr& item : items) counts.push_back(item->ItemInfomation().itemCount);
+    return counts;
+  }
+  static std::string Property(const std::string& id, int32_t code, int count = 1,
+                              const std::string& started = "2026-12-29T00:00:00.000Z") {
+    return fmt::format(R"({{"_id":"{}","productId":"p{}","count":{},"startedAt":"{}"}})", id, code, count, started);
+  }
+  static VornProductProperty PropertyRecord(const std::string& id, int32_t code, int count = 1) {
+    return ParseJson<VornProductProperty>(Property(id, code, count));
+  }
+};
+
+TEST_F(Inventory, ListsFollowTheCatalogueBackwardsAndStacksGrowInPlace) {
+  VornInventory& inventory =
+      Load({Plain(1, "bag"), Plain(2, "bag"), Plain(3, "bag", 100, true), Plain(4, "petHouse"), Plain(5, "bag")},
+           "{\"data\":[" + Property("a", 1) + "," + Property("c", 3, 4) + "," + Property("b", 2) + "," +
+               Property("h", 4) + "," + Property("x", 99) + "]}");
+  EXPECT_EQ(inventory.itemIndex.at(1), 5);
+  EXPECT_THAT(Codes(inventory.GetItemList(ItemType::bag)), ElementsAre(3, 2, 1));
+  EXPECT_THAT(Counts(inventory.GetItemList(ItemType::bag)), ElementsAre(4, 1, 1));
+
+  inventory.AddProperty(PropertyRecord("b2", 2, 0));
+  inventory.AddProperty(PropertyRecord("c", 3, 3));
+  inventory.AddProperty(PropertyRecord("e", 5, 1));
+  EXPECT_THAT(Codes(inventory.GetItemList(ItemType::bag)), ElementsAre(5, 3, 2, 2, 1));
+  EXPECT_THAT(Counts(inventory.GetItemList(ItemType::bag)), ElementsAre(1, 7, 1, 1, 1));
+  EXPECT_EQ(inventory.ItemCount(), 5u);
+  EXPECT_EQ(inventory.AllProductPropertyList->data.size(), 8u);
+}
+
+TEST_F(Inventory, AUnitLeavesOnlyOnTheBackEndsYesAndItsPropertyByItsId) {
+  VornInventory& inventory = Load({Plain(1, "bag", 100, true), Plain(2, "bag")},
+                                  "{\"data\":[" + Property("s", 1, 2) + "," + Property("t", 2) + "]}");
+  inventory.AddProperty(PropertyRecord("s", 1, 1));  // a stack's property is there once a grant
+  const ItemPtr stack = inventory.vornBags.back(), single = inventory.vornBags.front();
+  ASSERT_EQ(stack->ItemInfomation().itemCount, 3);
+
+  listener.Answer("/api/v2/property/t/drop", {.status = 500});
+  inventory.ThrowProductItem(single, probe);
+  Settle();
+  EXPECT_THAT(probe.calls, ElementsAre("false"));
+  EXPECT_EQ(inventory.vornBags.size(), 2u);
+
+  // Two units in flight at once; each reply takes one away, and the last takes the property.
+  listener.Answer("/api/v2/property/s/product/p1/drop", {.body = "{}"});
+  inventory.ThrowProductItem(stack, probe);
+  inventory.ThrowProductItem(stack, probe);
+  Settle();
+  EXPECT_EQ(stack->ItemInfomation().itemCount, 1);
+  inventory.ThrowProductItem(stack, probe);
+  listener.Answer("/api/v2/property/s/drop", {.body = "{}"});
+  Settle();
+  EXPECT_THAT(probe.calls, ElementsAre("false", "true", "true", "true"));
+  EXPECT_THAT(Codes(inventory.GetItemList(ItemType::bag)), ElementsAre(2));
+  EXPECT_FALSE(inventory.OwnsProperty("p1"));
+  EXPECT_TRUE(inventory.OwnsProperty("p2"));
+
+  inventory.ThrowProductItem(stack, probe);
+  Settle();
+  EXPECT_EQ(probe.calls.size(), 4u) << "with no property, nothing is sent and nobody called";
+}
+
+TEST_F(Inventory, AGrantBeforeTheLoadWaitsForItUnlessTheLoadBroughtIt) {
+  listener.Answer("/StreamingAssets/productInfoAndroid.json", {.body = Plain(1, "bag") + "\n" + Plain(2, "bag")});
+  listener.Answer("/api/v2/my-account/properties/count", {.body = "{\"data\":[" + Property("a", 1) + "]}"});
+  VornInventory& inventory = Make<VornInventory>();
+  inventory.AddProperty(PropertyRecord("a", 1));
+  inventory.AddProperty(PropertyRecord("b", 2));
+  EXPECT_EQ(inventory.ItemCount(), 0u);
+  ASSERT_TRUE(StepUntil([&] { return inventory.initialized; }));
+  EXPECT_THAT(Codes(inventory.GetItemList(ItemType::bag)), ElementsAre(2, 1));
+}
+
+TEST_F(Inventory, ATimeLimitedPropertyGoesAfter72HoursCountedInUtcAndAnUnreadableDateKeepsIt) {
+  const std::string limited = buildSettings.timeLimitedProductIds[0];
+  const auto started = [](std::chrono::hours ago) {
+    return DateTime{std::chrono::floor<std::chrono::milliseconds>(Calendar::Now() - ago)}.ToText();
+  };
+  const auto property = [&](const char* id, const std::string& start) {
+    return fmt::format(R"({{"_id":"{}","productId":"{}","count":1,"startedAt":"{}"}})", id, limited, start);
+  };
+  const std::string line = Line(9, "eventItem", R"({"Key":9,"Value":"x"})");
+  std::string catalogue = line;
+  catalogue.replace(catalogue.find("p9"), 2, limited);
+  listener.Answer("/StreamingAssets/productInfoAndroid.json", {.body = catalogue});
+  listener.Answer(
+      "/api/v2/my-account/properties/count",
+      {.body = "{\"data\":[" + property("young", started(std::chrono::hours(71))) + "," +
+               property("old", started(std::chrono::hours(72))) + "," + property("bad", "yesterday") + "]}"});
+  VornInventory& inventory = Make<VornInventory>();
+  ASSERT_TRUE(StepUntil([&] { return inventory.initialized; }));
+  Settle();
+  std::vector<std::string> drops;
+  for (const auto& request : listener.TakeRequests()) {
+    if (request.method == "DELETE") drops.push_back(request.target);
+  }
+  EXPECT_THAT(drops, ElementsAre("/api/v2/property/old/drop"));
+  EXPECT_EQ(inventory.vornEventItems.size(), 3u);
+}
+
+TEST_F(Inventory, PacksOpenOnlyOnceTheirDropSucceeded) {
+  const std::vector<std::string> catalogue = {Plain(401001, "petItem", 100, true), Plain(402001, "petItem"),
+                                              Plain(402002, "petItem")};
+  listener.Answer("/api/v2/property/dog/drop", {.body = "{}"});
+  listener.Answer("/api/v2/property/cat/drop", {.status = 500});
+  listener.Answer("/api/v2/property/product", {.body = "[" + Property("food", 401001, 10) + "]"});
+  Make<ShopManager>();
+  VornInventory& inventory =
+      Load(catalogue, "{\"data\":[" + Property("dog", 402001) + "," + Property("cat", 402002) + "]}");
+  Settle();
+  EXPECT_THAT(Codes(inventory.GetItemList(ItemType::petItem)), ElementsAre(401001));
+  EXPECT_THAT(Counts(inventory.GetItemList(ItemType::petItem)), ElementsAre(10));
+  EXPECT_TRUE(inventory.OwnsProperty("p401001"));
+  EXPECT_FALSE(inventory.OwnsProperty("p402001"));
+}
+
+class ShopSales : public Inventory {
+ protected:
+  ShopManager& shop = Make<ShopManager>();
+};
+
+TEST_F(ShopSales, ADirectGrantThatTheBackEndRefusesIsTakenBack) {
+  VornInventory& inventory = Load({Plain(1, "bag", 100, true)}, R"({"data":[]})");
+  listener.Answer("/api/v2/property/product", {.status = 500});
+  shop.GetProductItemDirect(1, 3);
+  EXPECT_THAT(Counts(inventory.GetItemList(ItemType::bag)), ElementsAre(3));
+  Settle();
+  EXPECT_THAT(inventory.GetItemList(ItemType::bag), IsEmpty());
+  shop.GetProductItemDirect(2, 1);
+  EXPECT_THAT(listener.TakeRequests(), testing::SizeIs(1)) << "an unknown code sends nothing";
+}
+
+TEST_F(ShopSales, TheGateAsksForCashOrChargingAndBuyableKeepsSingleCopies) {
+  VornInventory& inventory = Load({Plain(1, "coupon", 100), Plain(2, "petItem", 100), Plain(3, "eventItem", 100)},
+                                  "{\"data\":[" + Property("a", 1) + "," + Property("b", 2) + "]}");
+  (void)inventory;
+  EXPECT_FALSE(shop.Buyable(*inventory.GetProductItemByCode(1)));
+  EXPECT_TRUE(shop.Buyable(*inventory.GetProductItemByCode(2)));
+  EXPECT_TRUE(shop.Buyable(*inventory.GetProductItemByCode(3)));
+
+  const VornProductClient& food = *inventory.GetProductItemByCode(2);
+  listener.Answer("/api/v2/product/p2/purchase", {.body = "{\"data\":[" + Property("c", 2) + "]}"});
+  struct Case {
+    int coin, cash;
+    bool sent;
+  };
+  for (const Case& test : {Case{100, 0, true}, Case{99, 1, false}, Case{50, 49, false}}) {
+    server.loginedUserData = {.coin = VornCoin{test.coin}, .cash = VornCash{test.cash}};
+    EXPECT_EQ(shop.PurchaseProduct(food, false, false), test.sent) << test.coin;
+  }
+  Settle();
+  EXPECT_EQ(inventory.GetItemList(ItemType::petItem).front()->ItemInfomation().itemCount, 1);
+  EXPECT_EQ(inventory.GetItemList(ItemType::petItem).size(), 2u);
+}
+
+TEST_F(ShopSales, PagesShowFourTilesFromTheCataloguesEnd) {
+  std::vector<std::string> catalogue;
+  for (int code = 1; code <= 6; ++code) catalogue.push_back(Plain(code, "dance", code == 2 ? -1 : 100));
+  Load(catalogue, R"({"data":[]})");
+  shop.GetProductListbyType(static_cast<int>(ItemType::dance));
+  const auto codes = [&] {
+    std::vector<int32_t> shown;
+    for (const VornProductClient& product : shop.PageProducts()) shown.push_back(product.productCode);
+    return shown;
+  };
+  EXPECT_THAT(codes(), ElementsAre(6, 5, 4, 3));
+  EXPECT_EQ(shop.PageText(), "1 / 2");
+  shop.SetNextPage(true);
+  shop.SetNextPage(true);
+  EXPECT_THAT(codes(), ElementsAre(1));
+  EXPECT_EQ(shop.PageText(), "2 / 2");
+}
+
+}  // namespace
+}  // namespace vorn

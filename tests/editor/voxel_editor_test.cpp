@@ -1,0 +1,256 @@
+#include "editor/voxel_editor.h"
+
+#include "backend/server_manager.h"
+#include "core/language.h"
+#include "core/scene_names.h"
+#include "editor/layer_slot.h"
+#include "editor/voxel_editor_top_menu.h"
+#include "platform/input/input.h"
+#include "platform/scene/scenes.h"
+#include "scenes/editor/editor_parts.h"
+#include "scenes/player/player_parts.h"
+#include "scenes/voxel/voxel_catalogue.h"
+#include "support/recording_listener.h"
+#include "support/scene_test.h"
+#include "support/ui_driver.h"
+
+namespace vorn {
+namespace {
+
+using Mode = VoxelEditor::EditMode;
+
+/// The real editor scene, with a stand-in back end that answers nothing until told.
+class VoxelEditorTest : public SceneTest {
+ protected:
+  VoxelEditorTest() {
+    Language::Set(Language::kEnglish);
+    listener.StandInForBackEnd();
+    RegisterVoxelTemplates();
+    RegisterAvatarTemplates();
+    RegisterVoxelEditor();
+    Scenes::LoadNow(kVoxelEditorScene);
+    Step(2);
+    editor = Object::FindOfType<VoxelEditor>();
+  }
+
+  VoxelEditor& Editor() { return *editor; }
+  Voxel& Layer() { return *editor->m_Voxel; }
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& slot : editor->m_LayerSlot) names.push_back(slot->Name());
+    return names;
+  }
+  /// The screen point at the middle of a voxel's face, seen from the editing camera.
+  Vec2 ScreenOf(Vec3 localPoint) {
+    const Vec3 world = Layer().object.ToWorld(localPoint);
+    return Vec2(editor->m_Camera->WorldToScreenPoint(world));
+  }
+  /// A left-button gesture over the given layer-space points, one frame each.
+  void Gesture(std::initializer_list<Vec3> points) {
+    const auto at = [&](Vec3 point) { return ScreenOf(point); };
+    auto point = points.begin();
+    editor->OnTouchDown(0, at(*point));
+    for (++point; point != points.end(); ++point) editor->OnTouchMove(0, at(*point));
+    editor->OnTouchUp(0, at(*(points.end() - 1)));
+    Step();
+  }
+  int Filled() {
+    const Bytes block = editor->MergedBlock();
+    return static_cast<int>(std::ranges::count_if(block, [](uint8_t c) { return c != 0; }));
+  }
+
+  RecordingListener listener;
+  Ref<VoxelEditor> editor;
+};
+
+TEST_F(VoxelEditorTest, StartsWithOneLayerTheStandardPaletteAndNothingToUndo) {
+  EXPECT_EQ(Names(), std::vector<std::string>{"Layer#1"});
+  EXPECT_EQ(Editor().m_LayerSlot[0]->Layer(), 0);
+  EXPECT_EQ(Layer().Size(), Vec3i(100, 200, 100));
+  EXPECT_EQ(Editor().m_SelectColor, (std::array<int, 2>{6, 2}));
+  EXPECT_EQ(Editor().m_ColorListRoot->ChildCount(), 80);
+  // Every base colour and every light sits at its own index, with no shift.
+  const VoxelPalette& standard = StandardPalette();
+  for (int c = 1; c < kPaletteWidth; ++c) {
+    ASSERT_EQ(Editor().m_Color[c], standard[c]) << c;
+    ASSERT_EQ(Editor().m_Color[kPaletteWidth + c], standard[kPaletteWidth + c]) << c;
+  }
+  for (const uint8_t red : {VoxelColor(Ramp::Red), VoxelColor(Ramp::Green), VoxelColor(Ramp::Blue)}) {
+    EXPECT_EQ(Editor().m_Color[red], standard[red]);
+    EXPECT_EQ(Editor().m_Color[Glowing(red) + kPaletteWidth], standard[Glowing(red) + kPaletteWidth]);
+  }
+  Editor().Undo();
+  EXPECT_EQ(Editor().m_RecordPosition, 0);
+}
+
+TEST_F(VoxelEditorTest, KeepsTenUndoStepsAndDropsTheRedoBranchOnANewEdit) {
+  for (int i = 0; i < 12; ++i) Editor().ClickAddLayer();
+  int undone = 0;
+  for (; Editor().m_RecordPosition > 0; ++undone) Editor().Undo();
+  EXPECT_EQ(undone, 10);
+  Editor().Redo();
+  Editor().Redo();
+  Editor().Undo();
+  Editor().Undo();
+  Editor().ClickAddLayer();
+  const auto position = Editor().m_RecordPosition;
+  Editor().Redo();
+  EXPECT_EQ(Editor().m_RecordPosition, position);
+}
+
+TEST_F(VoxelEditorTest, UndoingARemovalBringsTheLayerBackInItsPlace) {
+  Editor().ClickAddLayer();
+  Layer().DrawBox({{2, 0, 2}, {3, 3, 3}}, 9);
+  Layer().RefreshMesh();
+  Editor().SaveRecord();
+  Editor().ClickAddLayer();
+  Editor().SelectLayer(1);
+  Editor().ClickRemoveLayer();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Layer#1", "Layer#3"}));
+  Editor().Undo();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Layer#1", "Layer#2", "Layer#3"}));
+  EXPECT_EQ(Editor().m_LayerSlot[1]->Layer(), 1);
+  EXPECT_EQ(Editor().m_LayerSlot[1]->GetVoxel()->ReadColor({3, 1, 3}), 9);
+  EXPECT_EQ(Editor().ReadColor(3, 1, 3), 9);
+}
+
+TEST_F(VoxelEditorTest, ResizesAroundTheMiddleAndForgetsTheOldSelection) {
+  Layer().DrawBox({{0, 0, 0}, {100, 1, 1}}, 4);
+  Layer().SelectArea({{0, 0, 0}, {100, 1, 1}});
+  Editor().SaveRecord();
+  const auto resize = [&](int width) {
+    Editor().m_InputBoxHorizontal->SetText(std::to_string(width));
+    Editor().ClickBoxUpgrade();
+  };
+  resize(103);
+  EXPECT_EQ(Layer().Size(), Vec3i(103, 200, 100));
+  EXPECT_EQ(Layer().ReadColor({0, 0, 0}), 0);
+  EXPECT_EQ(Layer().ReadColor({1, 0, 0}), 4);
+  EXPECT_EQ(Layer().ReadColor({100, 0, 0}), 4);
+  EXPECT_FALSE(Layer().IsSelected());
+  // A draw after the resize stamps nothing old back.
+  Layer().DrawBox({{50, 5, 50}, {1, 1, 1}}, 3);
+  EXPECT_EQ(Filled(), 101);
+
+  Editor().Undo();
+  EXPECT_EQ(Layer().Size(), Vec3i(100, 200, 100));
+  EXPECT_EQ(Layer().ReadColor({0, 0, 0}), 4);
+  resize(50);
+  EXPECT_EQ(Filled(), 50);
+  for (const std::string bad : {"0", "", "x", "-3"}) {
+    Editor().m_InputBoxHorizontal->SetText(bad);
+    Editor().ClickBoxUpgrade();
+    EXPECT_EQ(Layer().Size().x, 50) << bad;
+  }
+  resize(400);
+  EXPECT_EQ(Layer().Size().x, VoxelEditor::kMaxSide);
+}
+
+TEST_F(VoxelEditorTest, ClearingKeepsTheFirstLayerAndDropsItsSelection) {
+  Editor().m_LayerSlot[0]->SetName("Base");
+  Editor().ClickAddLayer();
+  Editor().SelectLayer(0);
+  Layer().DrawBox({{0, 0, 0}, {4, 4, 4}}, 5);
+  Layer().SelectArea({{0, 0, 0}, {4, 4, 4}});
+  Editor().Clear();
+  EXPECT_EQ(Names(), std::vector<std::string>{"Base"});
+  EXPECT_FALSE(Layer().IsSelected());
+  Layer().DrawBox({{10, 0, 10}, {1, 1, 1}}, 5);
+  EXPECT_EQ(Filled(), 1);
+}
+
+TEST_F(VoxelEditorTest, DocumentsComeBackAndABadOneChangesNothing) {
+  Layer().DrawBox({{1, 0, 1}, {3, 2, 2}}, 7);
+  Editor().m_LayerSlot[0]->SetName("Floor");
+  Editor().ClickAddLayer();
+  Layer().DrawBox({{2, 2, 2}, {1, 7, 1}}, 200);
+  const Bytes document = Editor().WriteDocument();
+
+  Editor().Clear();
+  Bytes damaged = document;
+  damaged.resize(damaged.size() - 3);
+  EXPECT_FALSE(Editor().Load(damaged));
+  EXPECT_EQ(Names(), std::vector<std::string>{"Floor"});
+  const int records = static_cast<int>(Editor().m_Record.size());
+
+  ASSERT_TRUE(Editor().Load(document));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Floor", "Layer#2"}));
+  EXPECT_EQ(Editor().ReadColor(3, 1, 2), 7);
+  EXPECT_EQ(Editor().ReadColor(2, 8, 2), 200);
+  EXPECT_EQ(Editor().WriteDocument(), document);
+  EXPECT_EQ(static_cast<int>(Editor().m_Record.size()), records + 1);
+  // A load keeps the history: undo brings back what was open before.
+  Editor().Undo();
+  EXPECT_EQ(Names(), std::vector<std::string>{"Floor"});
+  EXPECT_EQ(Filled(), 0);
+}
+
+TEST_F(VoxelEditorTest, ADragPreviewsABoxThatOneUndoTakesAwayAndTheKeysWaitMeanwhile) {
+  Editor().EditToggle(Mode::DrawBox);
+  Editor().m_CameraRotation = {30, 40};
+  Step();
+  // Over the floor, in front of the middle.
+  const Vec3 from(48.5f, 0, 30.5f), to(52.5f, 0, 30.5f);
+  Editor().OnTouchDown(0, ScreenOf(from));
+  Editor().OnTouchMove(0, ScreenOf(to));
+  EXPECT_EQ(Filled(), 5);
+  // Back to the start: the larger preview leaves nothing behind.
+  Editor().OnTouchMove(0, ScreenOf(from));
+  EXPECT_EQ(Filled(), 1);
+  Editor().OnTouchMove(0, ScreenOf(to));
+  const int records = static_cast<int>(Editor().m_Record.size());
+  Press(Key::Z, Key::LeftControl);
+  EXPECT_EQ(Filled(), 5);
+  EXPECT_EQ(static_cast<int>(Editor().m_Record.size()), records);
+  Editor().OnTouchUp(0, ScreenOf(to));
+  EXPECT_EQ(Filled(), 5);
+  Press(Key::Z, Key::LeftControl);
+  EXPECT_EQ(Filled(), 0);
+  Press(Key::Y, Key::LeftControl);
+  EXPECT_EQ(Filled(), 5);
+}
+
+TEST_F(VoxelEditorTest, ASelectionMovedPastTheFarFaceComesBackAtTheNearOne) {
+  Layer().SetSize(20, 20, 20);
+  Editor().m_Width = Editor().m_Height = Editor().m_Depth = 20;
+  Editor().PlaceView();
+  Layer().DrawBox({{16, 0, 5}, {2, 1, 1}}, 9);
+  Layer().SelectArea({{16, 0, 5}, {2, 1, 1}});
+  Layer().RefreshMesh();
+  Editor().SaveRecord();
+  Editor().EditToggle(Mode::Translate);
+  Editor().m_CameraRotation = {0, 60};
+  Step();
+  // Drag the selected voxels four cells along x by their near side: both wrap round.
+  const Vec3 grab(16, 0.5f, 5.5f);
+  Editor().OnTouchDown(0, ScreenOf(grab));
+  ASSERT_EQ(Editor().m_State, VoxelEditor::State::TranslateSelected);
+  for (const float step : {2.5f, 3.5f, 4.5f}) Editor().OnTouchMove(0, ScreenOf(grab + Vec3(step, 0, 0)));
+  Editor().OnTouchUp(0, ScreenOf(grab + Vec3(4.5f, 0, 0)));
+  const Bytes block = Editor().MergedBlock();
+  std::vector<int> columns;
+  for (int x = 0; x < 20; ++x) {
+    if (block[DenseIndex({x, 0, 5}, {20, 20, 20})]) columns.push_back(x);
+  }
+  EXPECT_EQ(columns, (std::vector<int>{0, 1}));
+  EXPECT_EQ(Filled(), 2);
+}
+
+TEST_F(VoxelEditorTest, ASaveAsThatTheBackEndRefusesShowsTheNoticeAndAddsNothing) {
+  ServerManager& server = *ServerManager::Inst();
+  server.isLogined = true;
+  server.authToken = "Bearer t";
+  listener.Answer("/api/v2/voxel-object-data", {.status = 400, .body = "name too long"});
+  Layer().DrawBox({{0, 0, 0}, {3, 3, 3}}, 12);
+  Editor().SaveAs(std::string(300, 'a'));
+  const auto menu = Object::FindOfType<VoxelEditorTopMenuViewController>();
+  ASSERT_TRUE(StepUntil([&] { return menu->popUpNotice->ActiveSelf(); }));
+  EXPECT_TRUE(Shows("Saving failed. Please try again."));
+  EXPECT_TRUE(menu->loadSlotList.empty());
+  Step(5);
+  for (const auto& request : listener.TakeRequests()) EXPECT_EQ(request.target.find("/glb"), std::string::npos);
+  EXPECT_EQ(menu->titleLabel->text, VoxelEditorTopMenuViewController::kNewTitle);
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "game.h"
+
+namespace vorn {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kCat = "치즈 고양이 집";
+
+/// Three players in Seoul: Ann deals in land, Bob watches and likes, Cy comes late.
+class LandJourney : public Journey {
+ protected:
+  static void Arrive(Game& game, const std::string& name) {
+    game.Do(
+        fmt::format("{}\nexpect \"Let's go\" 60\ntap \"Let's go\"\nexpect \"Not again today\" 20\n"
+                    "tap \"Not again today\"",
+                    EnterSteps(name)));
+  }
+  /// "x y z yaw scale" of the cat on Ann's plot as `game` sees it, or empty when it does not stand there. A copy that
+  /// stood where it was bought stays in the watchers' maps until they load them again.
+  static std::string Cat(Game& game) {
+    const std::string prefix = std::string(kCat) + "|30.00 0.00 125.00";
+    for (const std::string& line : game.Do("call BuildingCard List")) {
+      if (line.starts_with(prefix)) return line.substr(line.find('|') + 1);
+    }
+    return {};
+  }
+  static bool SeesCat(Game& game, std::string_view wanted, float seconds = 10) {
+    for (float waited = 0; waited < seconds; waited += 0.25f) {
+      if (const std::string seen = Cat(game); !seen.empty() && seen.starts_with(wanted)) return true;
+      game.Do("wait 0.25");
+    }
+    return false;
+  }
+  static bool LosesCat(Game& game, float seconds = 10) {
+    for (float waited = 0; waited < seconds; waited += 0.25f) {
+      if (Cat(game).empty()) return true;
+      game.Do("wait 0.25");
+    }
+    return false;
+  }
+  static void Pick(Game& game, int x, int z) {
+    game.Do(fmt::format("call PurchaseExplorer TapAt {} {}\nwait 1", x, z));
+  }
+};
+
+TEST_F(LandJourney, AnnBuysRentsBuildsTurnsAndGivesBackWhileBobAndCyWatch) {
+  Game ann = Launch("ann");
+  Game bob = Launch("bob");
+  Arrive(ann, "ann");
+  Arrive(bob, "bob");
+
+  // Ann buys the cat house, which is on sale: her coins fall by its price, and it leaves her map.
+  ann.Do(
+      fmt::format("call BuildingCard OpenFor \"{}\"\nexpect 7000 10\nexpect 30,000\ntap BuyBuilding\n"
+                  "expect \"The building has been purchased\" 10\nexpect 23,000 10\ntap CloseCard",
+                  kCat));
+  EXPECT_THAT(ann.Do("call BuildingCard List"), testing::Not(testing::Contains(HasSubstr(kCat))));
+
+  // The land view: pan, turn the view, and pick a free plot.
+  ann.Do(
+      "tap PurchaseStateButton\nwait 1\ndrag 0.5 0.5 0.45 0.55 0.4\ntap ViewToggle\nwait 0.5\ntap ViewToggle\nwait "
+      "0.5");
+  Pick(ann, 30, 125);
+  ann.Do("expect \"Free land\"\nexpect \"25th Street\"\nexpect 10000");
+  ann.Shot("land-free");
+  ann.Do("tap RentLand\nexpect \"Land rental is complete.\" 10");
+  bob.Do("expect \"ann has purchased\" 10");
+  ann.Do("wait 1\nexpect \"My land\"");
+  Pick(ann, 40, 125);
+  ann.Do("wait 2.5\ntap RentLand\nexpect \"Land rental is complete.\" 10");
+
+  // Ann puts the cat house on her first plot and turns it both ways; Bob sees each change at once.
+  Pick(ann, 30, 125);
+  ann.Do(
+      "expect \"My land\"\ntap Edit\nexpect \"승인 완료\" 10\ntap \"승인 완료\"\n"
+      "expect \"Building information has been updated.\" 10");
+  ann.Shot("land-placed");
+  ASSERT_TRUE(SeesCat(bob, "30.00 0.00 125.00")) << Cat(bob);
+  ann.Do("tap TurnLeft\nexpect \"Rotation has been applied.\" 10");
+  EXPECT_TRUE(SeesCat(bob, "30.00 0.00 125.00 270")) << Cat(bob);
+  ann.Do("wait 2.5\ntap TurnRight\nexpect \"Rotation has been applied.\" 10");
+  EXPECT_TRUE(SeesCat(bob, "30.00 0.00 125.00 0")) << Cat(bob);
+
+  // Bob likes it: one more like, and 100 more in value; the certificate lists three owners, Ann last.
+  bob.Do(fmt::format("call BuildingCard OpenFor \"{}\"\nexpect \"Ownership history\" 10\nwait 1", kCat));
+  bob.Do("tap Like\nwait 1\nexpect 100 10");
+  bob.Shot("land-card");
+  EXPECT_TRUE(bob.Shows("ann"));
+
+  // Ann hides it and shows it again, at its size; then she lists her buildings and jumps above it.
+  ann.Do("tap \"Hide my buildings\"\nwait 1");
+  EXPECT_THAT(Cat(ann), HasSubstr(" 0.00"));
+  ann.Do("tap \"Hide my buildings\"\nwait 1");
+  EXPECT_THAT(Cat(ann), testing::EndsWith(" 1.00"));
+  // The first plot was free and the second cost 10,000.
+  ann.Do("tap LeaveLandView\nwait 1\nexpect 13,000");
+  ann.Do(fmt::format("tap MyVoxel\nexpect \"{}\" 10", kCat));
+  ann.Shot("land-my-estate");
+  ann.Do(fmt::format("tap \"{}\"", kCat));
+  const Vec3 jumped = ann.Where();
+  EXPECT_NEAR(jumped.x, 30, 1);
+  EXPECT_NEAR(jumped.z, 125, 1);
+  ann.Do("tap CloseMyEstate");
+
+  // Ann demolishes it and places it again; Cy, who comes now, sees what the back end holds.
+  ann.Do("tap PurchaseStateButton\nwait 1");
+  Pick(ann, 30, 125);
+  ann.Do("tap Edit\ntap Demolish\nexpect \"The building has been demolished\" 10");
+  ASSERT_TRUE(LosesCat(bob));
+  ann.Do("wait 2.5\ntap \"승인 완료\"\nexpect \"Building information has been updated.\" 10");
+  EXPECT_TRUE(SeesCat(bob, "30.00 0.00 125.00"));
+  Game cy = Launch("cy");
+  Arrive(cy, "cy");
+  EXPECT_TRUE(SeesCat(cy, "30.00 0.00 125.00", 20)) << Cat(cy);
+
+  // Ann gives both plots back; the building goes for everybody.
+  ann.Do("tap Return\ntap GiveBack\nexpect \"Land return is complete.\" 10");
+  Pick(ann, 40, 125);
+  ann.Do("tap Return\ntap GiveBack\nexpect \"Land return is complete.\" 10");
+  for (Game* watcher : {&bob, &cy}) EXPECT_TRUE(LosesCat(*watcher));
+  EXPECT_THAT(ann.TakeErrors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "game.h"
+
+namespace vorn {
+namespace {
+
+class ShopJourney : public Journey {
+ protected:
+  /// Past the guide and the day's news.
+  static void Arrive(Game& game, const std::string& name, bool english) {
+    const std::string guide = english ? "Let's go" : "시작하기",
+                      news = english ? "Not again today" : "오늘은 그만 보기";
+    game.Do(fmt::format("{}\nexpect \"{}\" 60\ntap \"{}\"\nexpect \"{}\" 20\ntap \"{}\"\nwait 1", EnterSteps(name),
+                        guide, guide, news, news));
+  }
+  /// How `game` sees the avatar of that name: its body type and scale.
+  static std::pair<int, float> Look(Game& game, const std::string& name) {
+    for (const std::string& line : game.Do("call Player List")) {
+      std::istringstream words(line);
+      std::string seen;
+      int body = -1;
+      float scale = 0;
+      if (words >> seen >> body >> scale && seen == name) return {body, scale};
+    }
+    return {-1, 0};
+  }
+};
+
+TEST_F(ShopJourney, ABuyerDressesDrinksAndThrowsAwayAndAnotherPlayerSeesIt) {
+  Game a = Launch("a", {"--fast"});
+  Arrive(a, "ann", true);
+  a.Do("tap Shop\nexpect Costumes 20\nwait 1");
+  a.Shot("shop");
+  a.Do(
+      "tap \"Buy School boy\"\nexpect \"Would you like to buy School boy\"\ntap Yes\n"
+      "expect \"You have purchased an item.\" 10\nexpect Owned\nexpect 28,000 10");
+  a.Shot("shop_bought");
+  a.Do("tap \"Rotate\"\ndrag 0.1 0.5 0.2 0.5 0.3\ntap Avatars\nwait 1\ntap \"Basket Man D character\"\nwait 2");
+  a.Shot("shop_avatars");
+  a.Do("tap Hair\nwait 1\ntap \"Basket Man D hair C\"\nwait 1");
+  a.Shot("shop_basket");
+  // The basket costs 28,200: more than the coin, so it asks to use cash.
+  a.Do(
+      "tap BuyAll\nexpect \"Would you like to buy all the items in your cart?\"\ntap Yes\n"
+      "expect \"You need more money. Do you want to use cash?\"\ntap Yes\n"
+      "expect \"Basket items have been purchased.\" 10\nexpect 4,800 10");
+  a.Do(
+      "tap Costumes\nwait 1\ntap \"Buy King\"\nexpect \"Would you like to buy King\"\ntap Yes\nexpect \"You need more "
+      "money. Please charge!\"\ntap Yes\nwait 1");
+  EXPECT_TRUE(a.LogText().find("Opening the payment page http") != std::string::npos) << "no payment page";
+  a.Do("tap Items\nwait 1\ntap chevron_right\nwait 1");
+  a.Shot("shop_items");
+  a.Do(
+      "tap \"Buy Giant Potion\"\nexpect \"Would you like to buy Giant Potion\"\ntap Yes\n"
+      "expect \"Do you want to use cash?\"\ntap Yes\n"
+      "expect \"You have purchased an item.\" 10\ntap CloseShop\nwait 1");
+
+  Game b = Launch("b", {"--fast"});
+  Arrive(b, "bob", true);
+  a.Do("tap Inventory\nexpect Inventory\nwait 1");
+  a.Shot("inventory");
+  a.Do("tap \"교복 남자\"\nexpect Throw\nwait 1");
+  a.Shot("detail");
+  a.Do("tap UseItem\nexpect \"Changed to School boy character.\" 10\nwait 2");
+  const auto [body, scale] = Look(b, "ann");
+  EXPECT_EQ(body, 20) << "bob does not see ann's costume";
+  a.Do(
+      "tap Items\nwait 1\ntap 거대거대\nexpect Throw\ntap UseItem\n"
+      "expect \"Giant Potion Item Used.\" 10\nwait 1");
+  a.Shot("potion");
+  EXPECT_GT(Look(b, "ann").second, scale * 2) << "bob does not see ann grow";
+
+  a.Do("tap Avatar\nexpect \"Dress up\" 10\nwait 1");
+  a.Shot("avatar_panel");
+  a.Do("tap Woman\nwait 1\ntap CloseAvatar\nwait 1");
+  EXPECT_EQ(Look(b, "ann").first, 20) << "leaving without applying changed the look";
+}
+
+TEST_F(ShopJourney, TheShopInventoryAndPanelInKorean) {
+  Game a = Launch("a", {"--fast", "--language", "ko"});
+  Arrive(a, "mina", false);
+  a.Do("tap Shop\nexpect \"기본 의상\" 20\nwait 1\ntap \"Basket School girl\"\nwait 1");
+  a.Shot("shop_ko");
+  a.Do(
+      "tap \"Buy School girl\"\nexpect \"교복 여자을 구매 하시겠습니까?\"\ntap 예\nexpect 보유중 10\ntap 아바타\nwait "
+      "1");
+  a.Shot("shop_avatars_ko");
+  a.Do("tap CloseShop\nwait 1\ntap Inventory\nexpect 인벤토리\ntap \"교복 여자\"\nexpect 버리기\nwait 1");
+  a.Shot("detail_ko");
+  a.Do("tap ThrowAway\nexpect \"아이템을 정말로 버리겠습니까?\"\ntap 예\nexpect \"아이템을 버렸습니다.\" 10\nwait 1");
+  a.Shot("inventory_ko");
+  a.Do("tap CloseInventory\ntap Avatar\nexpect \"아바타 꾸미기\" 10\ntap Woman\nwait 1");
+  a.Shot("avatar_panel_ko");
+  a.Do("tap Apply\nwait 2\ntap CloseAvatar\nwait 1");
+  EXPECT_THAT(a.TakeErrors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace vorn
