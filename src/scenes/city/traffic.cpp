@@ -5,10 +5,12 @@
 #include "content/zones/traffic_lanes.h"
 #include "living/traffic/car_path.h"
 #include "living/traffic/vorn_traffic.h"
+#include "living/vehicles/vehicle_manager.h"
 #include "multiplayer/relmo_manager.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/templates.h"
 #include "player/cameras/camera_state_controller.h"
 #include "scenes/hud/bubbles.h"
 #include "ui/hud/hud_root.h"
@@ -100,8 +102,8 @@ void BuildBus(Object& holder, const ZoneLayout& layout) {
   auto& traffic = bus.Add<VornTraffic>();
   traffic.PlayerSitdownPosition = BusModel::kSeats[0];
   traffic.CameraPosition = BusModel::kCamera;
-  if (CameraStateController* cameras = CameraStateController::InstIfAny(); cameras && cameras->newMinimap) {
-    cameras->newMinimap->AddBus(bus);
+  if (VehicleManager* manager = VehicleManager::InstIfAny()) {
+    (layout.zone.name == "busan" ? manager->bus_busan : manager->bus_seoul) = path;
   }
 }
 
@@ -118,6 +120,21 @@ void BuildTraffic(const VornZoneData& zone) {
   }
   BuildBus(holder, *layout);
   Log::Info("Traffic: {} cars", lanes.size());
+}
+
+void BuildVehicleManager() {
+  Object& holder = Object::Create("VehicleManager");
+  auto& manager = holder.Add<VehicleManager>();
+  manager.pv = holder.Add<RoomView>("VehicleManager");
+  manager.busSitPos.assign(BusModel::kSeats.begin() + 1, BusModel::kSeats.end());  // The first is the local rider's.
+  manager.onBusSpwan.Connect(manager, [](Object& bus) {
+    CameraStateController* cameras = CameraStateController::InstIfAny();
+    if (cameras && cameras->newMinimap) cameras->newMinimap->AddBus(bus);
+  });
+}
+
+void RegisterTrafficTemplates() {
+  Templates::Register(VehicleManager::kNameTag, [](Object& root) { BuildNameTag(root, {}); });
 }
 
 }  // namespace vorn

@@ -8,4 +8,9 @@ namespace vorn {
 /// its own name that the master drives.
 void BuildTraffic(const VornZoneData& zone);
 
+/// The city's VehicleManager, which hears who rides the bus; the bus of the loaded zone registers with it.
+void BuildVehicleManager();
+/// The name tag over a bus rider's copy.
+void RegisterTrafficTemplates();
+
 }  // namespace vorn
