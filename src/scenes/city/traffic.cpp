@@ -4,6 +4,7 @@
 #include "content/vehicles/cars.h"
 #include "content/zones/traffic_lanes.h"
 #include "living/traffic/car_path.h"
+#include "living/traffic/traffic_set.h"
 #include "living/traffic/vorn_traffic.h"
 #include "living/vehicles/vehicle_manager.h"
 #include "multiplayer/relmo_manager.h"
@@ -113,6 +114,7 @@ void BuildTraffic(const VornZoneData& zone) {
   const ZoneLayout* layout = ZoneLayout::Find(zone.name);
   if (!layout) return;
   Object& holder = Object::Create("Traffic");
+  holder.Add<TrafficSet>();
   const std::vector<TrafficLane> lanes = TrafficLanes(*layout);
   for (int index = 0; const TrafficLane& lane : lanes) {
     BuildCar(holder, lane, fmt::format("Traffic/{}/{}", zone.name, index), index);
