@@ -1,11 +1,20 @@
 #include "living/vehicles/vehicle_manager.h"
 
+#include "backend/server_manager.h"
+#include "core/scene_names.h"
+#include "economy/inventory_window.h"
 #include "living/traffic/car_path.h"
+#include "living/vehicles/vorn_vehicle.h"
 #include "map/map_loader.h"
 #include "multiplayer/relmo_manager.h"
+#include "platform/input/input.h"
+#include "platform/log/log.h"
 #include "platform/rooms/rooms.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/templates.h"
 #include "player/avatars/other_vorn_player.h"
+#include "player/gestures/gesture_button.h"
+#include "player/main_player_legacy.h"
 #include "ui/widgets/billboards.h"
 
 namespace vorn {
@@ -18,7 +27,96 @@ constexpr Vec3 kNameTagPlace{0, 4.5f, 0};
 
 }  // namespace
 
+void VehicleManager::OnDestroy() {
+  if (VehicleKeeper::registered == this) VehicleKeeper::registered = nullptr;
+}
+
+bool VehicleManager::MakeVehicle(const std::string& name, const ItemInfomation&) {
+  MainPlayerLegacy* players = MainPlayerLegacy::InstIfAny();
+  const Ref<Object> player = players ? players->GetMainPlayer() : nullptr;
+  if (player) SpawnVector = player->Position() + kSpawnOffset;
+  DestroyVehicle(Scenes::CurrentName() == kCityScene);
+  return SpwanVehicle(name);
+}
+
+bool VehicleManager::SpwanVehicle(const std::string& name) {
+  const auto custom =
+      std::ranges::find_if(Customs, [&](const std::string& it) { return name.find(it) != std::string::npos; });
+  if (custom == Customs.end()) {
+    Log::Warning("No vehicle is made from {}", name);
+    return false;
+  }
+  const std::string path = "Vehicles/" + *custom;
+  const Ref<Object> made = Scenes::CurrentName() == kCityScene ? Rooms::Instantiate(path, SpawnVector)
+                                                               : Instantiate(path, {.position = SpawnVector});
+  if (!made) {
+    Log::Warning("No vehicle is made from {}", name);
+    return false;
+  }
+  if (const Ref<Object> effect = Instantiate(SpawnEffect, {.position = SpawnVector})) effect->Destroy(1);
+  if (VornVehicle* vehicle = made->GetInChildren<VornVehicle>()) {
+    MainPlayerLegacy* players = MainPlayerLegacy::InstIfAny();
+    const ServerManager* server = ServerManager::InstIfAny();
+    if (players && players->GetMainPlayer() && server) {
+      vehicle->SetOwner(server->loginedUserInfo.username, *players->GetMainPlayer());
+    }
+    LoginUsersVehicle = vehicle;
+    OwnVehicle::summoned = vehicle->object;
+  }
+  onKeyInfomation();
+  return true;
+}
+
+void VehicleManager::DestroyVehicle(bool online) {
+  if (!LoginUsersVehicle) return;
+  Object& vehicle = LoginUsersVehicle->object;
+  (void)online;  // A copy made for the room vanishes everywhere when its owner destroys it.
+  vehicle.Destroy();
+  LoginUsersVehicle = nullptr;
+  OwnVehicle::summoned = nullptr;
+}
+
+void VehicleManager::TestCreate() { MakeVehicle(vehicleName, {}); }
+
+void VehicleManager::ActiveBoostButton(bool active) {
+  if (boostButton) boostButton->SetActive(active);
+  if (gestureButton) gestureButton->SetActive(!active);
+}
+
+void VehicleManager::onKeyInfomation() {
+  if (anymoreOpen) return;
+  if (InventoryViewController* inventory = Object::FindOfType<InventoryViewController>()) {
+    inventory->object.SetActive(false);
+  }
+  if (VehicleKeyinfo) VehicleKeyinfo->SetActive(true);
+  if (gestureButton) gestureButton->SetActive(false);
+}
+
+void VehicleManager::offKeyInfomation() {
+  if (VehicleKeyinfo) VehicleKeyinfo->SetActive(false);
+  if (gestureButton) gestureButton->SetActive(true);
+}
+
+bool BoostButton::Takes(PointerAction action, const PointerEvent&) const { return action == PointerAction::Down; }
+
+void BoostButton::OnPointer(PointerAction action, const PointerEvent& event) {
+  PointerTarget::OnPointer(action, event);
+  VehicleManager* manager = VehicleManager::InstIfAny();
+  VornVehicle* vehicle = manager ? manager->LoginUsersVehicle.Get() : nullptr;
+  if (vehicle && (action == PointerAction::Down || action == PointerAction::Up)) {
+    vehicle->SetBoost(action == PointerAction::Down);
+  }
+}
+
+void VehicleInfomationController::OnFrame() {
+  if (!Input::Pressed(Key::Escape)) return;
+  if (VehicleManager* manager = VehicleManager::InstIfAny()) manager->offKeyInfomation();
+}
+
 void VehicleManager::OnCreate() {
+  VehicleKeeper::registered = this;
+  AddCommand("TestCreate", &VehicleManager::TestCreate);
+  OwnVehicle::onRidden.Connect(*this, &VehicleManager::ActiveBoostButton);
   pv = object.As<RoomView>();
   if (pv) pv->Handle(kSetBusNode, *this, &VehicleManager::SetBusNode);
   if (MapLoader* loader = MapLoader::InstIfAny()) loader->onZoneLoaded.Connect(*this, &VehicleManager::OnZoneLoaded);

@@ -29,7 +29,7 @@ void BuildCity() {
   Object::Create("MobileLoginView").Add<MobileLoginViewController>();
   BuildCityPlayer();
   BuildEstate(hud);
-  BuildVehicleManager();
+  BuildVehicleManager(hud);
 }
 
 }  // namespace

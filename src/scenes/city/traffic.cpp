@@ -124,7 +124,7 @@ void BuildTraffic(const VornZoneData& zone) {
   Log::Info("Traffic: {} cars", lanes.size());
 }
 
-void BuildVehicleManager() {
+void BuildVehicleManager(CityHud& hud) {
   Object& holder = Object::Create("VehicleManager");
   auto& manager = holder.Add<VehicleManager>();
   manager.pv = holder.Add<RoomView>("VehicleManager");
@@ -133,10 +133,12 @@ void BuildVehicleManager() {
     CameraStateController* cameras = CameraStateController::InstIfAny();
     if (cameras && cameras->newMinimap) cameras->newMinimap->AddBus(bus);
   });
+  BuildOwnVehicleControls(manager, hud);
 }
 
 void RegisterTrafficTemplates() {
   Templates::Register(VehicleManager::kNameTag, [](Object& root) { BuildNameTag(root, {}); });
+  RegisterOwnVehicleTemplates();
 }
 
 }  // namespace vorn

@@ -8,9 +8,16 @@ namespace vorn {
 /// its own name that the master drives.
 void BuildTraffic(const VornZoneData& zone);
 
-/// The city's VehicleManager, which hears who rides the bus; the bus of the loaded zone registers with it.
-void BuildVehicleManager();
-/// The name tag over a bus rider's copy.
+struct CityHud;
+class VehicleManager;
+
+/// The city's VehicleManager, which summons the user's vehicle and hears who rides the bus; the bus of the loaded zone
+/// registers with it.
+void BuildVehicleManager(CityHud& hud);
+/// The name tag over a bus rider's copy, and the own vehicles.
 void RegisterTrafficTemplates();
+void RegisterOwnVehicleTemplates();
+/// The boost button and the key panel.
+void BuildOwnVehicleControls(VehicleManager& manager, CityHud& hud);
 
 }  // namespace vorn
