@@ -2,7 +2,11 @@
 
 #include "content/zones/traffic_lanes.h"
 #include "living/traffic/car_path.h"
+#include "platform/json/json.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/templates.h"
+#include "platform/storage/files.h"
+#include "platform/storage/utf8.h"
 #include "scenes/city/traffic.h"
 #include "support/scene_test.h"
 
@@ -46,6 +50,32 @@ TEST_F(TrafficTest, SeoulsCarsAndBusDriveTheirLanesOnceTheCityHasLoaded) {
     EXPECT_LT(driven[i], 12 * 3) << cars[i]->object.name;
     EXPECT_NEAR(cars[i]->object.Position().y, 0, 1e-3f);
   }
+}
+
+TEST_F(TrafficTest, EveryVehicleOfTheCatalogueSummonsItsOwnTemplate) {
+  RegisterTrafficTemplates();
+  const std::vector<std::string> names = OwnVehicleNames();
+  for (const std::string& name : names) {
+    EXPECT_TRUE(Templates::Find("Vehicles/" + name)) << name;
+    for (const std::string& other : names) {
+      EXPECT_TRUE(name == other || name.find(other) == std::string::npos) << name << " holds " << other;
+    }
+  }
+  int vehicles = 0;
+  const std::string catalogue = ReadAsset("StreamingAssets/productInfoAndroid.json");
+  for (const std::string_view line : Split(catalogue, '\n')) {
+    if (!line.starts_with('{')) continue;
+    const Json product = Json::Parse(line);
+    if (product["type"].AsText() != "vehicle") continue;
+    ++vehicles;
+    // The item asks for its picture's file name; the first name that it contains must be the one meant for it.
+    const std::string picture = product["value"]["Value"].AsText();
+    const auto chosen =
+        std::ranges::find_if(names, [&](const std::string& name) { return picture.find(name) != std::string::npos; });
+    ASSERT_NE(chosen, names.end()) << picture;
+    EXPECT_TRUE(picture == *chosen || (picture == "VornBoardSpecial" && *chosen == "BoardSpecial")) << picture;
+  }
+  EXPECT_EQ(vehicles, 4);
 }
 
 }  // namespace

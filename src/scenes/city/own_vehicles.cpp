@@ -76,8 +76,14 @@ void RegisterOwnVehicleTemplates() {
   }
 }
 
+std::vector<std::string> OwnVehicleNames() {
+  std::vector<std::string> names;
+  for (const OwnVehicleDesign& design : kDesigns) names.emplace_back(design.name);
+  return names;
+}
+
 void BuildOwnVehicleControls(VehicleManager& manager, CityHud& hud) {
-  for (const OwnVehicleDesign& design : kDesigns) manager.Customs.emplace_back(design.name);
+  manager.Customs = OwnVehicleNames();
 
   Object& boost = Place(Named(HudButton(hud.playLayer, "bolt", kJumpButtonSize * 0.6f), "Boost").object,
                         Anchor::BottomRight, {kJumpButtonMargin + kJumpButtonSize + 40, kJumpButtonMargin});

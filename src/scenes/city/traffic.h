@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "backend/records/zone.h"
 
 namespace vorn {
@@ -17,6 +20,8 @@ void BuildVehicleManager(CityHud& hud);
 /// The name tag over a bus rider's copy, and the own vehicles.
 void RegisterTrafficTemplates();
 void RegisterOwnVehicleTemplates();
+/// The vehicles that can be summoned, in the order in which their names are matched.
+std::vector<std::string> OwnVehicleNames();
 /// The boost button and the key panel.
 void BuildOwnVehicleControls(VehicleManager& manager, CityHud& hud);
 
