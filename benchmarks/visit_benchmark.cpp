@@ -236,8 +236,9 @@ class Crowd {
 };
 
 /// All of Seoul streamed in, the others walking in front of the camera, and the frames timed meanwhile. In a window
-/// every frame is drawn; the frame rate is the frames counted over the wall's seconds.
-void CityFrames(benchmark::State& state, bool window) {
+/// every frame is drawn; the frame rate is the frames counted over the wall's seconds. Without `traffic`, the cars and
+/// the bus are parked out of the city first.
+void CityFrames(benchmark::State& state, bool window, bool traffic = true) {
   LocalServer server({"--open-rooms"});
   const TempFolder folder;
   std::vector<std::string> arguments{"--config", server.ClientFile()};
@@ -246,6 +247,7 @@ void CityFrames(benchmark::State& state, bool window) {
   game.Do("signin mina@example.com password123");
   if (window) game.Do("call Device Resize 1280 720");
   game.Do("enter zone-seoul\ncall CityViewer LoadAll\nloaded all\ncall LightController SetShadowMode false");
+  if (!traffic) game.Do("call Traffic Park");
   const Vec3 feet = game.Where();
   const Vec3 centre = feet + Vec3(7, 0, 0);
   const Vec3 eye = feet + Vec3(-4, 3, 0);  // The player stands between the camera and the crowd.
@@ -268,6 +270,7 @@ void CityFrames(benchmark::State& state, bool window) {
   state.counters["load_1min"] = LoadAverage();
 }
 BENCHMARK_CAPTURE(CityFrames, Headless, false)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(CityFrames, HeadlessNoTraffic, false, false)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(CityFrames, Window, true)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
