@@ -27,7 +27,7 @@ if(VORN_FLAVOUR STREQUAL "fuzz")
     cmake_path(GET source STEM name)
     vorn_test_program(${name} ${source})
     # The highest floor that a fuzzer reaches; it brings every floor below it.
-    target_link_libraries(${name} PRIVATE vorn_personal_world vorn_server)
+    target_link_libraries(${name} PRIVATE vorn_account vorn_server)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   endforeach()
   return()
