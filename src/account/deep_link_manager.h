@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "account/more_world_window.h"
 #include "core/game_events.h"
 #include "platform/widgets/graphic.h"
 
@@ -18,6 +19,8 @@ class DeepLinkManager : public Component {
   Ref<Label> deepLinkUrl;
   /// The part of the title's interface that outlives the title. Whoever leaves the title hides it.
   Ref<Object> container;
+  /// The browser of everyone's worlds, which lies in `container`.
+  Ref<MoreWorldWindow> moreWorldWindow;
   /// The link that waits to be handled, or empty.
   std::string deeplinkURL;
 

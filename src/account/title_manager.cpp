@@ -39,6 +39,15 @@ void TitleManager::OnCreate() {
 
 void TitleManager::OnStart() {
   DeepLinkManager::Inst->container->SetActive(true);
+  // The browser is the first title's and outlives this one; it is made, and asks for its first page, when first shown.
+  const auto browser = [] { return DeepLinkManager::Inst->moreWorldWindow; };
+  onEnterMoreWorld.Connect(*this, [browser] {
+    if (browser()) browser()->Enter();
+  });
+  onExitMoreWorld.Connect(*this, [browser] {
+    if (browser()) browser()->Exit();
+  });
+  ExitMoreWorld();
   SoundManager::Inst()->SetSoundBGM(false);
   rememberToggle->SetOn(RemembersEmail());
   rememberToggle->onValueChanged.Connect(*this, [](bool on) { LocalSettings::SetInt(REMEMBER_KEY, on); });

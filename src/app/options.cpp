@@ -29,6 +29,7 @@ constexpr TextSetting kTextSettings[] = {
     {"boardProductId", &BuildSettings::boardProductId, "The back end's id of the missions' board"},
     {"roomHost", &BuildSettings::roomHost, "The room service's host"},
     {"siteUrl", &BuildSettings::siteUrl, "The web site"},
+    {"shareUrl", &BuildSettings::shareUrl, "The start of a shared world's address; empty for the web site's /share/"},
     {"webEditorUrl", &BuildSettings::webEditorUrl, "The web viewer of voxel objects; empty for the web site"},
     {"storeUrl", &BuildSettings::storeUrl, "The page that the update prompt opens"},
     {"appleAuthUrl", &BuildSettings::appleAuthUrl, "Apple's sign-in service"},

@@ -39,6 +39,8 @@ struct BuildSettings {
 
   /// The web site, under which lie the pages that the game opens.
   std::string siteUrl;
+  /// Where a shared world's address begins, its id following; without it, the web site's "/share/".
+  std::string shareUrl;
   /// Where a newer build is to be had; without it, the web site.
   std::string storeUrl;
   /// The site of the web viewer of voxel objects; without it, the web site.

@@ -91,7 +91,10 @@ void Device::ShareText(const std::string& text) {
   if (!options.headless) SDL_SetClipboardText(text.c_str());
 }
 
-void Device::ShareText(const std::string& text, const std::string&, const std::string&) { ShareText(text); }
+void Device::ShareText(const std::string& text, const std::string&, const std::string& chooserTitle) {
+  ShareText(text);
+  onShare(text, chooserTitle);
+}
 
 void Device::ShowNotice(const std::string& title, const std::string& text) {
   onNotice(title, text);

@@ -46,8 +46,10 @@ struct Device {
 
   /// The share sheet; on a desktop, the clipboard.
   static void ShareText(const std::string& text);
-  /// The same with a subject and the title of the system's chooser, which a desktop leaves out.
+  /// The same with a subject and the title of the system's chooser. A desktop has no chooser: the clipboard stands in
+  /// for it, and `onShare` hears the text and the chooser's title, in a headless run too.
   static void ShareText(const std::string& text, const std::string& subject, const std::string& chooserTitle);
+  static inline Signal<const std::string&, const std::string&> onShare;
   /// A notice of the system's own, outside the game's window.
   static void ShowNotice(const std::string& title, const std::string& text);
   static inline Signal<const std::string&, const std::string&> onNotice;

@@ -85,6 +85,26 @@ Object& AddTab(Object& sheet, Object& bar, TitleManager& title, const std::strin
   return panel.content->object;
 }
 
+/// The player's own world and the two newest, above the cities. Each card shows once its record arrives.
+void BuildHomeWorlds(Object& list, TitleManager& title) {
+  Object& own = Named(Column(list, kGap), "My world");
+  StartHidden(Heading(own, {.ko = "내 월드", .en = "My world"}));
+  MyWorldMyWindow& ownCard = BuildOwnWorldCard(own);
+  title.onMyWorldLoaded.Connect(ownCard, [&ownCard, &own](const MyWorldData& world) {
+    for (Object* child : own.Children()) child->SetActive(true);
+    ownCard.SetData(world);
+  });
+  Object& latest = Named(Column(list, kGap), "Newest worlds");
+  StartHidden(Heading(latest, {.ko = "새로 나온 월드", .en = "New worlds"}));
+  std::vector<Ref<Object>> cards;
+  for (int i = 0; i < TitleManager::kLatestWorldCount; ++i) cards.emplace_back(BuildLatestWorldCard(latest, i).object);
+  title.onLatestWorldLoaded.Connect(title, [cards, &latest](int index, const MyWorldData& world) {
+    latest.Children().front()->SetActive(true);
+    cards[index]->SetActive(true);
+    cards[index]->Get<MyWorldWindow>()->SetData(world);
+  });
+}
+
 }  // namespace
 
 Object& BuildHomeMenu(Object& canvas, TitleManager& title) {
@@ -106,6 +126,7 @@ Object& BuildHomeMenu(Object& canvas, TitleManager& title) {
   LanguageButton(phone, title);
 
   Object& cities = AddTab(sheet, bar, title, "location_city", {.ko = "도시", .en = "Cities"});
+  BuildHomeWorlds(cities, title);
   Heading(cities, {.ko = "오늘은 어디로 갈까요?", .en = "Where to today?"});
   for (const City& city : kCities) {
     CityCard(cities, city).onClick.Connect(title, &TitleManager::LoadSpace, static_cast<int>(title.zoneIDList.size()));
@@ -113,6 +134,8 @@ Object& BuildHomeMenu(Object& canvas, TitleManager& title) {
   }
   EditorCard(cities).onClick.Connect(title, &TitleManager::OpenVoxelEditor);
   title.myPageWindow = BuildMyPage(AddTab(sheet, bar, title, "person", {.ko = "마이페이지", .en = "My page"}), menu);
+  // The browser itself lies over this tab's panel, in the interface that outlives the title.
+  AddTab(sheet, bar, title, "public", {.ko = "월드", .en = "Worlds"});
   return menu;
 }
 

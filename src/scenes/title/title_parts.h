@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/more_world_window.h"
 #include "account/title_manager.h"
 #include "scenes/kit/kit.h"
 
@@ -18,6 +19,12 @@ Object& BuildSignUpMenu(Object& canvas, TitleManager& title);
 Object& BuildHomeMenu(Object& canvas, TitleManager& title);
 /// Fills a column of the home; its dialogs and its notice go into `overlays`.
 MyPageWindow& BuildMyPage(Object& column, Object& overlays);
+
+/// The card of the player's own world, and of one of the newest worlds: both start hidden.
+MyWorldMyWindow& BuildOwnWorldCard(Object& list);
+MyWorldWindow& BuildLatestWorldCard(Object& list, int index);
+/// The browser of everyone's worlds, over the home's sheet; it starts hidden.
+MoreWorldWindow& BuildMoreWorldWindow(Object& container);
 
 /// The game's name under a skyline, 1000 by 440 at scale 1.
 Object& BuildLogo(Object& parent, float scale = 1);

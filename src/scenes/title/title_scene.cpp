@@ -22,6 +22,7 @@ void BuildDeepLinkManager() {
   links.container = TitleCanvas("Container", kContainerOrder, &root);
   // An address says nothing to a player; a developer can show it.
   links.deepLinkUrl = StartHidden(Place(Named(Outlined(Caption(*links.container, {})), "Link"), Anchor::Top));
+  links.moreWorldWindow = BuildMoreWorldWindow(*links.container);
 }
 
 void BuildBackdrop(Object& canvas) {
