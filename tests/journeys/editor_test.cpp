@@ -12,7 +12,7 @@ TEST_F(EditorJourney, ABuilderSavesOpensSavesOverAndDeletesAnObject) {
   game.Do(R"(
     signin builder@example.com password123
     expect "Where to today?" 60
-    drag 0.5 0.3 0.5 0.8 0.3
+    drag 0.5 0.3 0.5 0.6 0.3
     wait 1
     tap "Voxel editor"
     expect "New Voxel" 30
