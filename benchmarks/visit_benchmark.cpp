@@ -165,6 +165,23 @@ void Trips(benchmark::State& state) {
 }
 BENCHMARK(Trips)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
+/// Opening the own personal world until its loading screen has closed and the guide shows, ten times.
+void PersonalWorld(benchmark::State& state) {
+  LocalServer server;
+  const TempFolder folder;
+  Session game(folder.path, {"--headless", "--config", server.ClientFile()}, Environment());
+  game.Do("signin mina@example.com password123\nupload House teacup\nupload Tower clock-tower");
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    for (int visit = 0; visit < 10; ++visit) {
+      milliseconds.push_back(game.TimeOf("world\nexpect \"Let's go\" 30"));
+    }
+  }
+  Report(state, "loaded_ms", std::move(milliseconds));
+  state.counters["load_1min"] = LoadAverage();
+}
+BENCHMARK(PersonalWorld)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
 /// Others in the player's room, each walking a circle of its own round `centre`, ten poses a second.
 class Crowd {
  public:

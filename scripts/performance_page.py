@@ -179,7 +179,8 @@ if voxel:
     say(f"`voxel_benchmark` at commit {machine['commit']} on {machine['date']}, on one core, medians of "
         f"{voxel['benchmarks'][0].get('repetitions', 5)} runs; the load average over 1, 5 and 15 minutes was "
         f"{', '.join(number(value, 1) for value in voxel['context'].get('load_avg', []))} when it started. Before is the")
-    say("builder that cut regions with a general constrained Delaunay library, measured the same way on the same machine.")
+    say("builder that cut regions with a general constrained Delaunay library, measured the same way on the same machine")
+    say("at commit f19ac52, with a load of 16.4 at the start.")
     say("")
     say("| grid | triangles, before and now | build, before and now | per triangle, before and now | "
         "`CountExposedFaces` on the grid | aim | met |")

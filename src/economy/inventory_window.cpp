@@ -160,7 +160,7 @@ void InventoryViewController::RegisterInventorySlot(const std::vector<ItemPtr>& 
     InventorySlotButtons.push_back(slot->button);
     inventoryItems.push_back(slot);
     if (i < std::ssize(items)) {
-      const ItemPtr item = items[i];
+      const ItemPtr& item = items[i];
       slot->SetButtonAction({*this, [this, item] { OpenInfoView(item); }});
       // The Korean catalogue name, in both languages.
       slot->SetData(item->ItemThumbnail(), item->ItemName());
@@ -169,6 +169,7 @@ void InventoryViewController::RegisterInventorySlot(const std::vector<ItemPtr>& 
       slot->SetData(nullptr, "");
     }
   }
+  if (emptyNote) emptyNote->SetActive(items.empty());
   currentItemList = items;
   GetCurrentPageNation(currentItemList);
 }

@@ -4,6 +4,7 @@
 #include "core/build_settings.h"
 #include "editor/voxel_editor.h"
 #include "platform/device/device.h"
+#include "platform/log/log.h"
 #include "platform/render/texture.h"
 #include "platform/storage/utf8.h"
 
@@ -69,7 +70,9 @@ void VoxelDataSlot::Share(const std::vector<std::string>& VoxelID) {
 
 void VoxelDataSlot::ViewinWebsite(const std::vector<std::string>& VoxelID) {
   if (VoxelID.size() < 2) return;
-  Device::OpenUrl(WebViewerUrl(VoxelID[1]));
+  const std::string url = WebViewerUrl(VoxelID[1]);
+  Log::Info("voxel Web view of {}: {}", VoxelID[0], url);
+  Device::OpenUrl(url);
 }
 
 // --- The menu ---------------------------------------------------------------------------------------------------
@@ -179,7 +182,7 @@ void VoxelEditorTopMenuViewController::ShowSaveRow(const Ref<VoxelDataSlot>& row
 
 void VoxelEditorTopMenuViewController::OnClickVoxelDataLoad(const VornVoxelObjectData& record,
                                                             Ref<VoxelDataSlot> saveSlot) {
-  VoxelDataLoad(record, std::move(saveSlot));
+  VoxelDataLoad(record, saveSlot);
 }
 
 void VoxelEditorTopMenuViewController::VoxelDataLoad(const VornVoxelObjectData& record, Ref<VoxelDataSlot> saveSlot) {
@@ -199,7 +202,7 @@ void VoxelEditorTopMenuViewController::VoxelDataLoad(const VornVoxelObjectData& 
 
 void VoxelEditorTopMenuViewController::OnClickVoxelDataSave(const VornVoxelObjectData& record,
                                                             Ref<VoxelDataSlot> saveSlot, Ref<VoxelDataSlot> loadSlot) {
-  VoxelDataSave(record, std::move(saveSlot), std::move(loadSlot));
+  VoxelDataSave(record, saveSlot, loadSlot);
 }
 
 void VoxelEditorTopMenuViewController::VoxelDataSave(const VornVoxelObjectData& record, Ref<VoxelDataSlot> saveSlot,

@@ -9,13 +9,15 @@
 namespace vorn {
 
 /// Cuts polygons with holes whose sides run along the axes of the integer lattice into triangles that use every
-/// corner and no other point: N + 2 H - 2 triangles for N corners and H holes.
+/// corner and no other point: N + 2 H - 2 triangles for N corners and H holes, none of them without area.
 ///
-/// A sweep from the top cuts the polygon into pieces that are monotone in y, and a second walk down each piece cuts it
-/// into triangles, in O(N log N). A ring may pass a point twice, or share it with another ring, where two regions meet
-/// at a corner: the two passes are taken as drawn back into their own quarter by an amount too small to measure, which
-/// makes the polygon simple without changing any triangle that has an area. Everything is exact in whole numbers while
-/// the points lie within 2^30 of each other. A triangulator keeps its memory from one polygon to the next.
+/// A ring with one corner that turns back, such as an L, is a fan from that corner. Anything else goes through a sweep
+/// from the top that cuts the polygon into pieces monotone in the sweep, O(N log N) comparisons, and a walk down each
+/// piece that cuts it into triangles. A ring may pass a point twice, or share it with another ring, where two regions
+/// meet at a corner: the two passes are taken as drawn back into their own quarter by an amount too small to measure,
+/// which makes the polygon simple. Back on their points, a few triangles along a border can come out flat; each is
+/// flipped with its neighbour. Everything is exact in whole numbers for points from 0 to 2^26. A triangulator keeps
+/// its memory from one polygon to the next, so it takes none per polygon.
 class LatticeTriangulator {
  public:
   /// One pass of a ring through a point.

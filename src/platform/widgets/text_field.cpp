@@ -55,6 +55,13 @@ void TextField::KeepComposition() {
   TextEntry::KeepComposition(Utf8::Encode(composition));
 }
 
+void TextField::SelectAll() {
+  Edit([&] {
+    editor.MoveTo(0, false);
+    editor.MoveTo(editor.Length(), true);
+  });
+}
+
 void TextField::OnSelected(bool selected) {
   if (std::exchange(focused, selected) == selected) return;
   KeepComposition();
@@ -86,15 +93,11 @@ void TextField::OnPointer(PointerAction action, const PointerEvent& event) {
 
 void TextField::OnKeystroke(const Keystroke& stroke) {
   lastTapTime = -1;
-  if (stroke.kind == Keystroke::Kind::Text) {
-    std::u32string typed = Utf8::Decode(stroke.text);
-    if (integerOnly) std::erase_if(typed, [](char32_t c) { return c < U'0' || c > U'9'; });
-    return Edit([&] { editor.Insert(typed); });
-  }
+  if (stroke.kind == Keystroke::Kind::Text) return Edit([&] { AppendAll(Utf8::Decode(stroke.text)); });
   if (integerOnly && stroke.kind == Keystroke::Kind::Composition) return;
   if (stroke.kind == Keystroke::Kind::Composition) return Edit([&] { editor.Compose(Utf8::Decode(stroke.text)); });
   if (stroke.key == Key::Escape) return Unfocus();
-  if (stroke.key == Key::Enter && !stroke.repeat) return Submit();
+  if (stroke.key == Key::Enter && !stroke.repeat) return OnSubmit();
   Edit([&] { PressEditingKey(stroke); });
 }
 
@@ -118,14 +121,22 @@ void TextField::PressEditingKey(const Keystroke& stroke) {
     editor.MoveTo(editor.Length(), true);
   } else if (stroke.control && key == Key::V) {
     KeepComposition();
-    editor.Insert(Utf8::Decode(Clipboard::Get()));
+    AppendAll(Utf8::Decode(Clipboard::Get()));
   } else if (stroke.control && (key == Key::C || key == Key::X) && !password && !editor.Selection().empty()) {
     Clipboard::Set(Utf8::Encode(editor.Selection()));
     if (key == Key::X) editor.EraseTo(editor.Caret());
   }
 }
 
-void TextField::Submit() {
+void TextField::AppendAll(std::u32string_view text) {
+  for (const char32_t character : text) {
+    if (!integerOnly || (character >= U'0' && character <= U'9')) Append(character);
+  }
+}
+
+void TextField::Append(char32_t character) { editor.Insert({&character, 1}); }
+
+void TextField::OnSubmit() {
   KeepComposition();
   Ref<Control> following = next;
   if (!following && !onSubmit.HasHandlers()) {

@@ -34,6 +34,8 @@ class TextField : public Control {
   std::string Text() const;
   void SetText(std::string text);
   void Focus();
+  /// So that what is typed next replaces the whole text.
+  void SelectAll();
   void Unfocus();
   bool IsFocused() const { return focused; }
   /// Whether Enter ended the last edit.
@@ -50,12 +52,18 @@ class TextField : public Control {
   Picture::Highlight WantedHighlight() const override;
   void UpdateLook() override;
 
+  /// Takes one code point of committed text, typed or pasted, in place of the selection, unless it would not fit.
+  /// What the input method is still composing comes here only once it is committed by typing on.
+  virtual void Append(char32_t character);
+  /// Enter was pressed: the focus moves on and `onSubmit` is raised.
+  virtual void OnSubmit();
+
  private:
   /// Runs a change of the editor, shows it and tells the listeners.
   void Edit(const std::function<void()>& change);
   void PressEditingKey(const Keystroke& stroke);
   void KeepComposition();
-  void Submit();
+  void AppendAll(std::u32string_view text);
   void ShowText();
 
   LineEditor editor;

@@ -157,6 +157,45 @@ TEST_F(TextFieldTest, ALeftFieldKeepsItsSyllableAndTheNextGetsNoEcho) {
   EXPECT_EQ(other.Text(), "한");
 }
 
+/// Keeps what reaches the two hooks that a kind of field may take over.
+class HookedField final : public TextField {
+ public:
+  std::u32string appended;
+  int submits = 0;
+
+ protected:
+  void Append(char32_t character) override {
+    appended += character;
+    TextField::Append(character);
+  }
+  void OnSubmit() override {
+    ++submits;
+    TextField::OnSubmit();
+  }
+};
+
+TEST_F(TextFieldTest, EachCommittedCodePointGoesThroughAppendAndEnterThroughOnSubmit) {
+  HookedField& hooked = Panel("Hooked", {0, 200, 400, 100}).Add<HookedField>();
+  hooked.label = hooked.object.AddChild("Text").Add<Label>();
+  Tap("Hooked");
+  Commit("ab");
+  Compose("가");
+  EXPECT_EQ(hooked.appended, U"ab");
+  Commit("가");
+  Clipboard::Set("서울");
+  Press(Key::V, Key::LeftControl);
+  EXPECT_EQ(hooked.appended, U"ab가서울");
+  EXPECT_EQ(hooked.Text(), "ab가서울");
+  Hit(SDL_SCANCODE_RETURN);
+  EXPECT_EQ(hooked.submits, 1);
+  EXPECT_FALSE(hooked.IsFocused());
+
+  hooked.integerOnly = true;
+  Tap("Hooked");
+  Commit("1a2");
+  EXPECT_EQ(hooked.appended, U"ab가서울12");
+}
+
 TEST_F(TextFieldTest, TheLimitCountsSyllablesTypedComposedOrPasted) {
   field.maxLength = 3;
   Commit("가나");
