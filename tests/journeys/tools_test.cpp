@@ -124,6 +124,8 @@ TEST_F(GlbExportJourney, AnAdministratorReExportsASeededBuildingAndAPlainUserCan
   const std::string log = boss.LogText();
   EXPECT_THAT(log, HasSubstr("info Login Succeed"));
   EXPECT_THAT(log, testing::ContainsRegex("info [0-9]+ Bytes"));
+  // The mesh's byte count and the GLB's, each a bare number.
+  EXPECT_THAT(log, testing::ContainsRegex("info [0-9]+\n.*info [0-9]+\n"));
   EXPECT_THAT(log, testing::Not(HasSubstr("password123")));
 
   const std::optional<std::string> glb = StoredGlb(buildingId);
