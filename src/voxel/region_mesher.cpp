@@ -6,7 +6,12 @@ namespace vorn {
 
 RegionMesher::Result RegionMesher::Cut(const SliceOutlines& slice, const SliceOutlines::Loop& outline) {
   static constexpr int kRectangle[] = {0, 1, 2, 0, 2, 3};
-  if (outline.count == 4 && outline.nextHole == SliceOutlines::kNone) return {slice.PointsOf(outline), kRectangle};
+  if (outline.nextHole == SliceOutlines::kNone) {
+    if (outline.count == 4) return {slice.PointsOf(outline), kRectangle};
+    if (const std::span<const Vec2i> ring = slice.PointsOf(outline); PassesEachPointOnce(slice, ring)) {
+      return {ring, CutOrRecall(ring)};
+    }
+  }
 
   CollectCorners(slice, outline);
   JoinTouchingHoles();
@@ -71,6 +76,37 @@ void RegionMesher::NumberVertices() {
       points.push_back(corner.point);
     }
   }
+}
+
+bool RegionMesher::PassesEachPointOnce(const SliceOutlines& slice, std::span<const Vec2i> ring) {
+  if (seenIn.size() != slice.LatticeSize()) seenIn.assign(slice.LatticeSize(), 0);
+  if (++call == 0) {  // Wrapped round: the marks of long ago could be taken for this call's.
+    std::ranges::fill(seenIn, 0);
+    call = 1;
+  }
+  for (const Vec2i& point : ring) {
+    if (std::exchange(seenIn[slice.Off(point)], call) == call) return false;
+  }
+  return true;
+}
+
+/// One ring that passes each point once: its corners are its vertices, in order.
+std::span<const int> RegionMesher::CutOrRecall(std::span<const Vec2i> ring) {
+  const int count = static_cast<int>(ring.size());
+  shape.clear();
+  for (int i = 0; i < count; ++i) {
+    const Vec2i offset = ring[i] - ring[0];
+    shape.push_back(offset.x);
+    shape.push_back(offset.y * 2 + (i == count - 1));
+  }
+  const auto [known, isNew] = knownShapes.try_emplace(shape);
+  if (isNew) {
+    rings.clear();
+    for (int i = 0; i < count; ++i) rings.push_back({i, i + 1 == count ? 0 : i + 1});
+    const std::span<const int> triangles = triangulator.Cut(ring, rings);
+    known->second.assign(triangles.begin(), triangles.end());
+  }
+  return known->second;
 }
 
 std::span<const int> RegionMesher::CutOrRecall() {

@@ -37,10 +37,15 @@ class RegionMesher {
   void JoinTouchingHoles();
   void NumberVertices();
   std::span<const int> CutOrRecall();
+  /// Whether the ring, an outline with no holes, never comes back to a point, so that it needs no joining.
+  bool PassesEachPointOnce(const SliceOutlines& slice, std::span<const Vec2i> ring);
+  std::span<const int> CutOrRecall(std::span<const Vec2i> ring);
 
   std::vector<Corner> corners;
-  std::vector<int> ringStarts;  ///< The outline's first.
-  std::vector<int> cornerAt;    ///< By lattice point.
+  std::vector<int> ringStarts;   ///< The outline's first.
+  std::vector<int> cornerAt;     ///< By lattice point.
+  std::vector<uint32_t> seenIn;  ///< By lattice point: the last call whose ring passed it.
+  uint32_t call = 0;
   std::vector<Vec2i> points;
   std::vector<LatticeTriangulator::Corner> rings;
   LatticeTriangulator triangulator;

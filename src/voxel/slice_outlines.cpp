@@ -93,9 +93,11 @@ void SliceOutlines::Follow(int start, int side, int parent) {
 
   uint8_t* const bits = lattice.data();
   int* const leftLoops = leftSideLoop.data();
+  // The point's coordinates go along with its offset, which spares a division at every corner.
+  Vec2i where(start % pitch, start / pitch);
   for (int at = start;;) {
     // A point stays wherever edges of both directions meet, even another colour's: left out, it would leave a crack.
-    if ((bits[at] & kBothDirections) == kBothDirections) points.emplace_back(at % pitch, at / pitch);
+    if ((bits[at] & kBothDirections) == kBothDirections) points.push_back(where);
     const int step = runStep[side];
     const uint8_t taken = ~(1 << side);
     const bool left = side == BorderFace::kLeftSide;
@@ -103,11 +105,13 @@ void SliceOutlines::Follow(int start, int side, int parent) {
     if (left) leftLoops[at] = index;
     // Inside a run a point touches edges of one direction only, so no loop asks for its directions again: they go
     // now, and only the free sides of other loops stay. What is left at the end is the corners.
-    for (at += step; at != start && (bits[at] & kBothDirections) != kBothDirections; at += step) {
+    int run = 1;
+    for (at += step; at != start && (bits[at] & kBothDirections) != kBothDirections; at += step, ++run) {
       bits[at] &= taken & ~kBothDirections;
       if (left) leftLoops[at] = index;
     }
     if (at == start) break;
+    where += kRuns[side] * run;
 
     // Edges come from closed face boundaries, so one of the loop's colour always leaves the corner.
     for (const int next : kListOrderAtPoint) {
