@@ -1,6 +1,9 @@
 #include "voxel/border_faces.h"
 
 #include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vorn {
 namespace {
@@ -64,6 +67,26 @@ class BitGrid {
       }
     };
     int x = 0;
+#if defined(__SSE2__)
+    // Sixteen cells a step where the processor compares sixteen bytes at once. A step never crosses a word's end.
+    static_assert(kWordBits % 16 == 0);
+    const __m128i zero = _mm_setzero_si128();
+    const auto load = [](const uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+    const auto same = [](__m128i a, __m128i b) { return static_cast<Word>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b))); };
+    for (__m128i before = zero; x + 16 <= length; x += 16) {
+      const __m128i sixteen = load(cells + x);
+      const __m128i previous = _mm_or_si128(_mm_slli_si128(sixteen, 1), _mm_srli_si128(before, 15));
+      before = sixteen;
+      const Word occupied = ~same(sixteen, zero) & 0xFFFF;
+      if (!occupied) continue;
+      CellBits& target = row[x / kWordBits];
+      const int shift = x % kWordBits;
+      target.occupied |= occupied << shift;
+      target.likePrevious[0] |= (occupied & same(sixteen, previous)) << shift;
+      target.likePrevious[1] |= (occupied & same(sixteen, load(below + x))) << shift;
+      target.likePrevious[2] |= (occupied & same(sixteen, load(behind + x))) << shift;
+    }
+#endif
     for (; x + 8 <= length; x += 8) add(x, LoadEight);
     for (; x < length; ++x) add(x, [](const uint8_t* cell) { return Word{*cell}; });
   }
