@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 #include "platform/math/triangulate.h"
 #include "voxel/slice_outlines.h"
@@ -49,8 +49,18 @@ class RegionMesher {
   std::vector<Vec2i> points;
   std::vector<LatticeTriangulator::Corner> rings;
   LatticeTriangulator triangulator;
-  std::u16string shape;
-  std::unordered_map<std::u16string, std::vector<int>> knownShapes;
+  std::span<const int> Recall(auto cut);
+
+  /// A shape met before, by where its key and triangles lie in the lists below.
+  struct KnownShape {
+    uint64_t hash = 0;
+    int key = 0, keyLength = 0, triangles = 0, triangleCount = 0;
+  };
+  std::vector<int32_t> shape;  ///< The key of the shape at hand.
+  std::vector<KnownShape> known;
+  std::vector<int32_t> knownKeys;
+  std::vector<int> knownTriangles;
+  std::vector<int> slots;  ///< Into `known`, or kNone.
 };
 
 }  // namespace vorn
