@@ -16,8 +16,10 @@ add_library(Navigation INTERFACE IMPORTED)
 target_include_directories(Navigation SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(Navigation INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
 
-set(VORN_LIBRARIES_platform PkgConfig::PLATFORM Navigation mcrypt gmp mpfr)
+set(VORN_LIBRARIES_platform PkgConfig::PLATFORM Navigation mcrypt)
 set(VORN_LIBRARIES_server PkgConfig::SERVER SQLiteCpp)
+# The tests check the game's triangulation against CGAL's, which needs these; the programs do not.
+set(VORN_LIBRARIES_tests gmp mpfr)
 
 # SDL's package also asks for feature macros that the precompiled header has already settled.
 set_property(TARGET PkgConfig::PLATFORM PROPERTY INTERFACE_COMPILE_OPTIONS -DSPDLOG_COMPILED_LIB -DSPDLOG_FMT_EXTERNAL)

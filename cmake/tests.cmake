@@ -18,7 +18,7 @@ file(GLOB sources CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(test_support STATIC ${sources})
 target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC vorn_server GTest::gmock
-                      ${VORN_LIBRARIES_platform} ${VORN_LIBRARIES_server})
+                      ${VORN_LIBRARIES_platform} ${VORN_LIBRARIES_server} ${VORN_LIBRARIES_tests})
 vorn_precompile(test_support)
 
 if(VORN_FLAVOUR STREQUAL "fuzz")

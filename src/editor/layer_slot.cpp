@@ -68,6 +68,7 @@ void LayerSlot::ChangeName() {
   m_InputName->object.SetActive(true);
   if (m_TextName) m_TextName->object.SetActive(false);
   m_InputName->Focus();
+  m_InputName->SelectAll();
 }
 
 void LayerSlot::EndEditName() {

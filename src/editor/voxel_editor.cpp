@@ -48,6 +48,17 @@ std::optional<int> ParseSide(const Ref<TextField>& field) {
 
 // --- Start and frame --------------------------------------------------------------------------------------------
 
+void VoxelEditor::OnCreate() {
+  // Developer entries, for scripts: `call VoxelEditor TestSave`.
+  AddCommand("Export", &VoxelEditor::Export);
+  AddCommand("ExportAll", &VoxelEditor::ExportAll);
+  AddCommand("ExportExterror", &VoxelEditor::ExportExterror);
+  AddCommand("TestSave", &VoxelEditor::TestSave);
+  AddCommand("SetPositionThumbnailCamera", &VoxelEditor::SetPositionThumbnailCamera);
+  AddCommand("Undo", &VoxelEditor::Undo);
+  AddCommand("Redo", &VoxelEditor::Redo);
+}
+
 void VoxelEditor::OnStart() {
   if (m_LayerListRoot) {
     for (Object* placeholder : m_LayerListRoot->Children()) placeholder->DestroyNow();
@@ -129,13 +140,14 @@ void VoxelEditor::UpdateLayerOrder() {
 }
 
 void VoxelEditor::ClickAddLayer() {
-  if (m_LayerSlot.size() >= kMaxLayers) return;
+  // A record taken mid-gesture would mix the preview into the history.
+  if (Busy() || m_LayerSlot.size() >= kMaxLayers) return;
   AddLayer("Layer#" + std::to_string(m_LayerSeq + 1), m_Width, m_Height, m_Depth, -1);
   SaveRecord();
 }
 
 void VoxelEditor::ClickRemoveLayer() {
-  if (m_LayerSlot.size() <= 1) return;
+  if (Busy() || m_LayerSlot.size() <= 1) return;
   const int index = SelectedIndex();
   if (index < 0) return;
   Ref<LayerSlot> removed = m_LayerSlot[index];
@@ -147,7 +159,7 @@ void VoxelEditor::ClickRemoveLayer() {
 
 void VoxelEditor::ClickMoveUpLayer() {
   const int index = SelectedIndex();
-  if (index <= 0) return;
+  if (Busy() || index <= 0) return;
   std::swap(m_LayerSlot[index], m_LayerSlot[index - 1]);
   UpdateLayerOrder();
   SaveRecord();
@@ -155,7 +167,7 @@ void VoxelEditor::ClickMoveUpLayer() {
 
 void VoxelEditor::ClickMoveDownLayer() {
   const int index = SelectedIndex();
-  if (index < 0 || index + 1 >= static_cast<int>(m_LayerSlot.size())) return;
+  if (Busy() || index < 0 || index + 1 >= static_cast<int>(m_LayerSlot.size())) return;
   std::swap(m_LayerSlot[index], m_LayerSlot[index + 1]);
   UpdateLayerOrder();
   SaveRecord();
@@ -204,6 +216,9 @@ uint8_t VoxelEditor::ReadColor(int x, int y, int z) const {
 }
 
 void VoxelEditor::Clear() {
+  if (m_PasteSelection && m_Voxel) m_Voxel->SetColliderFreeMode(false);
+  m_State = State::Idle;
+  m_PasteSelection = false;
   while (m_LayerSlot.size() > 1) {
     m_LayerSlot.back()->object.DestroyNow();
     m_LayerSlot.pop_back();
@@ -219,10 +234,14 @@ void VoxelEditor::Clear() {
 }
 
 void VoxelEditor::ClickBoxUpgrade() {
+  if (Busy()) return;
   const auto width = ParseSide(m_InputBoxHorizontal), depth = ParseSide(m_InputBoxVertical),
              height = ParseSide(m_InputBoxHeight);
-  if (!width || !depth || !height || *width <= 0 || *depth <= 0 || *height <= 0) return;
-  const int W = std::min(*width, kMaxSide), H = std::min(*height, kMaxSide), D = std::min(*depth, kMaxSide);
+  // A side outside 1 to kMaxSide changes nothing, so that no size wraps in the stored document.
+  for (const auto& side : {width, depth, height}) {
+    if (!side || *side <= 0 || *side > kMaxSide) return;
+  }
+  const int W = *width, H = *height, D = *depth;
   if (W == m_Width && H == m_Height && D == m_Depth) return;
   const Bound old{Vec3i(0), {m_Width, m_Height, m_Depth}};
   const Vec3i shift((W - m_Width) / 2, 0, (D - m_Depth) / 2);

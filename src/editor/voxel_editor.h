@@ -202,6 +202,9 @@ class VoxelEditor : public Component {
   void OnTouchMove(int fingerid, Vec2 mouseposition);
   void OnTouchUp(int fingerid, Vec2 mouseposition);
   void OnTouchSelect(Vec2 mouseposition);
+  /// What a drag of DrawBox, EraseBox or PaintColor does when the pointer reaches another cell: the box from the start
+  /// cell to this one, drawn over the last record.
+  void DragBoxTo(Vec3i cell);
   void SetState(State state) { m_State = state; }
   bool PickRay(const Ray& mouseray, Vec3& localpos, Vec3& normal) const;
   static Vec3 Intersection(const Plane& plane, Vec3 origin, Vec3 direction);
@@ -251,8 +254,9 @@ class VoxelEditor : public Component {
   void Load(const std::string& url, std::function<void(bool)> loaded = {});
   /// False, with the editor as it was, for a document that fails the reader's checks.
   bool Load(ByteSpan data);
-  /// The open document as version 4, with the picture panels that can be saved.
-  Bytes WriteDocument() const;
+  /// The open document as version 4, with the picture panels that can be saved. With `merged`, each layer read also
+  /// goes into that block of the box, later layers over earlier ones, so that a save reads every layer once.
+  Bytes WriteDocument(Bytes* merged = nullptr) const;
   /// Every layer read in list order into one block, later layers over earlier ones.
   Bytes MergedBlock() const;
 
@@ -260,6 +264,7 @@ class VoxelEditor : public Component {
   void PlaceView();
 
  private:
+  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
   void OnLateFrame() override;

@@ -62,7 +62,7 @@ bool VoxelEditor::Load(ByteSpan data) {
   return true;
 }
 
-Bytes VoxelEditor::WriteDocument() const {
+Bytes VoxelEditor::WriteDocument(Bytes* merged) const {
   VoxelDocument document;
   document.size = {m_Width, m_Height, m_Depth};
   const Bound box{Vec3i(0), document.size};
@@ -71,6 +71,12 @@ Bytes VoxelEditor::WriteDocument() const {
     std::ranges::fill(block, 0);
     slot->GetVoxel()->ReadColorBlock(block, box);
     document.layers.push_back(VoxelDocument::MakeLayer(slot->Name(), block));
+    if (merged) {
+      merged->resize(block.size());
+      for (size_t i = 0; i < block.size(); ++i) {
+        if (block[i]) (*merged)[i] = block[i];
+      }
+    }
   }
   if (const Ref<VoxelEditorManager> manager = VoxelEditorManager::InstIfAny()) {
     for (const auto& panel : manager->vornLinkObjects) {

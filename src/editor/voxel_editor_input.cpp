@@ -418,10 +418,7 @@ void VoxelEditor::OnTouchMove(int, Vec2 mouseposition) {
         if (const uint8_t c = ReadColor(cell.x, cell.y, cell.z)) SelectColor(c);
         return;
       }
-      const Vec3i cell = CellOf(p, n, m_EditMode == EditMode::DrawBox ? 0.5f : -0.5f);
-      if (cell == Vec3i(m_TouchPos[3], m_TouchPos[4], m_TouchPos[5])) return;
-      for (int i = 0; i < 3; ++i) m_TouchPos[i + 3] = cell[i];
-      ApplyBox();
+      DragBoxTo(CellOf(p, n, m_EditMode == EditMode::DrawBox ? 0.5f : -0.5f));
       return;
     }
     case State::RotateCamera:
@@ -442,6 +439,12 @@ void VoxelEditor::OnTouchMove(int, Vec2 mouseposition) {
       return;
     default: return;
   }
+}
+
+void VoxelEditor::DragBoxTo(Vec3i cell) {
+  if (cell == Vec3i(m_TouchPos[3], m_TouchPos[4], m_TouchPos[5])) return;
+  for (int i = 0; i < 3; ++i) m_TouchPos[i + 3] = cell[i];
+  ApplyBox();
 }
 
 void VoxelEditor::ApplyBox() {

@@ -38,9 +38,10 @@ void PlaceThumbnailCamera(Object& pivot, const Bounds& bounds) {
 
 VoxelEditor::SaveFiles VoxelEditor::BuildFiles() {
   SaveFiles files;
-  files.original = WriteDocument();
+  Bytes merged(static_cast<size_t>(m_Width) * m_Height * m_Depth, 0);
+  files.original = WriteDocument(&merged);
   VoxelBuilder builder;
-  builder.Build(MergedBlock(), m_Width, m_Height, m_Depth);
+  builder.Build(merged, m_Width, m_Height, m_Depth);
   files.optimized = builder.ExportBin(m_Color);
   // The panel sections that the document carries follow the mesh, as a building reads them.
   const auto document = VoxelDocument::Parse(files.original);

@@ -4,6 +4,7 @@
 #include "core/build_settings.h"
 #include "editor/voxel_editor.h"
 #include "platform/device/device.h"
+#include "platform/log/log.h"
 #include "platform/render/texture.h"
 #include "platform/storage/utf8.h"
 
@@ -69,7 +70,9 @@ void VoxelDataSlot::Share(const std::vector<std::string>& VoxelID) {
 
 void VoxelDataSlot::ViewinWebsite(const std::vector<std::string>& VoxelID) {
   if (VoxelID.size() < 2) return;
-  Device::OpenUrl(WebViewerUrl(VoxelID[1]));
+  const std::string url = WebViewerUrl(VoxelID[1]);
+  Log::Info("voxel Web view of {}: {}", VoxelID[0], url);
+  Device::OpenUrl(url);
 }
 
 // --- The menu ---------------------------------------------------------------------------------------------------

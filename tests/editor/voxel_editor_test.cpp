@@ -137,12 +137,12 @@ TEST_F(VoxelEditorTest, ResizesAroundTheMiddleAndForgetsTheOldSelection) {
   EXPECT_EQ(Layer().ReadColor({0, 0, 0}), 4);
   resize(50);
   EXPECT_EQ(Filled(), 50);
-  for (const std::string bad : {"0", "", "x", "-3"}) {
+  for (const std::string bad : {"0", "", "x", "-3", "257", "99999999999"}) {
     Editor().m_InputBoxHorizontal->SetText(bad);
     Editor().ClickBoxUpgrade();
     EXPECT_EQ(Layer().Size().x, 50) << bad;
   }
-  resize(400);
+  resize(VoxelEditor::kMaxSide);
   EXPECT_EQ(Layer().Size().x, VoxelEditor::kMaxSide);
 }
 
@@ -202,6 +202,14 @@ TEST_F(VoxelEditorTest, ADragPreviewsABoxThatOneUndoTakesAwayAndTheKeysWaitMeanw
   Press(Key::Z, Key::LeftControl);
   EXPECT_EQ(Filled(), 5);
   EXPECT_EQ(static_cast<int>(Editor().m_Record.size()), records);
+  // Nor does a paste or a layer button take a record of the preview.
+  Layer().SelectArea({{48, 0, 30}, {5, 1, 1}});
+  Editor().Copy();
+  Editor().Paste();
+  EXPECT_FALSE(Editor().m_PasteSelection);
+  Editor().ClickAddLayer();
+  EXPECT_EQ(Names().size(), 1u);
+  EXPECT_EQ(static_cast<int>(Editor().m_Record.size()), records);
   Editor().OnTouchUp(0, ScreenOf(to));
   EXPECT_EQ(Filled(), 5);
   Press(Key::Z, Key::LeftControl);
@@ -236,6 +244,70 @@ TEST_F(VoxelEditorTest, ASelectionMovedPastTheFarFaceComesBackAtTheNearOne) {
   EXPECT_EQ(Filled(), 2);
 }
 
+TEST_F(VoxelEditorTest, PullingAFaceOutByThreeCellsAddsTwoLayersAndPushingInRemovesTheFace) {
+  Layer().SetSize(20, 20, 20);
+  Editor().m_Width = Editor().m_Height = Editor().m_Depth = 20;
+  Editor().PlaceView();
+  Layer().DrawBox({{8, 0, 8}, {3, 1, 3}}, 5);
+  Layer().RefreshMesh();
+  Editor().SaveRecord();
+  Editor().EditToggle(Mode::Extrude);
+  Editor().m_CameraRotation = {0, 0};
+  Step();
+  const Vec3 top(9.5f, 1, 9.5f);
+  Gesture({top, top + Vec3(0, 3.5f, 0)});
+  EXPECT_EQ(Filled(), 9 * 3);
+  EXPECT_EQ(Layer().ReadColor({9, 2, 9}), 5);
+  Editor().Undo();
+  EXPECT_EQ(Filled(), 9);
+  Gesture({top, top - Vec3(0, 1.5f, 0)});
+  EXPECT_EQ(Filled(), 0);
+}
+
+TEST_F(VoxelEditorTest, AQuickTapOnTheSelectedRowRenamesAndALongPressOnlySelects) {
+  Editor().ClickAddLayer();
+  Step();
+  const auto centre = [&](int row) {
+    const UiRect& rect = *Editor().m_LayerSlot[row]->ButtonRect();
+    const Rect local = rect.LocalRect();
+    return rect.LocalToScreen(local.Min() + Vec2(local.width, local.height) / 2.0f);
+  };
+  const auto renaming = [&](int row) { return Editor().m_LayerSlot[row]->m_InputName->object.ActiveSelf(); };
+  const auto press = [&](int row, int moves) {
+    Editor().OnTouchDown(0, centre(row));
+    for (int i = 0; i < moves; ++i) Editor().OnTouchMove(0, centre(row));
+    Editor().OnTouchUp(0, centre(row));
+  };
+  press(0, 0);
+  EXPECT_EQ(Editor().m_SelectLayer, 0);
+  EXPECT_FALSE(renaming(0));
+  press(1, 12);
+  EXPECT_EQ(Editor().m_SelectLayer, 1);
+  press(1, 12);
+  EXPECT_FALSE(renaming(1));
+  press(1, 0);
+  EXPECT_TRUE(renaming(1));
+  // A drag off the row drops the press.
+  Editor().OnTouchDown(0, centre(0));
+  Editor().OnTouchMove(0, centre(0) + Vec2(0, 40));
+  EXPECT_EQ(Editor().m_State, VoxelEditor::State::Idle);
+}
+
+TEST_F(VoxelEditorTest, TheSavedMeshTakesTheLaterLayerWhereTheyMeetAndHiddenLayersToo) {
+  Layer().DrawBox({{0, 0, 0}, {2, 1, 1}}, 7);
+  Editor().ClickAddLayer();
+  Layer().DrawBox({{1, 0, 0}, {2, 1, 1}}, 9);
+  Editor().m_LayerSlot[1]->ClickVisible();
+  EXPECT_FALSE(Layer().object.ActiveSelf());
+  const Bytes merged = Editor().MergedBlock();
+  EXPECT_EQ(merged[0], 7);
+  EXPECT_EQ(merged[1], 9);
+  EXPECT_EQ(merged[2], 9);
+  Bytes written;
+  Editor().WriteDocument(&written);
+  EXPECT_EQ(written, merged);
+}
+
 TEST_F(VoxelEditorTest, ASaveAsThatTheBackEndRefusesShowsTheNoticeAndAddsNothing) {
   ServerManager& server = *ServerManager::Inst();
   server.isLogined = true;
@@ -250,6 +322,18 @@ TEST_F(VoxelEditorTest, ASaveAsThatTheBackEndRefusesShowsTheNoticeAndAddsNothing
   Step(5);
   for (const auto& request : listener.TakeRequests()) EXPECT_EQ(request.target.find("/glb"), std::string::npos);
   EXPECT_EQ(menu->titleLabel->text, VoxelEditorTopMenuViewController::kNewTitle);
+}
+
+TEST_F(VoxelEditorTest, UploadFilePostsTheBytesAsTheUploadField) {
+  listener.Answer("/upload", {.body = "ok"});
+  Routine routine = Editor().UploadFile(listener.Address() + "/upload", "tower.glb", {1, 2, 3});
+  RoutineHandle running = Editor().Start(std::move(routine));
+  ASSERT_TRUE(StepUntil([&] { return listener.RequestCount() > 0 && !running.Running(); }));
+  const auto requests = listener.TakeRequests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_NE(requests[0].body.find("name=\"upload_file\"; filename=\"tower.glb\""), std::string::npos);
+  EXPECT_NE(requests[0].body.find(std::string("\x01\x02\x03", 3)), std::string::npos);
 }
 
 }  // namespace

@@ -55,6 +55,13 @@ void TextField::KeepComposition() {
   TextEntry::KeepComposition(Utf8::Encode(composition));
 }
 
+void TextField::SelectAll() {
+  Edit([&] {
+    editor.MoveTo(0, false);
+    editor.MoveTo(editor.Length(), true);
+  });
+}
+
 void TextField::OnSelected(bool selected) {
   if (std::exchange(focused, selected) == selected) return;
   KeepComposition();

@@ -34,6 +34,8 @@ class TextField : public Control {
   std::string Text() const;
   void SetText(std::string text);
   void Focus();
+  /// So that what is typed next replaces the whole text.
+  void SelectAll();
   void Unfocus();
   bool IsFocused() const { return focused; }
   /// Whether Enter ended the last edit.

@@ -53,6 +53,8 @@ void BuildLoadTestScene() {
   Object& panel = Place(HudPanel(canvas, "Status"), Anchor::TopLeft, Vec2(theme::kMargin), {520, 0});
   auto& dummy = Object::Create("RelmoDummy").Add<RelmoDummy>();
   dummy.Info = Strong(panel, {});
+  // Until the first room is joined; the status that replaces it is the same in both languages.
+  dummy.Info->text = Localized{.ko = "방에 들어가는 중…", .en = "Joining a test room…"}.Get();
 }
 
 }  // namespace vorn

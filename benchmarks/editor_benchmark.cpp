@@ -1,0 +1,128 @@
+// The voxel editor's own steps, on layers that hold a whole tower: dragging a box, undo and redo, saving and opening.
+
+#include <benchmark/benchmark.h>
+
+#include "core/scene_names.h"
+#include "editor/layer_slot.h"
+#include "editor/voxel_editor.h"
+#include "platform/device/device.h"
+#include "platform/device/screen.h"
+#include "platform/log/log.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scenes.h"
+#include "scenes/editor/editor_parts.h"
+#include "scenes/player/player_parts.h"
+#include "scenes/voxel/voxel_catalogue.h"
+#include "support/temp_folder.h"
+
+namespace vorn {
+namespace {
+
+constexpr int kTowerLayers = 4;
+
+/// The tower of voxel_benchmark: 20 floors with ledges, pillars and framed windows, filling the editor's box.
+uint8_t TowerAt(Vec3i cell) {
+  const Vec3i inset = glm::min(cell, 99 - cell);
+  const int depth = std::min(inset.x, inset.z), along = inset.x < inset.z ? cell.z : cell.x;
+  const int row = cell.y % 10, column = (along + 5) % 10;
+  if (row == 0 || cell.y == 199) return 3;
+  if (depth > 4) return cell.x % 25 == 12 && cell.z % 25 == 12 ? 4 : 0;
+  const bool bay = along >= 5 && along < 95;
+  const bool frame = bay && row >= 2 && row <= 8 && column >= 2 && column <= 7;
+  const bool glass = frame && row > 2 && row < 8 && column > 2 && column < 7;
+  if (glass) return depth == 3 ? 81 + (cell.y / 10 * 7 + (along + 5) / 10 * 3) % 5 : 0;
+  if (frame) return depth >= 1 ? 1 : 0;
+  return depth >= 2 ? 78 : 0;
+}
+
+/// The editor scene, headless, with `layers` layers that each hold the tower.
+class TowerEditor {
+ public:
+  explicit TowerEditor(int layers) {
+    Log::SetTerminalLevel(LogLevel::Warning);
+    Device::Configure({.dataFolder = profile.path, .headless = true});
+    Screen::Open(true);
+    RegisterVoxelTemplates();
+    RegisterAvatarTemplates();
+    RegisterVoxelEditor();
+    Scenes::LoadNow(kVoxelEditorScene);
+    Runtime::Step(0);
+    editor = Object::FindOfType<VoxelEditor>().Get();
+    // The thumbnail's two renders are measured on their own; these cases leave them out.
+    editor->thumbnailScreenShot = {};
+    const Bound box{Vec3i(0), {100, 200, 100}};
+    Bytes tower(box.Volume());
+    box.ForEach([&, at = tower.data()](Vec3i cell) mutable { *at++ = TowerAt(cell); });
+    for (int i = 0; i < layers; ++i) {
+      if (i > 0) editor->ClickAddLayer();
+      editor->m_Voxel->WriteColor(box, tower);
+      editor->m_Voxel->RefreshMesh();
+    }
+    editor->SaveRecord();
+  }
+  ~TowerEditor() {
+    Runtime::Shutdown();
+    Screen::Close();
+  }
+
+  TempFolder profile;
+  VoxelEditor* editor = nullptr;
+};
+
+/// A step of a drag on the front wall: back to the record, a 20 x 20 x 21 box drawn, and the leaves of this and the
+/// last step remeshed. The end alternates between two cells, as a pointer that moves does.
+void BoxDragStep(benchmark::State& state) {
+  TowerEditor scene(1);
+  VoxelEditor& editor = *scene.editor;
+  editor.EditToggle(VoxelEditor::EditMode::DrawBox);
+  editor.FlushRecord();
+  editor.m_Voxel->Ready(true);
+  editor.m_Voxel->SetColliderFreeMode(true);
+  editor.m_State = VoxelEditor::State::DrawBox;
+  editor.m_TouchPos = {40, 90, 0, 40, 90, 0};
+  bool wide = false;
+  for (auto _ : state) editor.DragBoxTo((wide = !wide) ? Vec3i(59, 109, 20) : Vec3i(60, 110, 20));
+}
+BENCHMARK(BoxDragStep)->Unit(benchmark::kMillisecond);
+
+/// One undo and one redo of a box in a document of four tower layers; the time is of the pair.
+void UndoRedoOneBox(benchmark::State& state) {
+  TowerEditor scene(kTowerLayers);
+  VoxelEditor& editor = *scene.editor;
+  editor.m_Voxel->DrawBox({{40, 90, 0}, {20, 20, 21}}, 5);
+  editor.m_Voxel->FlushMesh(true);
+  editor.SaveRecord();
+  for (auto _ : state) {
+    editor.Undo();
+    editor.Redo();
+  }
+}
+BENCHMARK(UndoRedoOneBox)->Unit(benchmark::kMillisecond);
+
+/// The document, the merged mesh and its optimised data of four tower layers, renders aside.
+void SaveFiles(benchmark::State& state) {
+  TowerEditor scene(kTowerLayers);
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const auto files = scene.editor->BuildFiles();
+    bytes = files.original.size() + files.optimized.size();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(SaveFiles)->Unit(benchmark::kMillisecond);
+
+/// Opening that document: every layer decoded, written and meshed.
+void OpenDocument(benchmark::State& state) {
+  TowerEditor scene(kTowerLayers);
+  const Bytes document = scene.editor->WriteDocument();
+  for (auto _ : state) {
+    if (!scene.editor->Load(document)) state.SkipWithError("the document was refused");
+  }
+  state.counters["bytes"] = static_cast<double>(document.size());
+}
+BENCHMARK(OpenDocument)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vorn
+
+BENCHMARK_MAIN();
