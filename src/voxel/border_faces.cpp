@@ -1,9 +1,8 @@
 #include "voxel/border_faces.h"
 
 #include <bit>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+
+#include "platform/math/byte_lanes.h"
 
 namespace vorn {
 namespace {
@@ -67,26 +66,22 @@ class BitGrid {
       }
     };
     int x = 0;
-#if defined(__SSE2__)
-    // Sixteen cells a step where the processor compares sixteen bytes at once. A step never crosses a word's end.
+    // Sixteen cells a step, compared all at once. A step never crosses a word's end.
     static_assert(kWordBits % 16 == 0);
-    const __m128i zero = _mm_setzero_si128();
-    const auto load = [](const uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
-    const auto same = [](__m128i a, __m128i b) { return static_cast<Word>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b))); };
-    for (__m128i before = zero; x + 16 <= length; x += 16) {
-      const __m128i sixteen = load(cells + x);
-      const __m128i previous = _mm_or_si128(_mm_slli_si128(sixteen, 1), _mm_srli_si128(before, 15));
+    const ByteLanes zero{};
+    for (ByteLanes before = zero; x + 16 <= length; x += 16) {
+      const ByteLanes sixteen = LoadLanes(cells + x);
+      const ByteLanes previous = ShiftedIn(before, sixteen);
       before = sixteen;
-      const Word occupied = ~same(sixteen, zero) & 0xFFFF;
+      const Word occupied = ~EqualLanes(sixteen, zero) & 0xFFFF;
       if (!occupied) continue;
       CellBits& target = row[x / kWordBits];
       const int shift = x % kWordBits;
       target.occupied |= occupied << shift;
-      target.likePrevious[0] |= (occupied & same(sixteen, previous)) << shift;
-      target.likePrevious[1] |= (occupied & same(sixteen, load(below + x))) << shift;
-      target.likePrevious[2] |= (occupied & same(sixteen, load(behind + x))) << shift;
+      target.likePrevious[0] |= (occupied & EqualLanes(sixteen, previous)) << shift;
+      target.likePrevious[1] |= (occupied & EqualLanes(sixteen, LoadLanes(below + x))) << shift;
+      target.likePrevious[2] |= (occupied & EqualLanes(sixteen, LoadLanes(behind + x))) << shift;
     }
-#endif
     for (; x + 8 <= length; x += 8) add(x, LoadEight);
     for (; x < length; ++x) add(x, [](const uint8_t* cell) { return Word{*cell}; });
   }
