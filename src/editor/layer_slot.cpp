@@ -20,6 +20,7 @@ void LayerSlot::Load(const std::string& layername, int layer, Voxel& voxel, Voxe
   m_Voxel = voxel;
   m_VoxelEditor = voxeleditor;
   m_Layer = layer;
+  m_Visible = true;
   SetName(layername);
   if (m_ViewMark) m_ViewMark->SetActive(true);
   if (m_InteriorMark) m_InteriorMark->SetActive(m_Interior);

@@ -76,8 +76,8 @@ void Voxel::ReleaseMesh(KdNode& leaf) {
 }
 
 void Voxel::UpdateMesh(KdNode& leaf, int clipHeight) {
-  const MeshData& faces = mesher.Build(*this, leaf, clipHeight);
-  ApplyMesh(leaf, faces.positions.empty() ? nullptr : Mesh::Make(faces));
+  MeshData faces = mesher.Build(*this, leaf, clipHeight);
+  ApplyMesh(leaf, faces.positions.empty() ? nullptr : Mesh::Make(std::move(faces)));
 }
 
 void Voxel::ApplyMesh(KdNode& leaf, MeshPtr mesh) {
