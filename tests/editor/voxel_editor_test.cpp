@@ -244,6 +244,110 @@ TEST_F(VoxelEditorTest, ASelectionMovedPastTheFarFaceComesBackAtTheNearOne) {
   EXPECT_EQ(Filled(), 2);
 }
 
+/// Editors of a 20-voxel box, for the tools that work on a few voxels.
+class SmallBoxTest : public VoxelEditorTest {
+ protected:
+  SmallBoxTest() {
+    Layer().SetSize(20, 20, 20);
+    Editor().m_Width = Editor().m_Height = Editor().m_Depth = 20;
+    Editor().PlaceView();
+    Editor().SaveRecord();
+  }
+  int Records() const { return static_cast<int>(editor->m_Record.size()); }
+};
+
+TEST_F(SmallBoxTest, AVolumeSelectionTakesTheFloorThenTheHeightAndShrinksToWhatItHolds) {
+  Layer().DrawBox({{5, 0, 5}, {3, 3, 3}}, 9);
+  Layer().RefreshMesh();
+  Editor().SaveRecord();
+  Editor().EditToggle(Mode::Select);
+  Editor().ClickRectMode(1);
+  Editor().m_CameraRotation = {0, 60};
+  Step();
+  const int records = Records();
+  Editor().OnTouchDown(0, ScreenOf({4.5f, 0, 4.5f}));
+  ASSERT_EQ(Editor().m_State, VoxelEditor::State::SelectVolume);
+  Editor().OnTouchMove(0, ScreenOf({8.5f, 0, 8.5f}));
+  Editor().OnTouchUp(0, ScreenOf({8.5f, 0, 8.5f}));
+  ASSERT_EQ(Editor().m_State, VoxelEditor::State::SelectVolumeHeight);
+  Editor().OnTouchSelect(ScreenOf({8.5f, 5.5f, 8.5f}));
+  EXPECT_EQ(Layer().ReadSelection()->bound, Bound({4, 0, 4}, {5, 6, 5}));
+  EXPECT_EQ(Records(), records);
+  // The next press ends it.
+  Editor().OnTouchDown(0, ScreenOf({1.5f, 0, 1.5f}));
+  EXPECT_EQ(Editor().m_State, VoxelEditor::State::Idle);
+  EXPECT_EQ(Layer().ReadSelection()->bound, Bound({5, 0, 5}, {3, 3, 3}));
+  EXPECT_FALSE(Editor().m_SelectVolume->ActiveSelf());
+  EXPECT_TRUE(Editor().m_CopyBtn->interactable);
+  EXPECT_EQ(Records(), records + 1);
+}
+
+TEST_F(SmallBoxTest, APastePreviewFollowsThePointerIgnoresTheShortcutsAndOneUndoTakesItAway) {
+  Layer().DrawBox({{2, 0, 2}, {2, 1, 1}}, 9);
+  Layer().SelectArea({{2, 0, 2}, {2, 1, 1}});
+  Layer().RefreshMesh();
+  Editor().SaveRecord();
+  Editor().m_CameraRotation = {0, 60};
+  Editor().Copy();
+  Editor().Paste();
+  ASSERT_TRUE(Editor().m_PasteSelection);
+  const int records = Records();
+  InputFeed::MouseMove(ScreenOf({10.5f, 0, 10.5f}));
+  Step();
+  EXPECT_EQ(Filled(), 4);
+  InputFeed::MouseMove(ScreenOf({14.5f, 0, 10.5f}));
+  Step();
+  EXPECT_EQ(Filled(), 4);
+  EXPECT_EQ(Layer().ReadColor({14, 0, 10}), 9);
+  EXPECT_EQ(Layer().ReadColor({10, 0, 10}), 0);
+  // Neither a second paste nor undo breaks in: the preview and its leaves stay as they are.
+  for (const Key key : {Key::V, Key::Z, Key::Y}) {
+    Press(key, Key::LeftControl);
+    EXPECT_TRUE(Editor().m_PasteSelection);
+    EXPECT_EQ(Filled(), 4);
+    EXPECT_EQ(Records(), records);
+  }
+  Editor().OnTouchDown(0, ScreenOf({14.5f, 0, 10.5f}));
+  EXPECT_FALSE(Editor().m_PasteSelection);
+  EXPECT_EQ(Records(), records + 1);
+  Editor().Undo();
+  EXPECT_EQ(Filled(), 2);
+}
+
+TEST_F(SmallBoxTest, MirrorAndRotateTurnTheSelectionInItsBoxAndRecordEvenWithoutOne) {
+  // An L: two voxels along x and one behind the first.
+  Layer().DrawBox({{4, 0, 4}, {1, 1, 1}}, 9);
+  Layer().DrawBox({{5, 0, 4}, {1, 1, 1}}, 10);
+  Layer().DrawBox({{4, 0, 5}, {1, 1, 1}}, 11);
+  Layer().SelectArea({{4, 0, 4}, {2, 1, 2}});
+  Editor().SaveRecord();
+  Editor().ClickMirror(0);
+  EXPECT_EQ(Layer().ReadColor({5, 0, 4}), 9);
+  EXPECT_EQ(Layer().ReadColor({4, 0, 4}), 10);
+  EXPECT_EQ(Layer().ReadColor({5, 0, 5}), 11);
+  EXPECT_EQ(Layer().ReadColor({4, 0, 5}), 0);
+  Editor().ClickRotate(1);
+  Editor().ClickRotate(1);
+  // Two quarter turns: the mirror image turned half round, which is the first mirrored along z.
+  EXPECT_EQ(Layer().ReadColor({4, 0, 5}), 9);
+  EXPECT_EQ(Layer().ReadColor({5, 0, 5}), 10);
+  EXPECT_EQ(Layer().ReadColor({4, 0, 4}), 11);
+  EXPECT_EQ(Filled(), 3);
+  Editor().Undo();
+  Editor().Undo();
+  Editor().Undo();
+  EXPECT_EQ(Layer().ReadColor({4, 0, 4}), 9);
+  EXPECT_EQ(Layer().ReadColor({4, 0, 5}), 11);
+
+  Layer().m_Select.reset();
+  const int position = Editor().m_RecordPosition;
+  Editor().ClickMirror(1);
+  Editor().ClickRotate(-1);
+  EXPECT_EQ(Editor().m_RecordPosition, position + 2);
+  EXPECT_EQ(Records(), position + 3);
+  EXPECT_EQ(Filled(), 3);
+}
+
 TEST_F(VoxelEditorTest, PullingAFaceOutByThreeCellsAddsTwoLayersAndPushingInRemovesTheFace) {
   Layer().SetSize(20, 20, 20);
   Editor().m_Width = Editor().m_Height = Editor().m_Depth = 20;
