@@ -368,7 +368,7 @@ TEST_F(VoxelEditorTest, PullingAFaceOutByThreeCellsAddsTwoLayersAndPushingInRemo
   EXPECT_EQ(Filled(), 0);
 }
 
-TEST_F(VoxelEditorTest, AQuickTapOnTheSelectedRowRenamesAndALongPressOnlySelects) {
+TEST_F(VoxelEditorTest, AQuickTapOnARowSelectsAndRenamesItAndALongPressOnlySelects) {
   Editor().ClickAddLayer();
   Step();
   const auto centre = [&](int row) {
@@ -382,15 +382,17 @@ TEST_F(VoxelEditorTest, AQuickTapOnTheSelectedRowRenamesAndALongPressOnlySelects
     for (int i = 0; i < moves; ++i) Editor().OnTouchMove(0, centre(row));
     Editor().OnTouchUp(0, centre(row));
   };
-  press(0, 0);
+  press(0, 12);
   EXPECT_EQ(Editor().m_SelectLayer, 0);
   EXPECT_FALSE(renaming(0));
   press(1, 12);
   EXPECT_EQ(Editor().m_SelectLayer, 1);
-  press(1, 12);
   EXPECT_FALSE(renaming(1));
   press(1, 0);
   EXPECT_TRUE(renaming(1));
+  press(0, 0);
+  EXPECT_EQ(Editor().m_SelectLayer, 0);
+  EXPECT_TRUE(renaming(0));
   // A drag off the row drops the press.
   Editor().OnTouchDown(0, centre(0));
   Editor().OnTouchMove(0, centre(0) + Vec2(0, 40));
