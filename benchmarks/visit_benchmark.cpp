@@ -165,6 +165,23 @@ void Trips(benchmark::State& state) {
 }
 BENCHMARK(Trips)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
+/// Opening the own personal world until its loading screen has closed and the guide shows, ten times.
+void PersonalWorld(benchmark::State& state) {
+  LocalServer server;
+  const TempFolder folder;
+  Session game(folder.path, {"--headless", "--config", server.ClientFile()}, Environment());
+  game.Do("signin mina@example.com password123\nupload House teacup\nupload Tower clock-tower");
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    for (int visit = 0; visit < 10; ++visit) {
+      milliseconds.push_back(game.TimeOf("world\nexpect \"Let's go\" 30"));
+    }
+  }
+  Report(state, "loaded_ms", std::move(milliseconds));
+  state.counters["load_1min"] = LoadAverage();
+}
+BENCHMARK(PersonalWorld)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
 /// Others in the player's room, each walking a circle of its own round `centre`, ten poses a second.
 class Crowd {
  public:
@@ -219,8 +236,9 @@ class Crowd {
 };
 
 /// All of Seoul streamed in, the others walking in front of the camera, and the frames timed meanwhile. In a window
-/// every frame is drawn; the frame rate is the frames counted over the wall's seconds.
-void CityFrames(benchmark::State& state, bool window) {
+/// every frame is drawn; the frame rate is the frames counted over the wall's seconds. Without `traffic`, the cars and
+/// the bus are parked out of the city first.
+void CityFrames(benchmark::State& state, bool window, bool traffic = true) {
   LocalServer server({"--open-rooms"});
   const TempFolder folder;
   std::vector<std::string> arguments{"--config", server.ClientFile()};
@@ -229,6 +247,7 @@ void CityFrames(benchmark::State& state, bool window) {
   game.Do("signin mina@example.com password123");
   if (window) game.Do("call Device Resize 1280 720");
   game.Do("enter zone-seoul\ncall CityViewer LoadAll\nloaded all\ncall LightController SetShadowMode false");
+  if (!traffic) game.Do("call Traffic Park");
   const Vec3 feet = game.Where();
   const Vec3 centre = feet + Vec3(7, 0, 0);
   const Vec3 eye = feet + Vec3(-4, 3, 0);  // The player stands between the camera and the crowd.
@@ -251,6 +270,7 @@ void CityFrames(benchmark::State& state, bool window) {
   state.counters["load_1min"] = LoadAverage();
 }
 BENCHMARK_CAPTURE(CityFrames, Headless, false)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(CityFrames, HeadlessNoTraffic, false, false)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(CityFrames, Window, true)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,12 +1,19 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 
+#include "platform/device/screen.h"
 #include "platform/math/random.h"
+#include "platform/render/camera.h"
 #include "platform/render/glb_export.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/particles.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/runtime.h"
 #include "voxel/leaf_mesher.h"
+#include "voxel/palette.h"
 #include "voxel/palette_material.h"
 #include "voxel/voxel_builder.h"
 #include "voxel/voxel_object.h"
@@ -178,6 +185,59 @@ void Build(benchmark::State& state, Grid (*make)()) {
   state.counters["colour_hash"] = Fingerprint(builder.m_Colors);
   state.counters["index_hash"] = Fingerprint(builder.m_Triangles);
 }
+
+/// The land view's build effect with the tower's mesh as every particle: a burst of small copies, drawn each frame for
+/// the 1.5 s that it lasts, at 640 x 360 by the software renderer. The counters are the slowest frame and the frames
+/// over the 16 ms aim; the first frame compiles the shaders.
+void BuildEffect(benchmark::State& state) {
+  const auto [size, cells] = Tower();
+  VoxelBuilder builder;
+  builder.Build(cells, size.x, size.y, size.z);
+  const MeshPtr tower = Mesh::Make(ToBuildingMesh(builder.ToData(StandardPalette()), 0.04f));
+  Screen::Open(true);
+  Camera& camera = Object::Create("Camera").Add<Camera>();
+  camera.object.SetPosition({0, 6, -14});
+  camera.object.SetEulerAngles({15, 0, 0});
+  auto& shapes = Object::Create("Shapes").Add<ParticleSystem>();
+  shapes.playOnEnable = shapes.loop = false;
+  shapes.rate = 0;
+  shapes.burst = 14;
+  shapes.spread = 70;
+  shapes.speed = {2, 4.5f};
+  shapes.lifetime = {0.9f, 1.4f};
+  shapes.size = {0.12f, 0.25f};
+  shapes.spin = {-180, 180};
+  shapes.acceleration = kUp * -6.0f;
+  shapes.mesh = tower;
+  shapes.Stop();  // made outside a scene's building, it started as soon as it was added
+  shapes.particles.clear();
+  double slowest = 0;
+  int over = 0, frames = 0;
+  size_t most = 0;
+  for (auto _ : state) {
+    if (state.range(0)) shapes.Play();
+    for (int frame = 0; frame < 90; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      Runtime::Step(1.0f / 60);
+      // Reading the pixels back makes a headless run draw; the read is in the time too.
+      benchmark::DoNotOptimize(camera.RenderToImage({640, 360}));
+      most = std::max(most, shapes.particles.size());
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      slowest = std::max(slowest, ms);
+      over += ms > 16;
+      ++frames;
+    }
+  }
+  state.counters["frame_ms_max"] = slowest;
+  state.counters["frames_over_16ms"] = over;
+  state.counters["frames"] = frames;
+  state.counters["copies_at_most"] = static_cast<double>(most);
+  state.counters["tower_triangles"] = static_cast<double>(tower->Data().indices.size() / 3);
+  Runtime::Shutdown();
+  Screen::Close();
+}
+// 0 draws the same frames with no burst: what the picture and its reading back cost alone.
+BENCHMARK(BuildEffect)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// The yardstick for Build: looks at every cell and only counts.
 void CountExposedFaces(benchmark::State& state, Grid (*make)()) {

@@ -92,6 +92,12 @@ if crowd:
     say(f"| the same: draw calls, worst frame | at most 150 | {', '.join(number(row['draw_calls']) for row in crowd)} "
         f"| {load_of(crowd)} | {verdict(calls <= 150)} |")
 
+parked = rows("parked")
+if crowd and parked:
+    above = max(row["cpu_ms_p99"] for row in crowd) - max(row["cpu_ms_p99"] for row in parked)
+    say(f"| the same with the cars and the bus parked out of the city: main thread p99 | traffic at most 0.3 ms above it "
+        f"| {', '.join(number(row['cpu_ms_p99'], 2) for row in parked)} ms | {load_of(parked)} | {verdict(above <= 0.3)} |")
+
 window = rows("window")
 if window:
     slowest = min(row["fps"] for row in window)

@@ -169,6 +169,7 @@ void InventoryViewController::RegisterInventorySlot(const std::vector<ItemPtr>& 
       slot->SetData(nullptr, "");
     }
   }
+  if (emptyNote) emptyNote->SetActive(items.empty());
   currentItemList = items;
   GetCurrentPageNation(currentItemList);
 }

@@ -275,6 +275,11 @@ void ShopManager::GetBoard(Callback<> granted) {
        }});
 }
 
+void ShopManager::CheckItem() {
+  ServerManager::Inst()->GetProductInfomationbyproductId(
+      tempID, {*this, [](const VornProduct& product) { Log::Info("{}", ToJson(product).Dump()); }});
+}
+
 void ShopManager::OnShopEnterCallback() {
   if (Inventory().initialized) GameEvents::OnShopEnter(true);
 }

@@ -93,6 +93,13 @@ class ShopManager : public Manager<ShopManager> {
   /// Once only: nothing while a board is owned.
   void GetBoard(Callback<> granted);
 
+  /// A product id for the two developer aids.
+  std::string tempID;
+  /// Developer aids, also commands: "call ShopManager CheckItem" logs the back end's record of `tempID`, "GetProduct"
+  /// grants one unit of it.
+  void CheckItem();
+  void GetProduct() { GetProductItemByID(tempID, {}); }
+
   // The screen calls these.
   void OnShopEnterCallback();
   void OnShopExitCallback();

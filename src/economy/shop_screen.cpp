@@ -29,6 +29,8 @@ void ClearChildren(const Ref<Object>& root) {
 }  // namespace
 
 void ShopManager::OnCreate() {
+  AddCommand("CheckItem", &ShopManager::CheckItem);
+  AddCommand("GetProduct", &ShopManager::GetProduct);
   onShopChanged.Connect(*this, &ShopManager::Redraw);
   onBasketChanged.Connect(*this, &ShopManager::RedrawBasket);
   GameEvents::OnShopEnter.Connect(*this, [this](bool open) {

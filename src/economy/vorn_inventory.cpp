@@ -49,10 +49,12 @@ void VornInventory::OnStart() {
 }
 
 void VornInventory::LoadItemData() {
-  ServerManager::Inst()->ItemThumbNailPathDownload({*this, [this](const std::vector<VornProductClient>& products) {
-                                                      TakeCatalogue(products);
-                                                      CategorizeItems();
-                                                    }});
+  const auto server = ServerManager::InstIfAny();
+  if (!server) return Log::Warning("The inventory has no back end to load from");
+  server->ItemThumbNailPathDownload({*this, [this](const std::vector<VornProductClient>& products) {
+                                       TakeCatalogue(products);
+                                       CategorizeItems();
+                                     }});
 }
 
 void VornInventory::CategorizeItems() {

@@ -1,5 +1,7 @@
 #include "estate/purchase_explorer.h"
 
+#include <cstdio>
+
 #include "backend/server_manager.h"
 #include "core/message.h"
 #include "core/user_define_function.h"
@@ -8,6 +10,7 @@
 #include "map/map_loader.h"
 #include "map/map_utility.h"
 #include "map/tile_resource_utility.h"
+#include "platform/device/screen.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics.h"
@@ -41,7 +44,15 @@ void PurchaseExplorer::OnCreate() {
     TextVoxelName = std::move(name);
     TestFindVoxel();
   });
-  // A script taps a tile by its world place, as a finger would on the screen.
+  // Where a place of the ground lies on the screen, in fractions from the bottom left, as a script's drag takes them.
+  AddCommand("ScreenOf", [this](float x, float z) {
+    if (!purchaseCam) return;
+    const Vec2 pixel(purchaseCam->WorldToScreenPoint({x, 0, z}));
+    const Vec2 fraction = pixel / Vec2(Screen::Size());
+    fmt::print("{:.4f} {:.4f}\n", fraction.x, fraction.y);
+    std::fflush(stdout);
+  });
+  // Selects the tile at a world place as a tap there would, without the finger.
   AddCommand("TapAt", [this](float x, float z) {
     if (purchaseCam)
       TargettingLandbyUI(purchaseCam->ScreenPointToRay(Vec2(purchaseCam->WorldToScreenPoint({x, 0, z}))));

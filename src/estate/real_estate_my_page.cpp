@@ -8,6 +8,8 @@
 #include "multiplayer/standing_buildings.h"
 #include "platform/image/image.h"
 #include "platform/render/texture.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/ui_rect.h"
 #include "ui/ui_manager.h"
 
 namespace vorn {
@@ -83,6 +85,10 @@ void RealEstateMyPage::OnCreate() {
   AddCommand("Turn", &RealEstateMyPage::turningPublishingVoxel);
 }
 
+void RealEstateMyPage::OnStart() {
+  if (landInfoButton) MoveBar(*landInfoButton);
+}
+
 void RealEstateMyPage::OnFrame() {
   const bool free = !IsBusy();
   for (Button* button : {ReMoveButton.Get(), LRotateButton.Get(), RRotateButton.Get(), SellEstateButton.Get()}) {
@@ -112,14 +118,18 @@ void RealEstateMyPage::ShowTab(Object* page, Button& tab) {
   if (lastPage) lastPage->SetActive(false);
   if (page) page->SetActive(true);
   lastPage = page;
-  if (selectingBar) {
-    UiRect& bar = selectingBar->object.GetOrAdd<UiRect>();
-    const UiRect& button = tab.object.GetOrAdd<UiRect>();
-    bar.SetSize({button.Size().x, kBarHeight});
-    const Vec3 at = selectingBar->object.Position();
-    selectingBar->object.SetPosition({tab.object.Position().x, at.y, at.z});
-  }
+  MoveBar(tab);
   UIManager::Inst()->ClickSomething();
+}
+
+void RealEstateMyPage::MoveBar(Button& tab) {
+  if (!selectingBar) return;
+  UpdateLayout(object);
+  UiRect& bar = selectingBar->object.GetOrAdd<UiRect>();
+  const UiRect& button = tab.object.GetOrAdd<UiRect>();
+  bar.SetSize({button.Size().x, kBarHeight});
+  const Vec3 at = selectingBar->object.Position();
+  selectingBar->object.SetPosition({tab.object.Position().x, at.y, at.z});
 }
 
 void RealEstateMyPage::SetLandinfoDesc(VornTile& block) {

@@ -61,7 +61,10 @@ class RealEstateMyPage : public Component {
  private:
   void OnCreate() override;
   void OnFrame() override;
+  void OnStart() override;
   void ShowTab(Object* page, Button& tab);
+  /// Puts the bar under the tab.
+  void MoveBar(Button& tab);
   void Begin();
   void End();
   /// The scale a building has when shown.

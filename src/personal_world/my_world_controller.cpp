@@ -23,6 +23,26 @@ void MyWorldController::OnCreate() {
   DownloadMyVoxelList();
   OnTileClick.Connect(*this, &MyWorldController::Enter);
   if (EFX) efxHome = EFX->Parent();
+  // One line for each building of the type on show: its plot, its name, its turn about y, and whether it stands on
+  // its plot.
+  AddCommand("Placed", [this] {
+    const Ref theme = MyWorldManager::Inst()->myWorldThemeController->GetTheme();
+    for (const PublishedVoxelObject& entry : GetCurrentVoxelList()) {
+      if (!entry.vornVoxelObject) continue;
+      const Object& building = entry.vornVoxelObject->object;
+      const bool onPlot = theme && entry.index >= 0 && entry.index < std::ssize(theme->tileList()) &&
+                          glm::distance(theme->tileList()[entry.index]->object.Position(), building.Position()) < 0.01f;
+      fmt::print("{}|{}|{:.0f}|{}\n", entry.index, entry.vornVoxelObject->voxelObjectData->name,
+                 building.EulerAngles().y, onPlot && building.IsActive());
+    }
+  });
+  // A tap on a plot, for scripts.
+  AddCommand("Tile", [](int slot) {
+    const Ref manager = MyWorldManager::Inst();
+    const Ref theme = manager->myWorldThemeController->GetTheme();
+    if (!theme || slot < 0 || slot >= std::ssize(theme->tileList())) throw std::out_of_range("There is no such plot");
+    theme->tileList()[slot]->OnClick();
+  });
 }
 
 void MyWorldController::DownloadMyVoxelList(Callback<> callback) {

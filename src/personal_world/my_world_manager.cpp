@@ -34,6 +34,10 @@ void MyWorldManager::OnCreate() {
   LocalSettings::SetText(setting::kMyWorldId, "");
   if (loadingSlider) loadingSlider->maxValue = loadingProcessMaxValue;
   AddCommand("Step", [this] { UpdateLoadingProcess("Command"); });
+  // The world on show: its id, whether it is the player's, its title.
+  AddCommand("Id", [this] {
+    fmt::print("{}|{}|{}\n", myWorldData ? myWorldData->_id : "", isMine, myWorldData ? myWorldData->title : "");
+  });
 }
 
 void MyWorldManager::OnStart() {

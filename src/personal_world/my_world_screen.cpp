@@ -221,6 +221,7 @@ void MyWorldEdit::Submit() {
 }
 
 void MyWorldSignage::OnCreate() {
+  AddCommand("Edit", &MyWorldSignage::EditWorldName);
   const Ref manager = MyWorldManager::Inst();
   if (!manager) return;
   SetTitle(manager->myWorldData ? manager->myWorldData->title : "");

@@ -6,6 +6,7 @@
 #include "scenes/city/city_scene.h"
 #include "scenes/city/map_templates.h"
 #include "scenes/city/postcards.h"
+#include "scenes/city/traffic.h"
 #include "scenes/editor/editor_parts.h"
 #include "scenes/my_world/my_world_scene.h"
 #include "scenes/player/player_parts.h"
@@ -28,6 +29,7 @@ void RegisterCatalogue() {
   RegisterAvatarLooks();
   RegisterShopTemplates();
   RegisterShopPictures();
+  RegisterTrafficTemplates();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
   RegisterVoxelEditor();

@@ -7,11 +7,11 @@ namespace vorn {
 namespace {
 
 /// One section of paving, with these rows at its south end.
-ZoneLayout Layout(std::vector<std::string> rows) {
+ZoneLayout Layout(std::vector<std::string> rows, std::string places = "") {
   rows.insert(rows.begin(), 9 - rows.size(), "");
   std::string text = "zone test 시험\n";
   for (const std::string& row : rows) text += fmt::format("0 {:.<9}\n", row);
-  return ZoneLayout::Parse(text);
+  return ZoneLayout::Parse(text + places);
 }
 
 std::vector<Vec3> Positions(const TrafficLane& lane) {
@@ -55,6 +55,49 @@ TEST(TrafficLanes, EveryCityHasCarsOnItsRoadsBelowTwelveUnitsASecond) {
       }
     }
   }
+}
+
+TEST(TrafficLanes, TheBusStartsAtTheFirstStopAndStopsBesideEachOnEitherSide) {
+  // An avenue along y = 1 (z = 5), from x = 0 to 40: stops by the eastward side at x = 30 and 10, and one by the way
+  // back at x = 20; a fourth is too far from the road.
+  const ZoneLayout layout = Layout({"", "", "", "", "", "", "", "=========", ""},
+                                   "bus-stop 30 0 2.2 180 name 시청|City_Hall\n"
+                                   "bus-stop 10 0 2.2 180 name 광화문\n"
+                                   "bus-stop 20 0 7.8 0 name 종로|Jongno\n"
+                                   "bus-stop 20 0 20 0 name 먼곳|Far\n");
+  const std::optional<TrafficLane> route = BusRoute(layout);
+  ASSERT_TRUE(route);
+  std::vector<std::pair<Vec3, bool>> nodes;
+  for (const LaneNode& node : route->nodes) nodes.emplace_back(node.position, node.stop);
+  EXPECT_THAT(nodes,
+              testing::ElementsAre(std::pair(Vec3(30, 0, 3.75f), true), std::pair(Vec3(41.25f, 0, 3.75f), false),
+                                   std::pair(Vec3(41.25f, 0, 6.25f), false), std::pair(Vec3(20, 0, 6.25f), true),
+                                   std::pair(Vec3(-1.25f, 0, 6.25f), false), std::pair(Vec3(-1.25f, 0, 3.75f), false),
+                                   std::pair(Vec3(10, 0, 3.75f), true)));
+
+  const BusStopNames names = NamesOfStop(layout.PlacesOf(place_kind::kBusStop)[0]);
+  EXPECT_EQ(names.korean, "시청");
+  EXPECT_EQ(names.english, "City Hall");
+  EXPECT_EQ(NamesOfStop(layout.PlacesOf(place_kind::kBusStop)[1]).english, "광화문");  // Without an English name.
+  EXPECT_FALSE(BusRoute(Layout({"========="})));
+}
+
+TEST(TrafficLanes, SeoulAndBusanHaveABusThroughTheirStopsAndMyeongdongNone) {
+  for (const char* zone : {"seoul", "busan"}) {
+    const ZoneLayout& layout = *ZoneLayout::Find(zone);
+    const std::optional<TrafficLane> route = BusRoute(layout);
+    ASSERT_TRUE(route) << zone;
+    const auto stops = std::ranges::count_if(route->nodes, &LaneNode::stop);
+    EXPECT_EQ(stops, std::ssize(layout.PlacesOf(place_kind::kBusStop))) << zone;
+    // A player at the shelter is within 3 units of the bus standing at it.
+    for (const Place& stop : layout.PlacesOf(place_kind::kBusStop)) {
+      const auto beside = std::ranges::find_if(route->nodes, [&](const LaneNode& node) {
+        return node.stop && glm::distance(node.position, stop.position) < 3;
+      });
+      EXPECT_NE(beside, route->nodes.end()) << stop.name;
+    }
+  }
+  EXPECT_FALSE(BusRoute(*ZoneLayout::Find("myeongdong")));
 }
 
 }  // namespace

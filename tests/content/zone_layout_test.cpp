@@ -55,7 +55,7 @@ TEST(Zones, EveryPlaceIsOfAKnownKindAndEveryKindOfTileIsUsed) {
   using namespace place_kind;
   const std::set<std::string_view> others{kFerrisWheel, kSwing,   kCarousel,    kWindmill,  kBeacon,
                                           kBalloon,     kAirship, kVideoScreen, kNewsStand, kLoopCar,
-                                          kBridgeLight, kView,    kViewTarget,  kBuilding};
+                                          kBridgeLight, kView,    kViewTarget,  kBuilding,  kBusStop};
   std::set<TileKind> kinds;
   for (const ZoneLayout& layout : ZoneLayout::All()) {
     for (const Place& place : layout.places)

@@ -1,5 +1,7 @@
 #include "backend/client_test.h"
 #include "core/build_settings.h"
+#include "core/game_events.h"
+#include "economy/keepers.h"
 #include "economy/shop_manager.h"
 
 namespace vorn {
@@ -54,6 +56,21 @@ TEST(ProductValue, TakesEachTypesShapeAndRefusesAnyOther) {
     EXPECT_EQ(read->characterType, test.character);
     EXPECT_EQ(read->part, test.part);
   }
+}
+
+TEST(EventItems, FoodRaisesTheMissionEventOncePerFoodItsNameHolds) {
+  std::vector<std::string> targets;
+  struct Listener : Tracked {
+  } listener;
+  GameEvents::OnQuestUpdate.Connect(listener, [&](const std::string& type, int number, const std::string& target) {
+    targets.push_back(fmt::format("{} {} {}", type, number, target));
+  });
+  for (const char* name : {"딸기맛 도넛", "도넛 아이스크림", "점프점프"}) {
+    auto product = ParseJson<VornProductClient>(Plain(5, "eventItem"));
+    product.name = name;
+    std::static_pointer_cast<VornEventItem>(VornItem::Make(product))->DailyQuestUpdate();
+  }
+  EXPECT_THAT(targets, ElementsAre("C 4 donut", "C 4 donut", "C 4 icecream"));
 }
 
 TEST(EventItems, TheObjectParticleFollowsTheLastSyllable) {
@@ -201,6 +218,71 @@ TEST_F(Inventory, PacksOpenOnlyOnceTheirDropSucceeded) {
   EXPECT_THAT(Counts(inventory.GetItemList(ItemType::petItem)), ElementsAre(10));
   EXPECT_TRUE(inventory.OwnsProperty("p401001"));
   EXPECT_FALSE(inventory.OwnsProperty("p402001"));
+}
+
+TEST_F(Inventory, APotionWhoseDropFailsKeepsItsUnitAndOneThatWentIsGone) {
+  auto potion = Plain(7, "eventItem", 100, true);
+  potion.replace(potion.find("\"n7\""), 4, "\"점프점프\"");
+  VornInventory& inventory = Load({potion}, "{\"data\":[" + Property("p", 7) + "]}");
+  listener.Answer("/api/v2/property/p/drop", {.status = 500});
+  inventory.vornEventItems.front()->UseItem();
+  Settle();
+  ASSERT_EQ(inventory.vornEventItems.size(), 1u);
+  EXPECT_EQ(inventory.vornEventItems.front()->ItemInfomation().itemCount, 1);
+  EXPECT_TRUE(inventory.OwnsProperty("p7"));
+  listener.Answer("/api/v2/property/p/drop", {.body = "{}"});
+  inventory.vornEventItems.front()->UseItem();
+  Settle();
+  EXPECT_TRUE(inventory.vornEventItems.empty());
+  EXPECT_FALSE(inventory.OwnsProperty("p7"));
+}
+
+/// Notes what the items ask of the living world.
+struct Keepers : PetKeeper, VehicleKeeper {
+  void MakeAIPet(const std::string& name, int32_t code) override {
+    calls.push_back(fmt::format("AI {} {}", name, code));
+  }
+  void MakePet(const std::string& name, int32_t code) override {
+    calls.push_back(fmt::format("pet {} {}", name, code));
+  }
+  void UsePetFood(PetType type, Callback<bool> fed) override {
+    calls.push_back(fmt::format("food {}", static_cast<int>(type)));
+    fed(true);
+  }
+  ShopPlacement GetShopPlacement(Object&) const override { return {}; }
+  void SwitchOffForPreview(Object&) const override {}
+  bool MakeVehicle(const std::string& name, const ItemInfomation&) override {
+    calls.push_back("vehicle " + name);
+    return false;
+  }
+  bool AnymoreOpen() const override { return true; }
+
+  std::vector<std::string> calls;
+};
+
+// The thumbnail table is the process's and keeps a code's first path, so these codes are used here alone.
+TEST_F(Inventory, ItemsCallWhoeverKeepsPetsAndVehiclesAndFoodGoesOnlyOnceEaten) {
+  Keepers keepers;
+  PetKeeper::registered = &keepers;
+  VehicleKeeper::registered = &keepers;
+  const auto named = [](int32_t code, const char* type, const char* path, bool stack = false) {
+    std::string line = Plain(code, type, 100, stack);
+    return line.insert(line.size() - 1, fmt::format(R"(,"resourcesPath":"Pet/{}")", path));
+  };
+  VornInventory& inventory = Load({named(13001, "pet", "AIDog"), named(555, "pet", "Bunny"),
+                                   named(401001, "petItem", "DogFood", true), named(17802, "vehicle", "Board")},
+                                  "{\"data\":[" + Property("a", 13001) + "," + Property("b", 555) + "," +
+                                      Property("f", 401001, 2) + "," + Property("v", 17802) + "]}");
+  listener.Answer("/api/v2/property/f/product/p401001/drop", {.body = "{}"});
+  for (const ItemType type : {ItemType::pet, ItemType::petItem, ItemType::vehicle}) {
+    for (const ItemPtr& item : inventory.GetItemList(type)) item->UseItem();
+  }
+  Settle();
+  EXPECT_THAT(keepers.calls, ElementsAre("pet Bunny 555", "AI AIDog 13001", "food 1", "vehicle Board"));
+  EXPECT_EQ(inventory.vornPetFoodItems.front()->ItemInfomation().itemCount, 1);
+  EXPECT_EQ(inventory.vornPets.size(), 2u) << "a pet is not used up";
+  PetKeeper::registered = nullptr;
+  VehicleKeeper::registered = nullptr;
 }
 
 class ShopSales : public Inventory {

@@ -3,6 +3,7 @@
 #include "economy/inventory_window.h"
 #include "economy/shop_manager.h"
 #include "economy/vorn_avatar_previewer.h"
+#include "platform/scene/templates.h"
 #include "support/scene_test.h"
 
 namespace vorn {
@@ -63,6 +64,37 @@ TEST_F(Window, PetsShowTheAIPetsFirstThenTheFoodThenTheRest) {
   for (const ItemPtr& item : window.PagenationPetItem()) codes.push_back(item->ItemInfomation().productCode);
   // In the lists the catalogue's later lines come first: pets 2, 13002, 1 and food 4, 3.
   EXPECT_THAT(codes, ElementsAre(13002, 4, 3, 2, 1));
+}
+
+}  // namespace
+}  // namespace vorn
+
+namespace vorn {
+namespace {
+
+class Effects : public SceneTest {
+ protected:
+  Effects() {
+    Templates::Register("Test/Loop", [](Object&) {});
+    bob.tag = "OtherPlayer";
+  }
+  Object& bob = Object::Create("bob");
+  VornInventory& inventory = Make<VornInventory>([](VornInventory& made) { made.ItemEffectLoop = {"Test/Loop"}; });
+};
+
+TEST_F(Effects, APeersLoopingEffectReplacesTheLastAndAnIndexWithoutAnEffectIsIgnored) {
+  for (const int index : {-1, 1, 99}) inventory.PlayParticleEfxOnPlayer(index, "bob", {});
+  EXPECT_EQ(bob.ChildCount(), 0);
+  inventory.PlayParticleEfxOnPlayer(0, "bob", {0, 1.5f, 0});
+  inventory.PlayParticleEfxOnPlayer(0, "bob", {0, 1.5f, 0});
+  Step();
+  ASSERT_EQ(bob.ChildCount(), 1);
+  EXPECT_EQ(bob.Child(0).LocalPosition(), Vec3(0, 1.5f, 0));
+  inventory.PlayParticleEfxOnPlayer(0, "nobody", {});
+  inventory.StopParticleEfxOnPlayer("bob");
+  Step();
+  EXPECT_EQ(bob.ChildCount(), 0);
+  EXPECT_TRUE(inventory.playerParticle.empty());
 }
 
 }  // namespace

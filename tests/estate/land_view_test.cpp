@@ -1,8 +1,10 @@
 #include "core/cypher_generator.h"
+#include "core/game_events.h"
 #include "estate/my_estate_controller.h"
 #include "estate/purchase_explorer.h"
 #include "estate/real_estate_information.h"
 #include "estate/real_estate_my_page.h"
+#include "estate/transaction_ui.h"
 #include "estate/voxel_object_info_view.h"
 #include "map/map_utility.h"
 #include "multiplayer/standing_buildings.h"
@@ -104,6 +106,34 @@ class LandViewTest : public HudTest {
   Ref<PurchaseExplorer> explorer;
   Ref<RealEstateMyPage> page;
 };
+
+TEST_F(LandViewTest, TheRigGlidesToAClampedShortcutKeepsToTheZoneAndTurnsBackOnASecondToggle) {
+  Object& rig = explorer->object;
+  const float height = rig.Position().y;
+  explorer->SetTargetPos(150, 0);  // the zone is 50 long in x
+  EXPECT_EQ(explorer->targetPos.x, 50);
+  Pass(0.6f);
+  EXPECT_NEAR(rig.Position().x, 50, 1e-3f);
+  EXPECT_NEAR(rig.Position().z, 0, 1e-3f);
+  EXPECT_EQ(rig.Position().y, height);
+
+  rig.SetPosition({1.9f, height, 5});
+  InputFeed::FingerDown(0, {640, 360});
+  Step();
+  InputFeed::FingerMove(0, {643, 360});
+  Step();
+  InputFeed::FingerUp(0);
+  Step();
+  EXPECT_EQ(rig.Position().x, 2.5f) << "an x below 2 is set to 2.5";
+
+  const Quat quarter = rig.Rotation();
+  explorer->ToggleCameraView();
+  Step(3);
+  explorer->ToggleCameraView();
+  Pass(0.5f);
+  EXPECT_TRUE(explorer->IsQuaterView());
+  EXPECT_GT(std::abs(glm::dot(rig.Rotation(), quarter)), 1 - 1e-5f);
+}
 
 TEST_F(LandViewTest, ALateRentalAnswerIsDroppedAndTheSelectedBlockGetsItsOwnPage) {
   Rental(0, RentedBy("u1", true));
@@ -259,7 +289,77 @@ TEST_F(LandViewTest, TheCardShowsOnlyTheBuildingItWasLastOpenedFor) {
   listener.TakeRequests();
   Tap("Like");
   Settle();
-  EXPECT_EQ(Sent("POST", "/visit").size(), 1u);
+  EXPECT_EQ(Sent("POST", "/visit").size(), 1u) << "the card's building, not the camera's";
+
+  // A refused like or unlike says "already"; an accepted unlike refreshes the count.
+  listener.Answer("/api/v2/voxel-object-datum/x2/visit", {.status = 409});
+  std::vector<bool> answers;
+  card->LikeVoxelObject(*second, {*this, [&](bool done) { answers.push_back(done); }});
+  Settle();
+  EXPECT_TRUE(Shows("You already liked this building."));
+  listener.Answer("/api/v2/voxel-object-datum/x2/visitCount", {.body = R"({"count":2})"});
+  listener.Answer("/api/v2/voxel-object-datum/x2/unVisit", {});
+  card->UnLikeVoxelObject(*second, {*this, [&](bool done) { answers.push_back(done); }});
+  Settle();
+  EXPECT_EQ(answers, (std::vector{false, true}));
+  EXPECT_EQ(card->likeCountLabel->text, "2");
+}
+
+TEST_F(LandViewTest, TheInWorldButtonsOpenTheirPanelAndACopyStandsOnTheSelectedBlockAtItsSize) {
+  Object& panels = Object::Create("Transactions");
+  auto& controller = panels.Add<TransactionUIController>();
+  Object& buy = panels.AddChild("Buy");
+  buy.SetActive(false);
+  auto& card = buy.Add<RealEstateInformation>();
+  card.realEstateName = buy.AddChild("Name").Add<Label>();
+  controller.buyUI = buy;
+  Object& sell = panels.AddChild("Sell");
+  sell.SetActive(false);
+  controller.sellUI = sell;
+  auto& buyButton = panels.AddChild("BuyButton").Add<UIIn3DButtonClickSender>();
+  buyButton.root = controller;
+  Step();
+  controller.OnSignal(buyButton);
+  EXPECT_TRUE(buy.ActiveSelf());
+  EXPECT_TRUE(card.realEstateName->text.empty()) << "no block clicked yet";
+  Select(1);
+  controller.SetCurCoordinates(*explorer->GetTile(), 1, 0);
+  controller.OnSignal(buyButton);
+  EXPECT_FALSE(card.realEstateName->text.empty());
+  EXPECT_EQ(controller.GetCurrentIndex(), Vec2(1, 0));
+  EXPECT_FALSE(sell.ActiveSelf());
+  controller.OffAllUIPanel();
+  EXPECT_FALSE(buy.ActiveSelf());
+
+  const Ref building = RaiseBuilding(Building("x1"), Mesh(), Block(2));
+  building->object.SetLocalScale(Vec3(2));
+  auto& locator = Object::Create("Locator").Add<LocatingStructure>();
+  locator.SetStructure(*building);
+  Step();
+  ASSERT_EQ(locator.pExplorer, explorer) << "found by its scene names";
+  const Ref copy = locator.BuildStructure();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->object.Position(), Block(1));
+  EXPECT_EQ(copy->object.LocalScale(), Vec3(2)) << "not a 25th of it";
+  EXPECT_EQ(copy->GetFilterMesh(), building->GetFilterMesh());
+}
+
+TEST_F(LandViewTest, AMailboxAnswersATapOnceAndNoneWhileTheShopIsOpen) {
+  const Ref box = Instantiate(BuildingMarker::kTemplate)->Get<MailBox>();
+  const Ref camera = Camera::Main();
+  box->object.SetPosition(camera->object.Position() + camera->object.Forward() * 8.0f);
+  int opened = 0;
+  box->clickEvent = {*this, [&] { ++opened; }};
+  Step();
+  const Vec2 pixel(camera->WorldToScreenPoint(box->object.Position() + kUp * 0.45f));
+  TapAt(pixel);
+  EXPECT_EQ(opened, 1) << "one tap, one opening";
+  GameEvents::OnShopEnter(true);
+  TapAt(pixel);
+  EXPECT_EQ(opened, 1);
+  GameEvents::OnShopEnter(false);
+  TapAt(pixel);
+  EXPECT_EQ(opened, 2);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include <stdexcept>
 
+#include "content/zones/traffic_lanes.h"
 #include "content/zones/zone_plan.h"
 
 using namespace vorn;
 
 // A layout is refused with std::invalid_argument or read into a map of whole sections, every tile of which the server
-// can then lay and furnish.
+// can then lay and furnish, and whose roads give loops of five nodes that cars drive below twelve units a second.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   ZoneLayout layout;
   try {
@@ -27,5 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     return 0;  // A letter that the legend lacks.
   }
   PropsOf(layout);
+  for (const TrafficLane& lane : TrafficLanes(layout)) {
+    if (lane.nodes.size() != 5) std::abort();
+    for (const LaneNode& node : lane.nodes) {
+      if (!(node.speed > 0 && node.speed < 12)) std::abort();
+    }
+  }
+  for (const Place& stop : layout.PlacesOf(place_kind::kBusStop)) NamesOfStop(stop);
+  if (const std::optional<TrafficLane> route = BusRoute(layout); route && !route->nodes.front().stop) std::abort();
   return 0;
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 #include "game.h"
 
 namespace vorn {
@@ -59,6 +61,13 @@ TEST_F(LandJourney, AnnBuysRentsBuildsTurnsAndGivesBackWhileBobAndCyWatch) {
                   kCat));
   EXPECT_THAT(ann.Do("call BuildingCard List"), testing::Not(testing::Contains(HasSubstr(kCat))));
 
+  // She enters the city again: the back end has taken the cat house off the map.
+  ann.Do("tap Leave\nexpect \"Do you want to leave Seoul City?\"\ntap Yes\nexpect \"Where to today?\" 30");
+  ann.Do("enter zone-seoul\nexpect \"Let's go\" 60\ntap \"Let's go\"\nwait 1");
+  // Every disconnection is logged as an error, also one that the player asked for.
+  EXPECT_THAT(ann.TakeErrors(), testing::ElementsAre(HasSubstr("OnDisconnected:Requested")));
+  EXPECT_THAT(ann.Do("call BuildingCard List"), testing::Not(testing::Contains(HasSubstr(kCat))));
+
   // The land view: pan, turn the view, and pick a free plot.
   ann.Do(
       "tap PurchaseStateButton\nwait 1\ndrag 0.5 0.5 0.45 0.55 0.4\ntap ViewToggle\nwait 0.5\ntap ViewToggle\nwait "
@@ -88,7 +97,10 @@ TEST_F(LandJourney, AnnBuysRentsBuildsTurnsAndGivesBackWhileBobAndCyWatch) {
   bob.Do(fmt::format("call BuildingCard OpenFor \"{}\"\nexpect \"Ownership history\" 10\nwait 1", kCat));
   bob.Do("tap Like\nwait 1\nexpect 100 10");
   bob.Shot("land-card");
-  EXPECT_TRUE(bob.Shows("ann"));
+  bob.Do("drag 0.5 0.3 0.5 0.8 0.5\nwait 0.5\ntap \"Show all\"\nwait 0.5");
+  EXPECT_TRUE(bob.Shows("Transfer of Authority"));
+  bob.Shot("land-history");
+  bob.Do("tap CloseCard");
 
   // Ann hides it and shows it again, at its size; then she lists her buildings and jumps above it.
   ann.Do("tap \"Hide my buildings\"\nwait 1");

@@ -16,20 +16,24 @@ class ShopJourney : public Journey {
     game.Do(fmt::format("{}\nexpect \"{}\" 60\ntap \"{}\"\nexpect \"{}\" 20\ntap \"{}\"\nwait 1", EnterSteps(name),
                         guide, guide, news, news));
   }
-  /// How `game` sees the avatar of that name: its body type and scale.
-  static std::pair<int, float> Look(Game& game, const std::string& name) {
+  struct Seen {
+    int body = -1;
+    float scale = 0;
+    std::string motion;
+  };
+  /// How `game` sees the avatar of that name.
+  static Seen Look(Game& game, const std::string& name) {
     for (const std::string& line : game.Do("call Player List")) {
       std::istringstream words(line);
-      std::string seen;
-      int body = -1;
-      float scale = 0;
-      if (words >> seen >> body >> scale && seen == name) return {body, scale};
+      std::string avatar;
+      Seen seen;
+      if (words >> avatar >> seen.body >> seen.scale >> seen.motion && avatar == name) return seen;
     }
-    return {-1, 0};
+    return {};
   }
 };
 
-TEST_F(ShopJourney, ABuyerDressesDrinksAndThrowsAwayAndAnotherPlayerSeesIt) {
+TEST_F(ShopJourney, ABuyerDressesDrinksAndWearsEffectsAndAnotherPlayerSeesIt) {
   Game a = Launch("a", {"--fast"});
   Arrive(a, "ann", true);
   a.Do("tap Shop\nexpect Costumes 20\nwait 1");
@@ -65,18 +69,30 @@ TEST_F(ShopJourney, ABuyerDressesDrinksAndThrowsAwayAndAnotherPlayerSeesIt) {
   a.Do("tap \"교복 남자\"\nexpect Throw\nwait 1");
   a.Shot("detail");
   a.Do("tap UseItem\nexpect \"Changed to School boy character.\" 10\nwait 2");
-  const auto [body, scale] = Look(b, "ann");
+  const auto [body, scale, motion] = Look(b, "ann");
   EXPECT_EQ(body, 20) << "bob does not see ann's costume";
   a.Do(
       "tap Items\nwait 1\ntap 거대거대\nexpect Throw\ntap UseItem\n"
       "expect \"Giant Potion Item Used.\" 10\nwait 1");
   a.Shot("potion");
-  EXPECT_GT(Look(b, "ann").second, scale * 2) << "bob does not see ann grow";
+  EXPECT_GT(Look(b, "ann").scale, scale * 2) << "bob does not see ann grow";
 
+  // The bundle opens into the four potions; the effect goes on and off.
+  a.Do(
+      "tap Shop\nexpect Costumes 20\ntap Items\nwait 1\ntap \"Buy Love\"\ntap Yes\ntap Yes\n"
+      "expect \"You have purchased an item.\" 10\ntap chevron_right\ntap chevron_right\nwait 1\n"
+      "tap \"Buy Potion bundle\"\ntap Yes\ntap Yes\nexpect \"You have purchased an item.\" 10\nexpect 1,800 10\n"
+      "tap chevron_right\nwait 1\ntap \"Buy Donut\"\ntap Yes\ntap Yes\nexpect 1,500 10\n"
+      "tap CloseShop\ntap Inventory\ntap Items\nexpect 점프점프 10\nexpect 작아작아\nwait 1");
+  a.Shot("inventory_items");
+  a.Do("tap 러브러브\ntap UseItem\nexpect \"Love Item Used.\" 10\nwait 1");
+  a.Shot("love");
+  a.Do("tap Inventory\ntap Items\ntap 러브러브\ntap UseItem\nexpect \"Love Item Stopped.\" 10");
+  a.Do("tap Inventory\ntap Items\ntap 도넛\ntap UseItem\nexpect \"Donut Item Used.\" 10");
   a.Do("tap Avatar\nexpect \"Dress up\" 10\nwait 1");
   a.Shot("avatar_panel");
   a.Do("tap Woman\nwait 1\ntap CloseAvatar\nwait 1");
-  EXPECT_EQ(Look(b, "ann").first, 20) << "leaving without applying changed the look";
+  EXPECT_EQ(Look(b, "ann").body, 20) << "leaving without applying changed the look";
 }
 
 TEST_F(ShopJourney, TheShopInventoryAndPanelInKorean) {
@@ -88,14 +104,27 @@ TEST_F(ShopJourney, TheShopInventoryAndPanelInKorean) {
       "tap \"Buy School girl\"\nexpect \"교복 여자을 구매 하시겠습니까?\"\ntap 예\nexpect 보유중 10\ntap 아바타\nwait "
       "1");
   a.Shot("shop_avatars_ko");
+  // A dance plays on the costume it is previewed on; bought, it joins the dance menu.
+  a.Do("tap \"기본 의상\"\nwait 1\ntap \"Basket School girl\"\ntap 댄스\nwait 1\ntap \"Basket Salsa\"\nwait 1");
+  a.Shot("dance_preview_ko");
+  a.Do("tap \"Buy Salsa\"\nexpect \"살사을 구매 하시겠습니까?\"\ntap 예\nexpect 27,000 10");
   a.Do("tap CloseShop\nwait 1\ntap Inventory\nexpect 인벤토리\ntap \"교복 여자\"\nexpect 버리기\nwait 1");
   a.Shot("detail_ko");
   a.Do("tap ThrowAway\nexpect \"아이템을 정말로 버리겠습니까?\"\ntap 예\nexpect \"아이템을 버렸습니다.\" 10\nwait 1");
   a.Shot("inventory_ko");
+  a.Do("tap CloseInventory\ntap Gestures\nwait 1");
+  a.Shot("dances_ko");
+  a.Do("tap 살사\nwait 0.5");
+  EXPECT_EQ(Look(a, "mina").motion, "danceSalsa") << "the bought dance is not in the menu";
+  a.Do("tap Inventory\nexpect 인벤토리");
   a.Do("tap CloseInventory\ntap Avatar\nexpect \"아바타 꾸미기\" 10\ntap Woman\nwait 1");
   a.Shot("avatar_panel_ko");
   a.Do("tap Apply\nwait 2\ntap CloseAvatar\nwait 1");
-  EXPECT_THAT(a.TakeErrors(), testing::IsEmpty());
+  EXPECT_EQ(Look(a, "mina").body, 5) << "the applied look is not worn";
+  // Signed in anew, the look is the applied one.
+  a.Do("tap Leave\ntap 예\nwait 3\nenter zone-seoul\nwait 2");
+  EXPECT_EQ(Look(a, "mina").body, 5) << "the look was not kept";
+  EXPECT_THAT(a.TakeErrors(), testing::ElementsAre(testing::HasSubstr("OnDisconnected:Requested")));
 }
 
 }  // namespace

@@ -217,5 +217,54 @@ TEST_F(CarPathTest, ANetworkedCarWaitsForTheCityAndDrivesOnFromItsResumePoint) {
   EXPECT_TRUE(path.rpcCallCharged);
 }
 
+TEST_F(CarPathTest, NodesAreLaidOutFromTheCarAndADeilverDrivesWhatItsParentHolds) {
+  Object& root = Object::Create("Car");
+  root.SetPosition({5, 0, 5});
+  CarPath& path = root.Add<CarPath>();
+  path.RemoveNode();
+  EXPECT_TRUE(Logged("No nodes to remove"));
+  path.AddNode();  // The first stands on the car, under a parent made for it.
+  EXPECT_TRUE(Logged("No Node Parent set, creating one automatically"));
+  ASSERT_TRUE(path.NodeParent);
+  EXPECT_EQ(path.Nodes[0]->Position(), Vec3(5, 0, 5));
+  path.AddNode();  // The next starts where the last stands, linked in a ring.
+  ASSERT_EQ(path.Nodes.size(), 2u);
+  EXPECT_EQ(path.Nodes[1]->Position(), Vec3(5, 0, 5));
+  EXPECT_EQ(Node(path, 1).BefNode.Get(), path.Nodes[0].Get());
+  EXPECT_EQ(Node(path, 0).AftNode.Get(), path.Nodes[1].Get());
+  EXPECT_EQ(Node(path, 0).BefNode.Get(), path.Nodes[1].Get());
+  path.Nodes[1]->SetPosition({15, 0, 5});
+  path.AddNode();
+  path.Nodes[2]->SetPosition({15, 0, 15});
+  Node(path, 2).SetFlags(true, true);  // A curve node is no stop node.
+  EXPECT_FALSE(Node(path, 2).StopPoint);
+
+  // Removing the last leaves no curve at an end.
+  path.RemoveNode();
+  Node(path, 1).CurvePoint = true;
+  path.RemoveNode();
+  EXPECT_FALSE(Node(path, 0).CurvePoint);
+  path.AddNode();
+  path.Nodes.back()->SetPosition({15, 0, 15});
+  Step();
+
+  // The car is driven back to the first node with the rotation sampled, and a Deilver takes the nodes from the parent.
+  root.SetRotation(Euler(0, 90, 0));
+  path.SampleRotation();
+  root.SetPosition({0, 0, 0});
+  path.MTSP();
+  EXPECT_EQ(root.Position(), Vec3(5, 0, 5));
+  Object& extra = Object::Create("Node", path.NodeParent);
+  extra.SetPosition({20, 0, 20});
+  extra.Add<NodeScript>().Car = root;
+  path.Nodes.clear();
+  root.Add<Deilver>();
+  EXPECT_EQ(path.Nodes.size(), 3u);
+  EXPECT_EQ(path.points.size(), 3u);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("RecalculatePath"));
+  Pass(1);
+  EXPECT_GT(glm::distance(root.Position(), Vec3(5, 0, 5)), 1);
+}
+
 }  // namespace
 }  // namespace vorn

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "content/zones/zone_layout.h"
+#include "content/zones/traffic_lanes.h"
 #include "living/traffic/car_path.h"
+#include "platform/json/json.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/templates.h"
+#include "platform/storage/files.h"
+#include "platform/storage/utf8.h"
 #include "scenes/city/traffic.h"
 #include "support/scene_test.h"
 
@@ -11,7 +15,7 @@ namespace {
 
 using TrafficTest = SceneTest;
 
-TEST_F(TrafficTest, SeoulsCarsDriveTheirLanesOnceTheCityHasLoaded) {
+TEST_F(TrafficTest, SeoulsCarsAndBusDriveTheirLanesOnceTheCityHasLoaded) {
   Assemble([] { BuildTraffic(ZoneLayout::Find("seoul")->zone); });
   const std::vector<Ref<CarPath>> cars = Object::FindAllOfType<CarPath>();
   ASSERT_GE(cars.size(), 10u);
@@ -33,11 +37,45 @@ TEST_F(TrafficTest, SeoulsCarsDriveTheirLanesOnceTheCityHasLoaded) {
     for (size_t i = 0; i < cars.size(); ++i) driven[i] += glm::distance(cars[i]->object.Position(), before[i]);
   }
   for (size_t i = 0; i < cars.size(); ++i) {
-    // Round the turns at four units a second, along the straights at six or nine.
+    // The bus waits at its first stop; the cars go round the turns at four units a second, the straights at six or
+    // nine.
+    if (cars[i]->object.name.starts_with("Bus/")) {
+      EXPECT_EQ(driven[i], 0);
+      const Vec3 waiting = cars[i]->object.Position();
+      Pass(TrafficLane::kStopSeconds);
+      EXPECT_GT(glm::distance(cars[i]->object.Position(), waiting), 5);
+      continue;
+    }
     EXPECT_GT(driven[i], 4 * 3) << cars[i]->object.name;
     EXPECT_LT(driven[i], 12 * 3) << cars[i]->object.name;
     EXPECT_NEAR(cars[i]->object.Position().y, 0, 1e-3f);
   }
+}
+
+TEST_F(TrafficTest, EveryVehicleOfTheCatalogueSummonsItsOwnTemplate) {
+  RegisterTrafficTemplates();
+  const std::vector<std::string> names = OwnVehicleNames();
+  for (const std::string& name : names) {
+    EXPECT_TRUE(Templates::Find("Vehicles/" + name)) << name;
+    for (const std::string& other : names) {
+      EXPECT_TRUE(name == other || name.find(other) == std::string::npos) << name << " holds " << other;
+    }
+  }
+  int vehicles = 0;
+  const std::string catalogue = ReadAsset("StreamingAssets/productInfoAndroid.json");
+  for (const std::string_view line : Split(catalogue, '\n')) {
+    if (!line.starts_with('{')) continue;
+    const Json product = Json::Parse(line);
+    if (product["type"].AsText() != "vehicle") continue;
+    ++vehicles;
+    // The item asks for its picture's file name; the first name that it contains must be the one meant for it.
+    const std::string picture = product["value"]["Value"].AsText();
+    const auto chosen =
+        std::ranges::find_if(names, [&](const std::string& name) { return picture.find(name) != std::string::npos; });
+    ASSERT_NE(chosen, names.end()) << picture;
+    EXPECT_TRUE(picture == *chosen || (picture == "VornBoardSpecial" && *chosen == "BoardSpecial")) << picture;
+  }
+  EXPECT_EQ(vehicles, 4);
 }
 
 }  // namespace

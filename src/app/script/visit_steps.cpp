@@ -8,6 +8,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/local_settings.h"
 #include "scenes/city/city_scene.h"
+#include "scenes/my_world/my_world_scene.h"
 
 namespace vorn {
 namespace {
@@ -74,6 +75,18 @@ Routine World(Step step) {
   co_await Step::Await(AvatarStands, kPatience, "the avatar did not appear in the world");
 }
 
+/// Uploads one of the cities' building designs as the signed-in user's building, under a name of its own.
+Routine UploadBuilding(Step step) {
+  BuildingFiles files = DesignFiles(step.arguments[1]);
+  const auto id = std::make_shared<std::optional<std::string>>();
+  ServerManager::Inst()->UploadVoxelObjectData(step.arguments[0], std::move(files.document), std::move(files.mesh),
+                                               std::move(files.thumbnail),
+                                               {Forever(), [id](const std::string& made) { *id = made; }});
+  co_await Step::Await([id] { return id->has_value(); }, kPatience, "the server did not answer");
+  if ((*id)->empty()) throw std::runtime_error("the building was not uploaded");
+  Step::Print(**id);
+}
+
 Routine Where(Step) {
   if (!LocalAvatar::object) throw std::runtime_error("there is no avatar");
   const Vec3 position = LocalAvatar::object->Position();
@@ -81,11 +94,8 @@ Routine Where(Step) {
   co_return;
 }
 
-constexpr StepKind kSteps[] = {{"signin", 2, 2, SignIn},
-                               {"enter", 1, 1, Enter},
-                               {"loaded", 0, 1, Loaded},
-                               {"world", 0, 1, World},
-                               {"where", 0, 0, Where}};
+constexpr StepKind kSteps[] = {{"signin", 2, 2, SignIn}, {"enter", 1, 1, Enter},           {"loaded", 0, 1, Loaded},
+                               {"world", 0, 1, World},   {"upload", 2, 2, UploadBuilding}, {"where", 0, 0, Where}};
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include "content/zones/zone_plan.h"
 
+#include <algorithm>
+
 namespace vorn {
 namespace {
 
@@ -59,6 +61,76 @@ std::vector<TrafficLane> TrafficLanes(const ZoneLayout& layout) {
     }
   }
   return lanes;
+}
+
+BusStopNames NamesOfStop(const Place& stop) {
+  std::string korean = stop.name, english;
+  if (const size_t bar = korean.find('|'); bar != std::string::npos) {
+    english = korean.substr(bar + 1);
+    korean.resize(bar);
+  }
+  std::ranges::replace(korean, '_', ' ');
+  std::ranges::replace(english, '_', ' ');
+  return {korean, english.empty() ? korean : english};
+}
+
+namespace {
+
+/// Where a stop falls on one straight side of a loop, from `from` to `to`: the distance along it, if within reach and
+/// clear of the turns at its ends.
+std::optional<float> AlongSide(Vec3 stop, Vec3 from, Vec3 to) {
+  const float length = glm::distance(from, to);
+  const Vec3 direction = (to - from) / length;
+  const float along = glm::dot(stop - from, direction);
+  const float off = glm::length(stop - from - direction * along);
+  const float clear = 2 * TrafficLane::kTurnDistance;
+  if (off > TrafficLane::kStopReach || along < clear || along > length - clear) return std::nullopt;
+  return along;
+}
+
+}  // namespace
+
+std::optional<TrafficLane> BusRoute(const ZoneLayout& layout) {
+  const std::vector<Place> stops = layout.PlacesOf(place_kind::kBusStop);
+  if (stops.empty()) return std::nullopt;
+  // The loops' corners: 1 and 4 end the outward side, 2 and 3 the way back.
+  std::optional<TrafficLane> best;
+  float nearest = 0;
+  for (const TrafficLane& lane : TrafficLanes(layout)) {
+    const Vec3 from = lane.nodes[4].position, to = lane.nodes[1].position;
+    if (!AlongSide(stops[0].position, from, to)) continue;
+    const Vec3 direction = glm::normalize(to - from);
+    const Vec3 offset = stops[0].position - from;
+    const float off = glm::length(offset - direction * glm::dot(offset, direction));
+    if (!best || off < nearest) best = lane, nearest = off;
+  }
+  if (!best) return std::nullopt;
+
+  const std::vector<LaneNode> corners = best->nodes;
+  const float speed = corners[1].speed;
+  std::vector<std::pair<float, LaneNode>> outward, back;
+  for (const Place& stop : stops) {
+    const Vec3 from = corners[4].position, to = corners[1].position;
+    if (const auto along = AlongSide(stop.position, from, to)) {
+      outward.push_back({*along, {from + glm::normalize(to - from) * *along, speed, false, true}});
+    } else if (const auto backAlong = AlongSide(stop.position, corners[2].position, corners[3].position)) {
+      const Vec3 start = corners[2].position, direction = glm::normalize(corners[3].position - start);
+      back.push_back({*backAlong, {start + direction * *backAlong, speed, false, true}});
+    }
+  }
+  std::ranges::sort(outward, {}, &std::pair<float, LaneNode>::first);
+  std::ranges::sort(back, {}, &std::pair<float, LaneNode>::first);
+  // From the first stop onward, round the loop, and back to it.
+  const auto first = std::ranges::find_if(outward, [&](const auto& entry) {
+    return glm::distance(entry.second.position, stops[0].position) <= TrafficLane::kStopReach;
+  });
+  TrafficLane route;
+  for (auto it = first; it != outward.end(); ++it) route.nodes.push_back(it->second);
+  route.nodes.insert(route.nodes.end(), {corners[1], corners[2]});
+  for (const auto& [along, node] : back) route.nodes.push_back(node);
+  route.nodes.insert(route.nodes.end(), {corners[3], corners[4]});
+  for (auto it = outward.begin(); it != first; ++it) route.nodes.push_back(it->second);
+  return route;
 }
 
 }  // namespace vorn

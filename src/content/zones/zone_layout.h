@@ -24,6 +24,9 @@ inline constexpr std::string_view kBridgeLight = "bridge-light";  ///< In the ai
 /// A camera for pictures of the city. It looks at the kViewTarget of the same name.
 inline constexpr std::string_view kView = "view";
 inline constexpr std::string_view kViewTarget = "view-target";
+/// A bus shelter at the roadside, facing the road; its name is the Korean and the English one, as "시청|City_Hall" (an
+/// underscore for a space). The zone's bus stops at each.
+inline constexpr std::string_view kBusStop = "bus-stop";
 /// A voxel building on a plot; its name is the design's.
 inline constexpr std::string_view kBuilding = "building";
 }  // namespace place_kind

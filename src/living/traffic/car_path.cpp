@@ -128,6 +128,16 @@ void CarPath::OnStart() {
   StartFollowing();
 }
 
+void CarPath::OnCreate() {
+  // The authoring operations, for laying out a path from a script.
+  AddCommand("AddNode", &CarPath::AddNode);
+  AddCommand("RemoveNode", &CarPath::RemoveNode);
+  AddCommand("SampleRotation", &CarPath::SampleRotation);
+  AddCommand("MTSP", &CarPath::MTSP);
+  AddCommand("StartFollow", &CarPath::StartFollow);
+  AddCommand("ReevaluatePath", &CarPath::ReevaluatePath);
+}
+
 void CarPath::OnEnable() { Start(WheelCheck()); }
 
 void CarPath::RecalculatePath() {

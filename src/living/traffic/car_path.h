@@ -98,6 +98,7 @@ class CarPath : public Component {
   NodeScript* NodeAt(int index) const;
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
 

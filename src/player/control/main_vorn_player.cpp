@@ -126,10 +126,12 @@ void MainVornPlayer::Jump() {
   }
   isGrounded = false;
   jumpCount = jumpDelay;
-  GameEvents::OnQuestUpdate("C", kJumpQuest, "");
+  ReportJump();
   if (const Ref sound = SoundManager::InstIfAny()) sound->playEffectclip(kCueJump);
   if (moveState == MoveState::HighJump) RPCManager::Inst()->PlayParticleEfxRPC(kHighJumpEffect, object.Position());
 }
+
+void MainVornPlayer::ReportJump() { GameEvents::OnQuestUpdate("C", kJumpQuest, ""); }
 
 void MainVornPlayer::Fall() {
   velocity.y += Physics::kGravity.y * Time::Delta() * gravityIncreaseValue;

@@ -69,11 +69,16 @@ class MainVornPlayer : public MyVornPlayer, public IUpdateable, public Sitter {
   /// Tells a player who has just come that we are on the bus.
   void BusVisibility();
 
- private:
+ protected:
   void OnCreate() override;
   void OnEnable() override { UpdateManager::Register(this); }
   void OnDisable() override;
+  /// What the jump button does on the ground besides jumping: in the city, it rides or sits.
+  virtual void KeyUpdateMobile();
+  /// Tells the daily missions of a jump.
+  virtual void ReportJump();
 
+ private:
   Routine Raise(bool MainVornPlayer::* request);
   void RepeatLastingPose();
   Routine Place(Vec3 position, std::optional<Quat> rotation);
@@ -81,7 +86,6 @@ class MainVornPlayer : public MyVornPlayer, public IUpdateable, public Sitter {
   // The steps of a tick.
   void StandUp();
   void Settle();
-  void KeyUpdateMobile();
   void RestoreJumps();
   void Jump();
   void Fall();

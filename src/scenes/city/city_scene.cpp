@@ -4,6 +4,7 @@
 #include "platform/scene/scenes.h"
 #include "scenes/city/game_manager.h"
 #include "scenes/city/login_view.h"
+#include "scenes/city/traffic.h"
 #include "scenes/estate/estate_screens.h"
 #include "scenes/hud/chat_panel.h"
 #include "scenes/hud/city_hud.h"
@@ -28,6 +29,7 @@ void BuildCity() {
   Object::Create("MobileLoginView").Add<MobileLoginViewController>();
   BuildCityPlayer();
   BuildEstate(hud);
+  BuildVehicleManager(hud);
 }
 
 }  // namespace

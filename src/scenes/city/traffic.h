@@ -1,10 +1,28 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "backend/records/zone.h"
 
 namespace vorn {
 
-/// A car on each traffic lane of the zone's layout, each with a room view of its own name that the master drives.
+/// A car on each traffic lane of the zone's layout and the zone's bus with its stops, each vehicle with a room view of
+/// its own name that the master drives.
 void BuildTraffic(const VornZoneData& zone);
+
+struct CityHud;
+class VehicleManager;
+
+/// The city's VehicleManager, which summons the user's vehicle and hears who rides the bus; the bus of the loaded zone
+/// registers with it.
+void BuildVehicleManager(CityHud& hud);
+/// The name tag over a bus rider's copy, and the own vehicles.
+void RegisterTrafficTemplates();
+void RegisterOwnVehicleTemplates();
+/// The vehicles that can be summoned, in the order in which their names are matched.
+std::vector<std::string> OwnVehicleNames();
+/// The boost button and the key panel.
+void BuildOwnVehicleControls(VehicleManager& manager, CityHud& hud);
 
 }  // namespace vorn

@@ -23,7 +23,7 @@ Button& MenuButton(Object& row, std::string name, const std::string& icon) {
   return Named(HudButton(row, icon, kTapSize), std::move(name));
 }
 
-void BuildSkyRow(Object& parent, MyWorldSunModifier& sun) {
+Object& BuildSkyRow(Object& parent, MyWorldSunModifier& sun) {
   Object& row = Place(Named(Row(parent, kStep), "Sky"), Anchor::TopLeft, {kMargin, kMargin + kPortraitHeight + kGap});
   MenuButton(row, "Sun", "wb_sunny").onClick.Connect(sun, &MyWorldSunModifier::MakeSun);
   MenuButton(row, "Moon", "nights_stay").onClick.Connect(sun, &MyWorldSunModifier::MakeMoon);
@@ -31,6 +31,7 @@ void BuildSkyRow(Object& parent, MyWorldSunModifier& sun) {
   Button& weather = MenuButton(row, "Weather", sun.weatherSprites.front());
   weather.onClick.Connect(sun, &MyWorldSunModifier::Bt_ChangeWeather);
   sun.weatherButton = IconOf(weather);
+  return row;
 }
 
 /// Makes the balances open the balance popup and the picture the page of the player's buildings.
@@ -114,7 +115,8 @@ MyWorldHud BuildMyWorldHud(MyWorldManager& manager) {
   PlayerPortrait& portrait = BuildPortrait(buttons);
   ui.portrait = portrait;
   BindPortrait(portrait);
-  BuildSkyRow(buttons, *manager.SunModifier);
+  // The photo mode hides it with the rest of the HUD.
+  ui.sunModifier = BuildSkyRow(buttons, *manager.SunModifier);
   BuildMyWorldMinimap(mainMenu);
 
   Object& menuRow = Place(Row(mainMenu, kStep), Anchor::TopRight, {kMargin + kMinimapSide + kGap, kMargin});

@@ -2,10 +2,12 @@
 
 #include "chat/chatting_controller.h"
 #include "content/modelling/palette.h"
+#include "content/my_world/my_world_models.h"
 #include "core/sound_manager.h"
 #include "multiplayer/rpc_manager.h"
 #include "personal_world/my_world_controller.h"
 #include "personal_world/my_world_manager.h"
+#include "personal_world/my_world_nav_mesh_baker.h"
 #include "personal_world/my_world_screen.h"
 #include "personal_world/my_world_sun.h"
 #include "personal_world/my_world_theme.h"
@@ -110,6 +112,18 @@ void ConnectSound(MyWorldManager& manager, MyWorldUIManager& screen) {
   manager.onGameLoaded.Connect(screen, &MyWorldUIManager::PlayBGM);
 }
 
+/// The pets' walkable surface, made again whenever the theme or its buildings change.
+void BuildWalkableSurface(MyWorldThemeController& themes) {
+  Object& holder = Object::Create("MyWorldNavMeshBaker");
+  auto& surface = holder.Add<NavMeshSurface>();
+  surface.center = {0, 4, 0};
+  surface.size = {2 * kMyWorldHalfSide + 2, 12, 2 * kMyWorldHalfSide + 2};
+  surface.layers = Layers::Mask("VornTile", "StaticObject", "VoxelObject");
+  auto& baker = holder.Add<MyWorldNavMeshBaker>();
+  baker.surface = surface;
+  themes.OnThemeLoaded.Connect(baker, &MyWorldNavMeshBaker::Bake);
+}
+
 void BuildMyWorld() {
   BuildCityServices();
   Object& managerObject = Object::Create("MyWorldManager");
@@ -120,6 +134,7 @@ void BuildMyWorld() {
   MyWorldHud hud = BuildMyWorldHud(manager);
   Object& top = *hud.buttons.Parent();
   MyWorldThemeController& themes = BuildThemes(manager, top);
+  BuildWalkableSurface(themes);
   BuildMyWorldWindows(hud, controller, themes);
   EmpathyController& gestures = BuildGestureMenu(hud.buttons, hud.ui);
   hud.screen.empathyController = gestures.object;
@@ -131,7 +146,7 @@ void BuildMyWorld() {
   manager.worldGuide =
       BuildGuide(top, {.ko = "나만의 마이월드에 오신 것을 환영해요!", .en = "Welcome to your own world!"});
   BuildMyWorldLoading(top, manager);
-  for (int look = 0; look < 4; ++look) manager.loadingSprite.push_back(MyWorldPostcard(look));
+  manager.loadingSprite = MyWorldPostcards(managerObject);
   BuildClouds(top);
   BuildFailureNotice(top, manager);
   ConnectSound(manager, hud.screen);

@@ -5,6 +5,7 @@
 #include "core/scene_names.h"
 #include "platform/render/assets.h"
 #include "platform/scene/templates.h"
+#include "platform/storage/bytes.h"
 
 // The personal world, "MyWorld". Each of its parts is built by one function, in a file of its own.
 namespace vorn {
@@ -17,11 +18,20 @@ class UIManager;
 
 void RegisterMyWorld();
 
+/// What a player uploads for a building: the editor's document, the optimised mesh and the thumbnail.
+struct BuildingFiles {
+  Bytes document, mesh, thumbnail;
+};
+/// Those of one of the cities' building designs. Throws std::out_of_range for an unknown key.
+BuildingFiles DesignFiles(std::string_view key);
+
 /// The four dioramas as theme templates: three outdoors in their order, then the indoor one.
 std::vector<Template> MyWorldThemeTemplates(bool indoor);
 
 /// A picture of a diorama (0 to 3), taken once and then kept in the profile's cache.
 SpritePtr MyWorldPostcard(int look);
+/// The four pictures, plain sky until `holder` is made, and then developed.
+std::vector<SpritePtr> MyWorldPostcards(Object& holder);
 
 /// What the HUD gives the rest of the scene.
 struct MyWorldHud {

@@ -223,6 +223,26 @@ Image Shoot(int look) {
 
 }  // namespace
 
+/// Develops the loading screen's pictures once the scene has been made: a picture taken while the scene is still
+/// being put together would show nothing, since its objects do not draw yet.
+class PostcardDeveloper : public Component {
+ public:
+  std::vector<SpritePtr> prints;
+
+ private:
+  void OnCreate() override {
+    for (int look = 0; look < std::ssize(prints); ++look) *prints[look] = *MyWorldPostcard(look);
+  }
+};
+
+std::vector<SpritePtr> MyWorldPostcards(Object& holder) {
+  auto& developer = holder.Add<PostcardDeveloper>();
+  for (int look = 0; look < kMyWorldLooks; ++look) {
+    developer.prints.push_back(Sprite::Make(Image(48, 27, Color32{228, 244, 255, 255})));
+  }
+  return developer.prints;
+}
+
 SpritePtr MyWorldPostcard(int look) {
   const Path file = Device::DataFolder() / "cache" / fmt::format("myworld_{}_{}.jpg", look, kPostcardEdition);
   std::optional<Image> stored = Image::Decode(ReadFile(file).value_or(Bytes()));

@@ -83,7 +83,7 @@ Template RowTemplate() {
             creation.thumbnailImage = Photo(row, "Thumbnail", {}, Vec2(kRowPicture), kRadius);
             creation.nameText = Flex(OneLine(Strong(row, {})));
             Icon(row, "chevron_right");
-            creation.button = Tappable(root);
+            creation.button = Tappable(row);
             Sized(root, {kWindowWidth - 2 * kMargin, kRowPicture + 2 * kGap});
           }};
 }
@@ -110,8 +110,9 @@ void BuildPlacementWindow(Object& parent, MyWorldController& controller) {
   creation.thumbnailImage = Photo(creationPanel, "Thumbnail", {}, Vec2(kPanelPicture), kRadius);
   creation.nameText = Centred(OneLine(Heading(creationPanel, {})));
   Object& turns = ButtonRow(creationPanel);
-  creation.rotateButtonN = SecondaryButton(turns, {.ko = "왼쪽으로", .en = "Turn left"}, "rotate_left");
-  creation.rotateButtonP = SecondaryButton(turns, {.ko = "오른쪽으로", .en = "Turn right"}, "rotate_right");
+  // A turn by -90 degrees is to the left, seen from above.
+  creation.rotateButtonP = SecondaryButton(turns, {.ko = "왼쪽으로", .en = "Turn left"}, "rotate_left");
+  creation.rotateButtonN = SecondaryButton(turns, {.ko = "오른쪽으로", .en = "Turn right"}, "rotate_right");
   Object& verdict = ButtonRow(creationPanel);
   creation.destroyButton = DangerButton(verdict, {.ko = "치우기", .en = "Remove"}, "delete");
   creation.buildButton = PrimaryButton(verdict, {.ko = "배치하기", .en = "Place"}, "check");
@@ -156,6 +157,8 @@ void BuildPicker(Object& parent, Object& menuRow, MyWorldThemeController& themes
     picker.themeText[i] = Flex(OneLine(Strong(row, {})));
     Icon(row, "chevron_right");
     picker.themeButton[i] = Tappable(row);
+    // A choice closes the picker; the question or the notice follows.
+    picker.themeButton[i]->onClick.Connect(panel, &Object::SetActive, false);
   }
   Button& open = Named(HudButton(menuRow, "palette", kTapSize), "Theme");
   open.onClick.Connect(picker, &MyWorldThemeUI::Bt_Toggle);

@@ -28,6 +28,7 @@ const Exhibit kExhibits[] = {
     {{.ko = "택시", .en = "Taxi"}, BuildTaxiExhibit},
     {{.ko = "돌아보기", .en = "Turners"}, BuildTurnersExhibit},
     {{.ko = "로그인", .en = "Logins"}, BuildLoginExhibit},
+    {{.ko = "마이월드", .en = "Personal world"}, BuildMyWorldExhibit},
 };
 
 void BuildSandbox() {

@@ -31,5 +31,7 @@ void BuildSimplePlayerExhibit(Object& canvas);
 void BuildTaxiExhibit(Object& canvas);
 /// The dormant Google web-view login, and the Kakao authorization harness.
 void BuildLoginExhibit(Object& canvas);
+/// Opens a personal world by its id, as a card or a link would.
+void BuildMyWorldExhibit(Object& canvas);
 
 }  // namespace vorn

@@ -161,6 +161,17 @@ void RegisterDrawnPictures() {
   };
   Register("ItemThumbnail/Vehicle/VornBoard", [=] { return board(kTeal); });
   Register("ItemThumbnail/Vehicle/VornBoardSpecial", [=] { return board(kViolet); });
+  Register("ItemThumbnail/Vehicle/VornCar", [] {
+    return Drawn({{{-0.6f, -0.05f}, {0.6f, -0.05f}, 0.3f, kRed},
+                  {{-0.25f, 0.25f}, {0.25f, 0.25f}, 0.22f, kGlass},
+                  {{-0.4f, -0.35f}, {-0.4f, -0.35f}, 0.15f, kInk},
+                  {{0.4f, -0.35f}, {0.4f, -0.35f}, 0.15f, kInk}});
+  });
+  Register("ItemThumbnail/Vehicle/Zeppelin02", [] {
+    return Drawn({{{-0.55f, 0.1f}, {0.55f, 0.1f}, 0.32f, kSnow},
+                  {{0.62f, 0.1f}, {0.8f, 0.1f}, 0.14f, kRed},
+                  {{-0.15f, -0.35f}, {0.15f, -0.35f}, 0.1f, kBlue}});
+  });
   for (int i = 0; const auto& dance : EmpathyController::kDances) {
     if (!dance.productCode) continue;
     const Color note = std::array{kPink, kBlue, kLeaf, kOrange, kViolet, kTeal, kRed, kYellow}[i++ % 8];

@@ -205,6 +205,10 @@ void BuildInventoryWindow(Object& parent, InventoryViewController*& made) {
   }
   ScrollView& list = Flex(ScrollList(card, "Slots", kGap));
   controller.slotParent = Grid(list.content->object, {168, 200}, 6, kGap);
+  controller.emptyNote = Place(EmptyNote(list.object, "inventory_2",
+                                         {.ko = "아직 이 종류의 아이템이 없어요.\n상점에서 찾아보세요!",
+                                          .en = "Nothing of this kind yet.\nHave a look in the shop!"}),
+                               Anchor::Centre);
   controller.inventorySlotButtonMobile = "Inventory/Slot";
   controller.infoViewTemplate = "Inventory/InfoView";
 }
@@ -262,12 +266,15 @@ void BuildShopAndInventory(const CityHud& hud) {
   BuildInventoryWindow(hud.windows, window);
   AvatarCustomizingPanel& panel = BuildAvatarPanel(hud.windows, stage, rotator);
 
-  auto& shopButton = Named(HudButton(hud.menuRow, "storefront", kTapSize), "Shop");
+  // A second row under the main menu's, which is full: the minimap keeps the corner.
+  constexpr Vec2 kBelowMenuRow{kMargin + 280 + kGap, kMargin + kTapSize + kGap};
+  Object& row = Place(Row(hud.mainMenu, kStep), Anchor::TopRight, kBelowMenuRow);
+  auto& shopButton = Named(HudButton(row, "storefront", kTapSize), "Shop");
   auto& state = shopButton.object.Add<AvatarState>();
   shopButton.onClick.Connect(state, &AvatarState::OnClick);
-  Named(HudButton(hud.menuRow, "backpack", kTapSize), "Inventory")
+  Named(HudButton(row, "backpack", kTapSize), "Inventory")
       .onClick.Connect(*window, &InventoryViewController::Bt_Toggle);
-  Named(HudButton(hud.menuRow, "accessibility_new", kTapSize), "Avatar")
+  Named(HudButton(row, "accessibility_new", kTapSize), "Avatar")
       .onClick.Connect(panel, &AvatarCustomizingPanel::OpenForPlayer);
 }
 

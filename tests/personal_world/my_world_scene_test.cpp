@@ -1,0 +1,376 @@
+#include "backend/server_manager.h"
+#include "core/scene_names.h"
+#include "core/setting_keys.h"
+#include "personal_world/my_world_controller.h"
+#include "personal_world/my_world_manager.h"
+#include "personal_world/my_world_nav_mesh_baker.h"
+#include "personal_world/my_world_panels.h"
+#include "personal_world/my_world_screen.h"
+#include "personal_world/my_world_sun.h"
+#include "personal_world/my_world_theme.h"
+#include "personal_world/my_world_theme_ui.h"
+#include "platform/image/image.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/local_settings.h"
+#include "platform/widgets/text_field.h"
+#include "player/main_player_legacy.h"
+#include "scenes/catalogue.h"
+#include "support/local_server.h"
+#include "support/scene_test.h"
+#include "voxel/voxel_object.h"
+
+namespace vorn {
+namespace {
+
+constexpr const char* kPassword = "password123";
+
+/// The real scene against the real server, for a signed-in player.
+class MyWorldSceneTest : public SceneTest {
+ protected:
+  MyWorldSceneTest() {
+    Language::Set(Language::kEnglish);
+    local.FillBuildSettings();
+    RegisterCatalogue();
+  }
+
+  ServerManager& Client() { return *ServerManager::Inst(); }
+
+  bool Ask(const std::function<void(ServerManager::Done)>& send) {
+    std::optional<bool> answer;
+    send({Forever(), [&](bool yes) { answer = yes; }});
+    EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }));
+    return answer.value_or(false);
+  }
+
+  void SignIn(const std::string& name) {
+    if (!ServerManager::InstIfAny()) Make<ServerManager>().object.KeepAcrossScenes();
+    const std::string email = name + "@example.com";
+    // A second sign-in finds the account there already.
+    Ask([&](auto done) { Client().SignUpAccount({email, 1, kPassword, kPassword, name, "+82 1012345678"}, done); });
+    ASSERT_TRUE(Ask([&](auto done) { Client().LoginQuelMarin(email, kPassword, done); }));
+    TakeWarnings();
+  }
+
+  std::string Upload(const std::string& name) {
+    std::string id;
+    Client().UploadVoxelObjectData(name, {1}, {2}, Image(128, 128, {200, 100, 50}).EncodePng(),
+                                   {Forever(), [&](const std::string& made) { id = made; }});
+    EXPECT_TRUE(StepUntil([&] { return !id.empty(); }));
+    return id;
+  }
+
+  MyWorldData Record(const std::string& worldId = {}) {
+    std::optional<MyWorldData> record;
+    Client().FetchMyWorldData(worldId, {Forever(), [&](const std::optional<MyWorldDataResponse>& reply) {
+                                          if (reply) record = reply->result;
+                                        }});
+    EXPECT_TRUE(StepUntil([&] { return record.has_value(); }));
+    return record.value_or(MyWorldData{});
+  }
+
+  /// Until the avatar stands and the loading has closed.
+  void Open(const std::string& worldId = {}) {
+    LocalSettings::SetText(setting::kMyWorldId, worldId);
+    Scenes::LoadNow(kMyWorldScene);
+    manager = MyWorldManager::Inst();
+    bool loaded = false;
+    manager->onGameLoaded.Connect(*this, [&loaded] { loaded = true; });
+    ASSERT_TRUE(StepUntil([&] { return loaded; }, 60));
+    controller = MyWorldController::Inst();
+    themes = manager->myWorldThemeController;
+    Settle();
+  }
+
+  void Settle() {
+    ASSERT_TRUE(StepUntil([&] { return Client().PendingRequests() == 0; })) << "a request hangs";
+  }
+
+  MyWorldTile& Tile(int slot) { return *themes->GetTheme()->tileList().at(slot); }
+  MyWorldCreationUI& Creation() { return *Object::FindOfType<MyWorldCreationUI>(Hidden::Include); }
+  MyWorldSelectUI& Select() { return *Object::FindOfType<MyWorldSelectUI>(Hidden::Include); }
+
+  /// Opens the window on the slot and chooses the building of that name.
+  void Choose(int slot, const std::string& name) {
+    controller->OnTileClick(Tile(slot));
+    Step(2);
+    const auto& list = *controller->GetMyVoxelList();
+    const auto chosen = std::ranges::find(list, name, &VornVoxelObjectData::name);
+    ASSERT_NE(chosen, list.end());
+    Select().SelectVoxelObject(*chosen);
+  }
+
+  /// Presses the confirm window's button.
+  void Confirm() {
+    controller->POPUP_SELLCT_BUTTON->onClick();
+    Pass(1);
+    Settle();
+  }
+
+  LocalServer local;
+  Ref<MyWorldManager> manager;
+  Ref<MyWorldController> controller;
+  Ref<MyWorldThemeController> themes;
+};
+
+TEST_F(MyWorldSceneTest, TheOwnerPlacesTurnsReplacesAndRemovesBuildingsThatComeBackAfterAReload) {
+  SignIn("ann");
+  Upload("House");
+  Upload("Tower");
+  Open();
+  EXPECT_TRUE(manager->isMine);
+  EXPECT_EQ(themes->GetTheme()->tileList().size(), size_t(kMyWorldSlotsPerType));
+
+  Choose(0, "House");
+  Settle();
+  ASSERT_TRUE(Tile(0).voxelObject()) << "the preview stands on its plot";
+  Creation().Bt_RotateN();
+  Creation().Bt_Build();
+  Settle();
+  EXPECT_FALSE(controller->mordalWindow->ActiveSelf());
+  ASSERT_EQ(controller->GetCurrentVoxelList().size(), 1u);
+
+  Choose(1, "Tower");
+  Settle();
+  Creation().Bt_Build();
+  Settle();
+  // Tower goes; House moves over to its plot.
+  controller->OnTileClick(Tile(1));
+  Step();
+  Creation().Bt_Destroy();
+  Settle();
+  EXPECT_FALSE(Tile(1).voxelObject());
+  EXPECT_EQ(controller->GetCurrentVoxelList().size(), 1u);
+
+  const MyWorldData stored = Record();
+  const std::vector<MyWorldVoxel*> slots = const_cast<MyWorldData&>(stored).GetVoxelList(MyWorldType::Outdoor);
+  ASSERT_GE(slots.size(), 2u);
+  EXPECT_TRUE(slots[0]->voxelObjectDatumId.has_value());
+  EXPECT_NEAR(slots[0]->rotation.value().y, 0.7071068f, 1e-4);
+  EXPECT_FALSE(slots[1]->voxelObjectDatumId.has_value());
+
+  Open();
+  Pass(1);
+  Settle();
+  ASSERT_TRUE(Tile(0).voxelObject()) << "the building is back on its plot";
+  EXPECT_NEAR(glm::dot(Tile(0).voxelObject()->object.Rotation(), AngleAxis(90, kUp)), 1, 1e-4);
+  EXPECT_FALSE(Tile(1).voxelObject());
+}
+
+TEST_F(MyWorldSceneTest, ARemovalWhileThePreviewIsOnItsWayDropsThePreview) {
+  SignIn("ann");
+  Upload("House");
+  Upload("Tower");
+  Open();
+  Choose(2, "House");
+  Creation().Bt_Destroy();
+  EXPECT_FALSE(controller->GetCurrentVoxelObject());
+  const auto& list = *controller->GetMyVoxelList();
+  Select().SelectVoxelObject(*std::ranges::find(list, "Tower", &VornVoxelObjectData::name));
+  Settle();
+  ASSERT_TRUE(Tile(2).voxelObject());
+  EXPECT_EQ(Tile(2).voxelObject()->voxelObjectData->name, "Tower");
+  EXPECT_EQ(Object::FindAllOfType<VornVoxelObject>().size(), 1u) << "House's preview is gone";
+}
+
+TEST_F(MyWorldSceneTest, AThemeChangeClosesTheWindowKeepsTheHighlightAndMovesTheBuildings) {
+  SignIn("ann");
+  Upload("House");
+  Open();
+  Choose(4, "House");
+  Settle();
+  Creation().Bt_Build();
+  Settle();
+  controller->OnTileClick(Tile(4));
+  Step();
+  ASSERT_TRUE(controller->EFX->IsUnder(Tile(4).object));
+
+  themes->ChangeTheme(MyWorldType::Outdoor, 2, MESSAGE::MESSAGE_THEME_CHANGE());
+  Confirm();
+  EXPECT_EQ(themes->currentThemeIndex(), 2);
+  EXPECT_FALSE(controller->mordalWindow->ActiveSelf());
+  EXPECT_TRUE(controller->EFX) << "the highlight outlived the old theme";
+  EXPECT_TRUE(Tile(4).voxelObject()) << "the building moved to its plot on the new theme";
+  EXPECT_EQ(Tile(4).voxelObject()->object.Position(), Tile(4).object.Position());
+  controller->OnTileClick(Tile(4));
+  Step();
+  EXPECT_TRUE(controller->mordalWindow->ActiveSelf());
+  EXPECT_TRUE(controller->EFX->IsUnder(Tile(4).object));
+
+  // The Townhouse has its own placements, and the outdoor ones wait hidden.
+  controller->Exit();
+  themes->ChangeTheme(MyWorldType::Indoor, 0, MESSAGE::MESSAGE_CHANGE_TO_HOME());
+  Confirm();
+  EXPECT_FALSE(Tile(4).voxelObject());
+  EXPECT_FALSE(themes->voxelRootOut->ActiveSelf());
+  EXPECT_EQ(Record().type, "indoor");
+  themes->ChangeTheme(MyWorldType::Outdoor, 0, MESSAGE::MESSAGE_CHANGE_TO_THEME());
+  Confirm();
+  EXPECT_TRUE(Tile(4).voxelObject());
+}
+
+TEST_F(MyWorldSceneTest, ABuildingThatArrivesAfterAChangeOfTypeJoinsTheTypeThatAskedForIt) {
+  SignIn("ann");
+  const std::string house = Upload("House");
+  Open();
+  VornVoxelObjectData data;
+  data._id = house;
+  bool arrived = false;
+  themes->CreateSampleVornVoxelObject(1, data, MyWorldType::Outdoor, {*this, [&arrived] { arrived = true; }});
+  manager->MyWorldType = MyWorldType::Indoor;
+  ASSERT_TRUE(StepUntil([&] { return arrived; }));
+  EXPECT_TRUE(controller->GetVoxelList(MyWorldType::Indoor).empty());
+  ASSERT_EQ(controller->GetVoxelList(MyWorldType::Outdoor).size(), 1u);
+  const Ref building = controller->GetVoxelList(MyWorldType::Outdoor).front().vornVoxelObject;
+  EXPECT_TRUE(building->object.IsUnder(*themes->voxelRootOut));
+  EXPECT_FALSE(Tile(1).voxelObject()) << "it does not stand in the world on show";
+}
+
+TEST_F(MyWorldSceneTest, ARecordOfTheOlderNumberingIsConvertedByItsOwnerAndOnlyShownToAVisitor) {
+  SignIn("ann");
+  const std::string house = Upload("House");
+  MyWorldData world = Record();
+  const std::string slot = world.GetVoxelList(MyWorldType::Outdoor).at(3)->_id;
+  ASSERT_TRUE(
+      Ask([&](auto done) { Client().UpdateVoxelData(slot, {house, XYZ(), XYZW(0, 0, 0, 1), XYZ(1, 1, 1)}, done); }));
+  ASSERT_TRUE(Ask([&](auto done) { Client().UpdateMyWorldTheme(3, done); }));
+
+  SignIn("ben");
+  Open(world._id);
+  EXPECT_FALSE(manager->isMine);
+  EXPECT_EQ(manager->MyWorldType, MyWorldType::Indoor) << "a visitor sees the indoor theme";
+  EXPECT_EQ(Record(world._id).themeIndex, 3) << "and changes nothing";
+  EXPECT_FALSE(Tile(3).voxelObject()) << "the indoor slot is still empty";
+  TakeErrors();
+
+  SignIn("ann");
+  Open();
+  Pass(1);
+  Settle();
+  EXPECT_TRUE(Logged("THEME INDEX ERROR"));
+  TakeErrors();
+  const MyWorldData converted = Record();
+  EXPECT_EQ(std::pair(converted.type, converted.themeIndex), std::pair(std::string("indoor"), 0));
+  MyWorldData copy = converted;
+  EXPECT_EQ(copy.GetVoxelList(MyWorldType::Indoor).at(3)->voxelObjectDatumId, house);
+  EXPECT_EQ(copy.GetVoxelList(MyWorldType::Outdoor).at(3)->voxelObjectDatumId, house) << "the outdoor one stays";
+  EXPECT_TRUE(Tile(3).voxelObject());
+  EXPECT_TRUE(MainPlayerLegacy::Inst()->GetMainPlayer()) << "the avatar waited for the theme";
+}
+
+TEST_F(MyWorldSceneTest, AVisitorCountsOneVisitAndChangesNothing) {
+  SignIn("ann");
+  Upload("House");
+  const std::string worldId = Record()._id;
+  SignIn("ben");
+  Upload("Barn");
+  Open(worldId);
+  EXPECT_FALSE(manager->isMine);
+  controller->OnTileClick(Tile(0));
+  Step();
+  EXPECT_FALSE(controller->mordalWindow->ActiveSelf());
+  Object::FindOfType<MyWorldSignage>()->EditWorldName();
+  EXPECT_FALSE(controller->POPUP_EDIT->ActiveSelf());
+  Object::FindOfType<MyWorldThemeUI>(Hidden::Include)->Bt_Toggle();
+  EXPECT_TRUE(controller->POPUP_NOTICE->ActiveSelf());
+  EXPECT_EQ(controller->POPUP_NOTICE_TEXT->text, MESSAGE::MESSAGE_THEME_LOCK());
+  EXPECT_EQ(Record(worldId).visits, 1);
+}
+
+TEST_F(MyWorldSceneTest, TheTitleChangesOnlyWhenTheBackEndHasIt) {
+  SignIn("ann");
+  Open();
+  MyWorldSignage& sign = *Object::FindOfType<MyWorldSignage>();
+  const std::string before = sign.text->text;
+  MyWorldEdit& edit = *Object::FindOfType<MyWorldEdit>(Hidden::Include);
+  controller->PopUpEdit();
+  Step();
+  edit.inputField->SetText("Ann's garden");
+  edit.Submit();
+  EXPECT_EQ(sign.text->text, before) << "nothing shows before the answer";
+  Settle();
+  EXPECT_EQ(sign.text->text, "Ann's garden");
+  EXPECT_EQ(controller->POPUP_NOTICE_TEXT->text, MESSAGE::MESSAGE_CHANGE_TITLE());
+
+  local.Kill();
+  controller->PopUpEdit();
+  Step();
+  edit.inputField->SetText("Never");
+  edit.Submit();
+  Settle();
+  TakeWarnings();
+  TakeErrors();
+  EXPECT_EQ(sign.text->text, "Ann's garden");
+  EXPECT_EQ(controller->POPUP_NOTICE_TEXT->text, "An error has occurred");
+}
+
+TEST_F(MyWorldSceneTest, TheWalkableSurfaceIsBuiltAtTheFramesEndAndFollowsTheTheme) {
+  SignIn("ann");
+  Open();
+  MyWorldNavMeshBaker& baker = *Object::FindOfType<MyWorldNavMeshBaker>();
+  ASSERT_TRUE(baker.surface->HasData()) << "the first theme's surface";
+  EXPECT_TRUE(NavMeshSurface::SamplePosition(Tile(0).object.Position() + Vec3(2.4f, 0, 0), 0.5f));
+  int completed = 0;
+  baker.OnBakeComplete.Connect(*this, [&completed] { ++completed; });
+  const uint32_t before = baker.surface->Version();
+  baker.Bake();
+  EXPECT_EQ(baker.surface->Version(), before) << "Bake returns before anything is built";
+  Step();
+  EXPECT_GT(baker.surface->Version(), before);
+  EXPECT_TRUE(StepUntil([&] { return completed == 1; }));
+
+  const uint32_t shown = baker.surface->Version();
+  themes->ChangeTheme(MyWorldType::Indoor, 0, MESSAGE::MESSAGE_CHANGE_TO_HOME());
+  Confirm();
+  EXPECT_GT(baker.surface->Version(), shown);
+}
+
+TEST_F(MyWorldSceneTest, ALanternThatStartsAtNightGlowsAndGoesOutAtDaybreak) {
+  SignIn("ann");
+  Open();
+  manager->SunModifier->MakeMoon();
+  Ref<Object> lantern = Instantiate("Prefabs/Prop/2");
+  ASSERT_TRUE(lantern);
+  Step();
+  MyWorldPropLightObject& prop = *lantern->GetInChildren<MyWorldPropLightObject>();
+  MeshRenderer& glass = *prop.object.Parent()->Get<MeshRenderer>();
+  const MaterialPtr own = prop.mat;
+  ASSERT_TRUE(own) << "the glass's coloured material was found";
+  EXPECT_TRUE(prop.light->Enabled());
+  EXPECT_EQ(glass.Materials().at(prop.matIndex), MyWorldLightController::Inst()->lightPropMaterial);
+  EXPECT_FLOAT_EQ(prop.light->intensity, 1.6f) << "its intensity is doubled";
+  manager->SunModifier->MakeSun();
+  EXPECT_FALSE(prop.light->Enabled());
+  EXPECT_EQ(glass.Materials().at(prop.matIndex), own);
+}
+
+TEST_F(MyWorldSceneTest, DayNightAndTheThreeWeathers) {
+  SignIn("ann");
+  Open();
+  MyWorldSunModifier& sun = *manager->SunModifier;
+  const auto lights = Object::FindAllOfType<MyWorldLightObject>();
+  ASSERT_FALSE(lights.empty());
+  EXPECT_FALSE(lights.front()->m_light->Enabled());
+  int nights = 0;
+  sun.onWeatherChanged.Connect(*this, [&nights](bool night) { nights += night; });
+  sun.MakeMoon();
+  sun.MakeMoon();
+  EXPECT_EQ(nights, 2);
+  EXPECT_TRUE(lights.front()->m_light->Enabled());
+  EXPECT_EQ(sun.SkyTint(), MyWorldSunModifier::kNightTint);
+  sun.Bt_ChangeWeather();
+  EXPECT_EQ(sun.SkyTint(), MyWorldSunModifier::kDayTint) << "a new sky comes with the day's tint";
+  EXPECT_TRUE(sun.weatherObjects[0]->ActiveSelf());
+  sun.Bt_ChangeWeather();
+  EXPECT_TRUE(sun.weatherObjects[1]->ActiveSelf());
+  EXPECT_FALSE(sun.weatherObjects[0]->ActiveSelf());
+  sun.Bt_ChangeWeather();
+  EXPECT_EQ(sun.weather, 0);
+  EXPECT_FALSE(sun.weatherObjects[1]->ActiveSelf());
+  sun.MakeSun();
+  EXPECT_FALSE(lights.front()->m_light->Enabled());
+}
+
+}  // namespace
+}  // namespace vorn
