@@ -6,6 +6,7 @@
 #include "editor/layer_slot.h"
 #include "editor/voxel_editor_top_menu.h"
 #include "platform/input/input.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "scenes/editor/editor_parts.h"
 #include "scenes/player/player_parts.h"
@@ -219,29 +220,38 @@ TEST_F(VoxelEditorTest, ADragPreviewsABoxThatOneUndoTakesAwayAndTheKeysWaitMeanw
 }
 
 TEST_F(VoxelEditorTest, ASelectionMovedPastTheFarFaceComesBackAtTheNearOne) {
-  Layer().SetSize(20, 20, 20);
-  Editor().m_Width = Editor().m_Height = Editor().m_Depth = 20;
+  // Wide enough that the far and the near face lie in leaves of their own.
+  Layer().SetSize(100, 20, 20);
+  Editor().m_Width = 100;
+  Editor().m_Height = Editor().m_Depth = 20;
   Editor().PlaceView();
-  Layer().DrawBox({{16, 0, 5}, {2, 1, 1}}, 9);
-  Layer().SelectArea({{16, 0, 5}, {2, 1, 1}});
+  Layer().DrawBox({{96, 0, 5}, {2, 1, 1}}, 9);
+  Layer().SelectArea({{96, 0, 5}, {2, 1, 1}});
   Layer().RefreshMesh();
   Editor().SaveRecord();
   Editor().EditToggle(Mode::Translate);
   Editor().m_CameraRotation = {0, 60};
   Step();
   // Drag the selected voxels four cells along x by their near side: both wrap round.
-  const Vec3 grab(16, 0.5f, 5.5f);
+  const Vec3 grab(96, 0.5f, 5.5f);
   Editor().OnTouchDown(0, ScreenOf(grab));
   ASSERT_EQ(Editor().m_State, VoxelEditor::State::TranslateSelected);
   for (const float step : {2.5f, 3.5f, 4.5f}) Editor().OnTouchMove(0, ScreenOf(grab + Vec3(step, 0, 0)));
   Editor().OnTouchUp(0, ScreenOf(grab + Vec3(4.5f, 0, 0)));
   const Bytes block = Editor().MergedBlock();
   std::vector<int> columns;
-  for (int x = 0; x < 20; ++x) {
-    if (block[DenseIndex({x, 0, 5}, {20, 20, 20})]) columns.push_back(x);
+  for (int x = 0; x < 100; ++x) {
+    if (block[DenseIndex({x, 0, 5}, {100, 20, 20})]) columns.push_back(x);
   }
   EXPECT_EQ(columns, (std::vector<int>{0, 1}));
   EXPECT_EQ(Filled(), 2);
+  // What the steps before drew is gone from the meshes, and so from the colliders: two voxels side by side show ten
+  // faces.
+  size_t quads = 0;
+  for (const KdNode* leaf : Layer().m_RenderNode) {
+    if (const MeshPtr& mesh = leaf->meshfilter->GetMesh()) quads += mesh->Data().indices.size() / 6;
+  }
+  EXPECT_EQ(quads, 10u);
 }
 
 /// Editors of a 20-voxel box, for the tools that work on a few voxels.
