@@ -53,6 +53,10 @@ class ShopManager : public Manager<ShopManager> {
   void ResetTotalText();
   void SetItemText(const VornProductClient& product);
   void ClearItemText();
+  /// The name's and the description's labels (3 and 5) take the size for the language: English's captions are longer.
+  void SetItemInfoSize(int language);
+  /// Those sizes, set in the scene to fit its layout.
+  Vec2 itemInfoSizeEnglish{1220.24f, 55.2921f}, itemInfoSizeOther{1240.24f, 55.2921f};
 
   // Look-ups.
   const VornProductClient* GetProductItemByCode(int32_t productCode) const;
@@ -106,6 +110,7 @@ class ShopManager : public Manager<ShopManager> {
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
   void Redraw();
   void RedrawBasket();
   void ShowList(std::vector<VornProductClient> list);

@@ -145,6 +145,11 @@ void BuildCatalogue(Object& page, ShopManager& shop) {
     shop.ItemTooltipText[row * 3 + 1] = Strong(line, {});  // only cleared
     shop.ItemTooltipText[3 + row * 2] = OneLine(Body(line, {}));
   }
+  // The row of tiles is as wide as the info; the captions keep the rest, English's being the longer.
+  constexpr float kInfoWidth = 4 * kTileSize.x + 3 * kGap - 140;
+  shop.itemInfoSizeEnglish = {kInfoWidth - 20, shop.itemInfoSizeEnglish.y};
+  shop.itemInfoSizeOther = {kInfoWidth, shop.itemInfoSizeOther.y};
+  shop.SetItemInfoSize(Language::code);
 }
 
 void BuildBasket(Object& page, ShopManager& shop) {
@@ -255,8 +260,7 @@ void BuildShopAndInventory(const CityHud& hud) {
   }
   auto& shop = Object::Create("ShopManager").Add<ShopManager>();
   shop.onOpenPayment.Connect(shop, [](const std::string& url) {
-    Log::Info("Opening the payment page {}", url);
-    Device::OpenUrl(url);
+    if (!Device::OpenUrl(url)) Log::Warning("Cannot open the payment page {}", url);
   });
 
   const Stage stage = BuildStage();
@@ -264,6 +268,7 @@ void BuildShopAndInventory(const CityHud& hud) {
   PreviewRotator& rotator = BuildPreviewPicture(hud.windows, stage, hud.ui);
   InventoryViewController* window = nullptr;
   BuildInventoryWindow(hud.windows, window);
+  inventory.inventoryViewController = *window;
   AvatarCustomizingPanel& panel = BuildAvatarPanel(hud.windows, stage, rotator);
 
   // A second row under the main menu's, which is full: the minimap keeps the corner.
