@@ -62,7 +62,9 @@ TEST_F(ShopJourney, ABuyerDressesDrinksAndWearsEffectsAndAnotherPlayerSeesIt) {
   a.Do(
       "tap \"Buy Giant Potion\"\nexpect \"Would you like to buy Giant Potion\"\ntap Yes\n"
       "expect \"Do you want to use cash?\"\ntap Yes\n"
-      "expect \"You have purchased an item.\" 10\ntap CloseShop\nwait 1");
+      "expect \"You have purchased an item.\" 10\ntap Rides\nwait 1");
+  a.Shot("shop_rides");
+  a.Do("tap CloseShop\nwait 1");
 
   Game b = Launch("b", {"--fast"});
   Arrive(b, "bob", true);

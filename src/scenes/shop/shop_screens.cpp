@@ -153,8 +153,10 @@ void BuildCatalogue(Object& page, ShopManager& shop) {
 }
 
 void BuildBasket(Object& page, ShopManager& shop) {
-  Object& card = Card(page, "Basket", Anchor::TopRight, {kBasketWidth, 860});
-  PlaceRect(RectOf(card), Anchor::TopRight, {kMargin, 120});
+  // Under the row of main tabs, which reaches across when the pets and rides have theirs.
+  constexpr float kTop = 120 + kTapSize + kGap;
+  Object& card = Card(page, "Basket", Anchor::TopRight, {kBasketWidth, 980 - kTop});
+  PlaceRect(RectOf(card), Anchor::TopRight, {kMargin, kTop});
   Object& title = Row(card, kStep);
   Tinted(Icon(title, "shopping_basket"), kPrimary);
   Heading(title, {.ko = "장바구니", .en = "Basket"});
