@@ -118,9 +118,6 @@ class ShopManager : public Manager<ShopManager> {
   void Grant(const std::string& productId, int32_t count, Callback<> granted);
   /// Sets the gate's question, or returns true when the balances meet the price.
   bool Affordable(int64_t price, Callback<> useCash);
-  int awaitingPurchases = 0;
-  int failedPurchases = 0;
-  bool basketAlertDue = false;
 };
 
 }  // namespace vorn
