@@ -10,6 +10,8 @@
 #include "personal_world/my_world_theme.h"
 #include "personal_world/my_world_theme_ui.h"
 #include "platform/image/image.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/local_settings.h"
 #include "platform/widgets/text_field.h"
@@ -322,6 +324,25 @@ TEST_F(MyWorldSceneTest, TheWalkableSurfaceIsBuiltAtTheFramesEndAndFollowsTheThe
   themes->ChangeTheme(MyWorldType::Indoor, 0, MESSAGE::MESSAGE_CHANGE_TO_HOME());
   Confirm();
   EXPECT_GT(baker.surface->Version(), shown);
+}
+
+TEST_F(MyWorldSceneTest, ALanternThatStartsAtNightGlowsAndGoesOutAtDaybreak) {
+  SignIn("ann");
+  Open();
+  manager->SunModifier->MakeMoon();
+  Ref<Object> lantern = Instantiate("Prefabs/Prop/2");
+  ASSERT_TRUE(lantern);
+  Step();
+  MyWorldPropLightObject& prop = *lantern->GetInChildren<MyWorldPropLightObject>();
+  MeshRenderer& glass = *prop.object.Parent()->Get<MeshRenderer>();
+  const MaterialPtr own = prop.mat;
+  ASSERT_TRUE(own) << "the glass's coloured material was found";
+  EXPECT_TRUE(prop.light->Enabled());
+  EXPECT_EQ(glass.Materials().at(prop.matIndex), MyWorldLightController::Inst()->lightPropMaterial);
+  EXPECT_FLOAT_EQ(prop.light->intensity, 1.6f) << "its intensity is doubled";
+  manager->SunModifier->MakeSun();
+  EXPECT_FALSE(prop.light->Enabled());
+  EXPECT_EQ(glass.Materials().at(prop.matIndex), own);
 }
 
 TEST_F(MyWorldSceneTest, DayNightAndTheThreeWeathers) {
