@@ -217,7 +217,7 @@ void BuildTheme(Object& root, int look) {
 }
 
 constexpr Vec2i kPostcardSize{960, 540};
-constexpr int kPostcardEdition = 1, kPostcardQuality = 92;
+constexpr int kPostcardEdition = 2, kPostcardQuality = 92;
 constexpr const char* kStudioLayer = "Preview";
 
 Image Shoot(int look) {
