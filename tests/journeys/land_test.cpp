@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game.h"
+#include "server/store/database.h"
 
 namespace vorn {
 namespace {
@@ -43,6 +44,20 @@ class LandJourney : public Journey {
     }
     return false;
   }
+  /// The user who offers the cat house for sale, and the price.
+  std::pair<std::string, int64_t> CatOffer() const {
+    Database db(server.DatabaseFile());
+    const Row offer = db.First(
+                            "SELECT o.sellerId, o.vornCoin FROM offers o JOIN buildings b ON b._id = "
+                            "o.voxelObjectDatumId WHERE b.name = ?",
+                            std::string(kCat))
+                          .value();
+    return {offer.Text("sellerId"), offer.Integer("vornCoin")};
+  }
+  int64_t CoinsOf(const std::string& userId) const {
+    Database db(server.DatabaseFile());
+    return db.First("SELECT vornCoin FROM users WHERE _id = ?", userId).value().Integer("vornCoin");
+  }
   static void Pick(Game& game, int x, int z) {
     game.Do(fmt::format("call PurchaseExplorer TapAt {} {}\nwait 1", x, z));
   }
@@ -54,12 +69,17 @@ TEST_F(LandJourney, AnnBuysRentsBuildsTurnsAndGivesBackWhileBobAndCyWatch) {
   Arrive(ann, "ann");
   Arrive(bob, "bob");
 
-  // Ann buys the cat house, which is on sale: her coins fall by its price, and it leaves her map.
+  // Ann buys the cat house, which is on sale: her coins fall by its price, the seller's rise by it, and it leaves
+  // her map.
+  const auto [seller, price] = CatOffer();
+  const int64_t sellerCoins = CoinsOf(seller);
   ann.Do(
       fmt::format("call BuildingCard OpenFor \"{}\"\nexpect 7000 10\nexpect 30,000\ntap BuyBuilding\n"
                   "expect \"The building has been purchased\" 10\nexpect 23,000 10\ntap CloseCard",
                   kCat));
   EXPECT_THAT(ann.Do("call BuildingCard List"), testing::Not(testing::Contains(HasSubstr(kCat))));
+  EXPECT_EQ(price, 7000);
+  EXPECT_EQ(CoinsOf(seller), sellerCoins + price);
 
   // She enters the city again: the back end has taken the cat house off the map.
   ann.Do("tap Leave\nexpect \"Do you want to leave Seoul City?\"\ntap Yes\nexpect \"Where to today?\" 30");
