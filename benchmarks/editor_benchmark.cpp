@@ -122,6 +122,20 @@ void OpenDocument(benchmark::State& state) {
 }
 BENCHMARK(OpenDocument)->Unit(benchmark::kMillisecond);
 
+/// Opening it after a clear, as from a new document: one row serves again and three are made.
+void OpenDocumentAfterClear(benchmark::State& state) {
+  TowerEditor scene(kTowerLayers);
+  const Bytes document = scene.editor->WriteDocument();
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.editor->Clear();
+    Runtime::Step(0);
+    state.ResumeTiming();
+    if (!scene.editor->Load(document)) state.SkipWithError("the document was refused");
+  }
+}
+BENCHMARK(OpenDocumentAfterClear)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace vorn
 

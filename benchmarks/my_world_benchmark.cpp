@@ -1,11 +1,10 @@
 // The personal world's two heavy steps: the world's thumbnail, and the pets' walkable surface on a theme with a
-// building on each of its six plots.
+// building of the largest size on each of its six plots.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
-#include "content/buildings/building_designs.h"
 #include "content/my_world/my_world_models.h"
 #include "personal_world/my_world_theme.h"
 #include "platform/device/device.h"
@@ -19,10 +18,45 @@
 #include "scenes/catalogue.h"
 #include "scenes/my_world/my_world_scene.h"
 #include "support/temp_folder.h"
+#include "voxel/palette.h"
+#include "voxel/voxel_builder.h"
 #include "voxel/voxel_object.h"
 
 namespace vorn {
 namespace {
+
+/// A tower of the largest size a player makes, 4 x 8 x 4 units: walls with rows of windows in two colours, a slab at
+/// each floor and a stepped roof.
+Bytes LargestBuilding() {
+  constexpr Vec3i kSize{100, 200, 100};
+  Bytes cells(static_cast<size_t>(kSize.x) * kSize.y * kSize.z);
+  const auto paint = [&](Vec3i from, Vec3i to, uint8_t colour) {
+    for (int y = from.y; y < to.y; ++y)
+      for (int z = from.z; z < to.z; ++z)
+        for (int x = from.x; x < to.x; ++x) cells[DenseIndex({x, y, z}, kSize)] = colour;
+  };
+  paint({0, 0, 0}, {100, 180, 100}, VoxelColor(Ramp::Brick, 2));
+  paint({3, 1, 3}, {97, 180, 97}, 0);
+  for (int floor = 0; floor < 9; ++floor) {
+    const int base = floor * 20;
+    paint({0, base, 0}, {100, base + 2, 100}, VoxelColor(Ramp::Cream, 1));
+    for (int window = 0; window < 9; ++window) {
+      const int at = 6 + window * 10;
+      const uint8_t pane = VoxelColor((window + floor) % 2 ? Ramp::Glass : Ramp::Sky, 2);
+      paint({at, base + 6, 0}, {at + 6, base + 16, 3}, pane);
+      paint({at, base + 6, 97}, {at + 6, base + 16, 100}, pane);
+      paint({0, base + 6, at}, {3, base + 16, at + 6}, pane);
+      paint({97, base + 6, at}, {100, base + 16, at + 6}, pane);
+    }
+  }
+  for (int step = 0; step < 4; ++step) {
+    paint({step * 8, 180 + step * 5, step * 8}, {100 - step * 8, 185 + step * 5, 100 - step * 8},
+          VoxelColor(Ramp::RoofTile, step % 3));
+  }
+  VoxelBuilder builder;
+  builder.Build(cells, kSize.x, kSize.y, kSize.z);
+  return builder.ToData(StandardPalette()).Serialize();
+}
 
 double LoadAverage() {
   double load[1] = {0};
@@ -59,7 +93,7 @@ void Thumbnail(benchmark::State& state) {
   Screen::Close();
 }
 
-/// The bake's build at the end of the frame, on each theme with a building on all six plots.
+/// The bake's build at the end of the frame, on each theme with a 4 x 8 x 4 tower on all six plots.
 void Bake(benchmark::State& state) {
   const TempFolder profile;
   Device::Configure({.dataFolder = profile.path, .headless = true});
@@ -68,13 +102,11 @@ void Bake(benchmark::State& state) {
   const int look = static_cast<int>(state.range(0));
   const std::vector<Template> themes = MyWorldThemeTemplates(look == 3);
   if (!Instantiate(themes.at(look == 3 ? 0 : look))) return state.SkipWithError("The theme was not made");
-  // The cities' own designs, as players upload them; the surface walks round their meshes.
-  const std::span<const BuildingDesign> designs = BuildingDesign::All();
+  // The surface walks round the buildings' meshes, as it does round a player's upload.
+  static const Bytes tower = LargestBuilding();
   for (int slot = 0; slot < kMyWorldSlotsPerType; ++slot) {
     const Ref copy = Instantiate(VornVoxelObject::kTemplate, {.position = MyWorldSlotPosition(slot)});
-    if (!copy || !copy->Get<VornVoxelObject>()->Load(DesignFiles(designs[slot % designs.size()].key).mesh)) {
-      return state.SkipWithError("A building was not made");
-    }
+    if (!copy || !copy->Get<VornVoxelObject>()->Load(tower)) return state.SkipWithError("A building was not made");
   }
   Object& holder = Object::Create("Surface");
   auto& surface = holder.Add<NavMeshSurface>();

@@ -79,6 +79,7 @@ vec3 Rippled(vec3 color) {
 
 #ifdef EDITING
 uniform vec4 uOverrideColor;
+uniform vec4 uFade;
 
 // A selected quad is washed with amber and framed in it. Its opposite distances add up to 1; a white quad's to 2.
 vec3 Marked(vec3 color) {
@@ -87,7 +88,20 @@ vec3 Marked(vec3 color) {
   vec2 nearest = min(vEdgeDistances.rg, vEdgeDistances.ba);
   vec2 onEdge = clamp((0.07 - nearest) / (fwidth(vEdgeDistances.rg) + 1e-4) + 0.5, 0.0, 1.0);
   color = mix(color, amber, selected * mix(0.25, 1.0, max(onEdge.x, onEdge.y)));
+  color = mix(color, uFade.rgb, uFade.a);
   return mix(color, uOverrideColor.rgb, uOverrideColor.a);
+}
+#endif
+
+#ifdef GRID
+// The second texture set runs from 0 to 1 across a face in b and along it in a; near either end lies the face's
+// border, which is framed about two pixels wide whatever the distance.
+float Framed() {
+  vec2 across = vEdgeDistances.ba;
+  vec2 nearest = min(across, 1.0 - across);
+  vec2 pixel = fwidth(across) + 1e-5;
+  vec2 onEdge = clamp((2.0 * pixel - nearest) / pixel + 0.5, 0.0, 1.0);
+  return max(onEdge.x, onEdge.y);
 }
 #endif
 
@@ -119,6 +133,9 @@ void main() {
 #endif
 #ifdef EDITING
   color.rgb = Marked(color.rgb);
+#endif
+#ifdef GRID
+  color = mix(color, vec4(vColor, 1.0), Framed());
 #endif
 
 #if defined(FOG) && defined(ADDITIVE)

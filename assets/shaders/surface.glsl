@@ -13,7 +13,7 @@ uniform vec3 uEye;
 uniform vec3 uEmission;
 
 VARYING vec3 vColor;
-#ifdef EDITING
+#if defined(EDITING) || defined(GRID)
 VARYING vec4 vEdgeDistances;
 #endif
 #ifdef BLENDED

@@ -49,7 +49,7 @@ void main() {
 #endif
   gl_Position = uWorldToClip * vec4(world, 1.0);
 
-#ifdef EDITING
+#if defined(EDITING) || defined(GRID)
   vEdgeDistances = aColor;
   vec4 tint = uColor;
 #else

@@ -60,11 +60,8 @@ void InventoryItem::SetButtonAction(Callback<> action) {
 }
 
 void InventoryViewController::OnStart() {
-  if (const auto inventory = VornInventory::InstIfAny()) {
-    inventory->onItemsChanged.Connect(*this, [this] {
-      if (object.IsActive()) RefreshPage();
-    });
-    inventory->onHideWindow.Connect(object, &Object::SetActive, false);
+  if (const auto inventory = VornInventory::InstIfAny(); inventory && !inventory->inventoryViewController) {
+    inventory->inventoryViewController = *this;
   }
   UpdateCategory(currentType);
 }

@@ -4,6 +4,7 @@
 #include "backend/server_manager.h"
 #include "core/game_events.h"
 #include "core/message.h"
+#include "economy/inventory_window.h"
 #include "economy/keepers.h"
 #include "economy/shop_manager.h"
 #include "economy/vorn_inventory.h"
@@ -294,7 +295,7 @@ void VornEventItem::DailyQuestUpdate() const {
 void VornEventItem::RegisterItemEffect() {
   const auto inventory = VornInventory::InstIfAny();
   if (!inventory) return;
-  inventory->onHideWindow();
+  if (inventory->inventoryViewController) inventory->inventoryViewController->object.SetActive(false);
   const std::string& name = ItemName();
   const bool food = name.find("도넛") != std::string::npos || name.find("아이스크림") != std::string::npos;
   enum class Timed { None, Speed, Jump, Fly, Giant, Small } timed = Timed::None;

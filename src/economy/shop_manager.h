@@ -53,6 +53,10 @@ class ShopManager : public Manager<ShopManager> {
   void ResetTotalText();
   void SetItemText(const VornProductClient& product);
   void ClearItemText();
+  /// The name's and the description's labels (3 and 5) take the size for the language: English's captions are longer.
+  void SetItemInfoSize(int language);
+  /// Those sizes, set in the scene to fit its layout.
+  Vec2 itemInfoSizeEnglish{1220.24f, 55.2921f}, itemInfoSizeOther{1240.24f, 55.2921f};
 
   // Look-ups.
   const VornProductClient* GetProductItemByCode(int32_t productCode) const;
@@ -106,6 +110,7 @@ class ShopManager : public Manager<ShopManager> {
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
   void Redraw();
   void RedrawBasket();
   void ShowList(std::vector<VornProductClient> list);
@@ -113,9 +118,6 @@ class ShopManager : public Manager<ShopManager> {
   void Grant(const std::string& productId, int32_t count, Callback<> granted);
   /// Sets the gate's question, or returns true when the balances meet the price.
   bool Affordable(int64_t price, Callback<> useCash);
-  int awaitingPurchases = 0;
-  int failedPurchases = 0;
-  bool basketAlertDue = false;
 };
 
 }  // namespace vorn

@@ -1,3 +1,4 @@
+#include "backend/server_manager.h"
 #include "core/game_events.h"
 #include "core/grouped_number.h"
 #include "core/language.h"
@@ -43,6 +44,19 @@ void ShopManager::OnCreate() {
     }
     if (ui) ui->AnimateScreen();
   });
+  ServerManager::OnLanguageChanged.Connect(*this, &ShopManager::SetItemInfoSize);
+  SetItemInfoSize(Language::code);
+}
+
+void ShopManager::OnDestroy() { ServerManager::OnLanguageChanged.Disconnect(*this); }
+
+void ShopManager::SetItemInfoSize(int language) {
+  const Vec2 size = language == Language::kEnglish ? itemInfoSizeEnglish : itemInfoSizeOther;
+  for (const int i : {3, 5}) {
+    if (!ItemTooltipText[i]) continue;
+    ItemTooltipText[i]->fitWidth = ItemTooltipText[i]->fitHeight = false;
+    ItemTooltipText[i]->rect.SetSize(size);
+  }
 }
 
 void ShopManager::OpenShop() {

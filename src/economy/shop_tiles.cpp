@@ -5,6 +5,7 @@
 #include "economy/shop_manager.h"
 #include "economy/vorn_avatar_previewer.h"
 #include "platform/scene/resources.h"
+#include "platform/widgets/pointer.h"
 #include "ui/ui_manager.h"
 
 namespace vorn {
@@ -32,6 +33,19 @@ void Fill(const VornProductClient& product, Ref<Picture>& picture, Ref<Label>& p
   if (name) name->text = product.GetName();
 }
 
+/// Hovering a tile selects it and shows its product in the shop's info; leaving it clears the selection. The info
+/// stays until another tile is hovered.
+void ShowOnHover(Button& button, const Tracked& owner, const VornProductClient& product) {
+  Object& hovered = button.object;
+  button.onEnter.Connect(owner, [&hovered, &product](const PointerEvent&) {
+    Widgets::Select(&hovered);
+    if (Widgets::Selected().Get() == &hovered) ShopManager::Inst()->SetItemText(product);
+  });
+  button.onExit.Connect(owner, [&hovered](const PointerEvent&) {
+    if (Widgets::Selected().Get() == &hovered) Widgets::Select(nullptr);
+  });
+}
+
 const std::array<const char*, 3>& BuyTexts() {
   return Language::IsEnglish() ? Productbutton::buyTextsEng : Productbutton::buyTextsKor;
 }
@@ -48,7 +62,7 @@ void Productbutton::SetInfomation(const VornProductClient& shown) {
   Basket->object.name = "Basket " + product.name_eng;
   Purchase->object.name = "Buy " + product.name_eng;
   Basket->onClick.Connect(*this, &Productbutton::OnBasket);
-  Basket->onEnter.Connect(*this, [this](const PointerEvent&) { ShopManager::Inst()->SetItemText(product); });
+  ShowOnHover(*Basket, *this, product);
   Purchase->onClick.Connect(*this, &Productbutton::OnPurchase);
 }
 
@@ -96,7 +110,7 @@ void BasketButton::SetInfomation(const VornProductClient& shown) {
              {*ShopManager::Inst(), [shown = product] { ShopManager::Inst()->PurchaseProduct(shown, true, false); }});
   });
   if (Delete) Delete->onClick.Connect(*this, &BasketButton::Btn_DeleteBasketButton);
-  Purchase->onEnter.Connect(*this, [this](const PointerEvent&) { ShopManager::Inst()->SetItemText(product); });
+  ShowOnHover(*Purchase, *this, product);
 }
 
 void BasketButton::purchaseProduct() { ShopManager::Inst()->PurchaseProduct(product, true, false); }

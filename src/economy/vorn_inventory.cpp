@@ -3,6 +3,7 @@
 #include "backend/item_utility.h"
 #include "backend/server_manager.h"
 #include "core/build_settings.h"
+#include "economy/inventory_window.h"
 #include "multiplayer/rpc_manager.h"
 #include "platform/log/log.h"
 #include "player/gestures/empathy_controller.h"
@@ -107,7 +108,7 @@ void VornInventory::TakeProperties(VornProductPropertys reply) {
       AddProperty(property);
     }
   }
-  onItemsChanged();
+  RefreshWindow();
 }
 
 void VornInventory::Insert(const ItemPtr& item, bool stack) {
@@ -148,7 +149,7 @@ void VornInventory::AddProperty(const VornProductProperty& property) {
     Insert(item, product->allowStack);
     item->CheckDirectItem();
   }
-  onItemsChanged();
+  RefreshWindow();
 }
 
 ItemPtr VornInventory::AddItemDirect(const VornProductClient& product, int32_t count) {
@@ -167,7 +168,7 @@ ItemPtr VornInventory::AddItemDirect(const VornProductClient& product, int32_t c
     }
     item->CheckDirectItem();
   }
-  onItemsChanged();
+  RefreshWindow();
   return holder;
 }
 
@@ -177,7 +178,7 @@ void VornInventory::TakeBack(const ItemPtr& item, int32_t count) {
   if (item->ItemInfomation().itemCount <= 0) {
     RemoveItem(item);
   } else {
-    onItemsChanged();
+    RefreshWindow();
   }
 }
 
@@ -212,7 +213,7 @@ void VornInventory::ThrowProductItem(const ItemPtr& item, Callback<bool> success
                                                                RemoveItem(item);
                                                                RemoveProperties(propertyId);
                                                              } else {
-                                                               onItemsChanged();
+                                                               RefreshWindow();
                                                              }
                                                            }
                                                            success(dropped);
@@ -228,9 +229,13 @@ void VornInventory::ThrowProductItemDirect(const ItemPtr& item, Callback<bool> d
   if (const auto server = ServerManager::InstIfAny()) server->RemoveProduct(propertyId, std::move(dropped));
 }
 
+void VornInventory::RefreshWindow() {
+  if (inventoryViewController && inventoryViewController->object.IsActive()) inventoryViewController->RefreshPage();
+}
+
 void VornInventory::RemoveItem(const ItemPtr& item) {
   WithList(item->ItemType(), [&](auto& list) { std::erase_if(list, [&](const auto& held) { return held == item; }); });
-  onItemsChanged();
+  RefreshWindow();
 }
 
 void VornInventory::RemoveProperties(const std::string& propertyId) {

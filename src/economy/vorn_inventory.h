@@ -9,6 +9,8 @@
 
 namespace vorn {
 
+class InventoryViewController;
+
 /// What the player owns, and the catalogue, for the scene that holds it. It loads both when it starts: the catalogue
 /// first, then the owned products ("properties"), each of which becomes an item in the list of its kind. Every list
 /// is ordered by the products' places in the catalogue, those further down first. Units leave only on the back end's
@@ -22,10 +24,9 @@ class VornInventory : public Manager<VornInventory> {
   bool itemDataLoaded = false;  ///< The catalogue has come.
   /// Once the owned items are in their lists, just before `initialized` is set.
   Signal<> OnInventoryLoaded;
-  /// After any item came, went or changed its count. The window shows its category again.
-  Signal<> onItemsChanged;
-  /// The event items hide the window when they are used.
-  Signal<> onHideWindow;
+  /// The inventory's window, set in the scene (the window sets itself when it starts). It shows its category again
+  /// after any item came, went or changed its count; the event items hide it when they are used.
+  Ref<InventoryViewController> inventoryViewController;
 
   List<VornOriginAvatarItem> vornOriginAvatars;
   List<VornAvatarItem> vornAvatars;
@@ -98,6 +99,8 @@ class VornInventory : public Manager<VornInventory> {
   void ChangePlayerSize(const std::string& name, float scaleFactor);
 
  private:
+  /// Shows the window's category again, if the window is open.
+  void RefreshWindow();
   void OnStart() override;
   template <class F>
   void WithList(ItemType type, F&& visit);

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kFaces[6][4] = {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}, {4, 5, 6, 7}, {3, 2, 1, 0}};
 constexpr float kDefaultScale = 0.1f;
+/// The second texture set at a face's four corners, carried in the vertex colours for the grid look.
+constexpr Color32 kSecond[4] = {{255, 255, 0, 0}, {255, 0, 255, 0}, {0, 0, 255, 255}, {255, 0, 0, 255}};
 
 }  // namespace
 
@@ -22,6 +24,7 @@ MeshData CubeGrid::Build(int w, int h, int d, float uvscale) {
     for (int corner = 0; corner < 4; ++corner) {
       mesh.positions.push_back(corners[face[corner]]);
       mesh.uvs.push_back(uvs[corner]);
+      mesh.colors.push_back(kSecond[corner]);
     }
     mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }

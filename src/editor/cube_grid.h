@@ -6,7 +6,8 @@
 namespace vorn {
 
 /// The guide grid: the inside faces of the editing box, whose texture repeats every 1 / `uvscale` voxels. Only the
-/// far faces show, since each faces into the box. Sits on an object with a MeshRenderer.
+/// far faces show, since each faces into the box. The vertex colours hold the second texture set that the grid look
+/// (Shading::Grid) frames each face with. Sits on an object with a MeshRenderer.
 class CubeGrid : public Component {
  public:
   void Create(int w, int h, int d, float uvscale);

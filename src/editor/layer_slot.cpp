@@ -20,8 +20,10 @@ void LayerSlot::Load(const std::string& layername, int layer, Voxel& voxel, Voxe
   m_Voxel = voxel;
   m_VoxelEditor = voxeleditor;
   m_Layer = layer;
+  m_Visible = true;
   SetName(layername);
   if (m_ViewMark) m_ViewMark->SetActive(true);
+  if (m_HiddenMark) m_HiddenMark->SetActive(false);
   if (m_InteriorMark) m_InteriorMark->SetActive(m_Interior);
   if (m_InputName) m_InputName->object.SetActive(false);
 }
@@ -42,6 +44,7 @@ void LayerSlot::SetRenderQueue(int queue) {
 void LayerSlot::ClickVisible() {
   m_Visible = !m_Visible;
   if (m_ViewMark) m_ViewMark->SetActive(m_Visible);
+  if (m_HiddenMark) m_HiddenMark->SetActive(!m_Visible);
   if (m_Voxel) m_Voxel->object.SetActive(m_Visible);
   if (m_VoxelEditor) m_VoxelEditor->OnClickVisible(m_Layer, m_Visible);
 }

@@ -19,6 +19,7 @@ class LayerSlot : public Component {
   Ref<Object> m_Select;   ///< Shown while the row is selected.
   Ref<Object> m_Disable;  ///< Shown while it is not.
   Ref<Object> m_ViewMark;
+  Ref<Object> m_HiddenMark;  ///< Shown in the visibility mark's place while the layer is hidden.
   Ref<Object> m_InteriorMark;
   Ref<UiRect> m_ButtonRect;
   Ref<TextField> m_InputName;

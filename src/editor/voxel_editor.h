@@ -260,6 +260,9 @@ class VoxelEditor : public Component {
   /// Every layer read in list order into one block, later layers over earlier ones.
   Bytes MergedBlock() const;
 
+  /// An open row made over as a new, empty, visible layer of the box with a fresh id, for the document reader.
+  LayerSlot& ReuseLayer(LayerSlot& slot, const std::string& name);
+
   /// Places the view for the box: the grid, the root centred on x and z, the floor plate.
   void PlaceView();
 

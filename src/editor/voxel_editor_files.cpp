@@ -27,16 +27,23 @@ bool VoxelEditor::Load(ByteSpan data) {
     Log::Warning("voxel The document was refused: {} bytes", data.size());
     return false;
   }
-  for (auto slot = m_LayerSlot.rbegin(); slot != m_LayerSlot.rend(); ++slot) (*slot)->object.DestroyNow();
-  m_LayerSlot.clear();
+  // The open rows take the first layers, as new layers with fresh ids would, so that their leaves' objects and the
+  // memory of their meshes serve again; the rows beyond go, newest first.
+  const size_t reused = std::min(m_LayerSlot.size(), document->layers.size());
+  while (m_LayerSlot.size() > reused) {
+    m_LayerSlot.back()->object.DestroyNow();
+    m_LayerSlot.pop_back();
+  }
   m_State = State::Idle;
   m_PasteSelection = false;
   m_Width = document->size.x;
   m_Height = document->size.y;
   m_Depth = document->size.z;
   const Bound box{Vec3i(0), document->size};
-  for (const auto& layer : document->layers) {
-    LayerSlot& slot = AddLayer(layer.name, m_Width, m_Height, m_Depth, -1);
+  for (size_t i = 0; i < document->layers.size(); ++i) {
+    const VoxelDocument::Layer& layer = document->layers[i];
+    LayerSlot& slot =
+        i < reused ? ReuseLayer(*m_LayerSlot[i], layer.name) : AddLayer(layer.name, m_Width, m_Height, m_Depth, -1);
     slot.SetInterior(layer.interior);
     Voxel& voxel = *slot.GetVoxel();
     voxel.WriteColor(box, layer.Block(document->size));
@@ -60,6 +67,17 @@ bool VoxelEditor::Load(ByteSpan data) {
   SaveRecord();
   PlaceView();
   return true;
+}
+
+LayerSlot& VoxelEditor::ReuseLayer(LayerSlot& slot, const std::string& name) {
+  Voxel& voxel = *slot.GetVoxel();
+  voxel.object.name = name;
+  voxel.object.SetActive(true);
+  voxel.SetSize(m_Width, m_Height, m_Depth);
+  voxel.HeightClippingDisable();
+  voxel.m_Select.reset();
+  slot.Load(name, m_LayerSeq++, voxel, *this);
+  return slot;
 }
 
 Bytes VoxelEditor::WriteDocument(Bytes* merged) const {

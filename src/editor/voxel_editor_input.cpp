@@ -512,12 +512,12 @@ void VoxelEditor::OnTouchUp(int fingerid, Vec2 mouseposition) {
       return;
     }
     LayerSlot& slot = *m_LayerSlot[m_TouchLayerIndex];
-    const bool wasSelected = slot.Layer() == m_SelectLayer;
     if (row == m_TouchLayerIndex) {
       SelectLayer(slot.Layer());
       slot.GetVoxel()->WhiteIn();
     }
-    if (m_TouchPressTimer < kQuickTapSeconds && wasSelected && row == m_TouchLayerIndex) {
+    // A quick tap selects the row and opens its name; a longer press only selects it.
+    if (m_TouchPressTimer < kQuickTapSeconds && slot.Layer() == m_SelectLayer) {
       slot.ChangeName();
       SelectLayer(slot.Layer());
     } else if (slot.Layer() != m_SelectLayer) {

@@ -36,6 +36,12 @@ void MyWorldController::OnCreate() {
                  building.EulerAngles().y, onPlot && building.IsActive());
     }
   });
+  // The highlight's colour as six hex digits, and taking the shown panel out of the hub or back in, for scripts.
+  AddCommand("EFXColor", [this](const std::string& rgb) {
+    ChangeEFXColor(Color::Hex(static_cast<uint32_t>(std::stoul(rgb, nullptr, 16))));
+  });
+  AddCommand("AddMenu", &MyWorldController::AddMenu);
+  AddCommand("RemoveMenu", &MyWorldController::RemoveMenu);
   // A tap on a plot, for scripts.
   AddCommand("Tile", [](int slot) {
     const Ref manager = MyWorldManager::Inst();

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "platform/math/byte_lanes.h"
+
 namespace vorn {
 namespace {
 
@@ -64,6 +66,22 @@ class BitGrid {
       }
     };
     int x = 0;
+    // Sixteen cells a step, compared all at once. A step never crosses a word's end.
+    static_assert(kWordBits % 16 == 0);
+    const ByteLanes zero{};
+    for (ByteLanes before = zero; x + 16 <= length; x += 16) {
+      const ByteLanes sixteen = LoadLanes(cells + x);
+      const ByteLanes previous = ShiftedIn(before, sixteen);
+      before = sixteen;
+      const Word occupied = ~EqualLanes(sixteen, zero) & 0xFFFF;
+      if (!occupied) continue;
+      CellBits& target = row[x / kWordBits];
+      const int shift = x % kWordBits;
+      target.occupied |= occupied << shift;
+      target.likePrevious[0] |= (occupied & EqualLanes(sixteen, previous)) << shift;
+      target.likePrevious[1] |= (occupied & EqualLanes(sixteen, LoadLanes(below + x))) << shift;
+      target.likePrevious[2] |= (occupied & EqualLanes(sixteen, LoadLanes(behind + x))) << shift;
+    }
     for (; x + 8 <= length; x += 8) add(x, LoadEight);
     for (; x < length; ++x) add(x, [](const uint8_t* cell) { return Word{*cell}; });
   }

@@ -11,45 +11,33 @@ struct LeafMesher::Face {
   bool reversewind;
 };
 
-const MeshData& LeafMesher::Build(const VoxelStore& layer, const KdNode& leaf, int clipHeight) {
-  mesh.positions.clear();
-  mesh.normals.clear();
-  mesh.uvs.clear();
-  mesh.colors.clear();
-  mesh.indices.clear();
-  leaf.bound.ForEach([&](Vec3i chunk) { UpdateMesh8x8x8(layer, chunk, clipHeight); });
-  return mesh;
-}
+namespace {
 
-void LeafMesher::UpdateMesh8x8x8(const VoxelStore& layer, Vec3i chunk, int clipHeight) {
-  static constexpr int kSide = Chunk::kSide, kLast = kSide - 1;
-  static constexpr Face kFaces[] = {
-      {{0, 0, 0}, kForward, kUp, {-1, 0, 0}, false},    {kRight, kForward, kUp, kRight, true},
-      {{0, 0, 0}, kRight, kUp, {0, 0, -1}, true},       {kForward, kRight, kUp, kForward, false},
-      {{0, 0, 0}, kRight, kForward, {0, -1, 0}, false}, {kUp, kRight, kForward, kUp, true},
-  };
+constexpr int kSide = Chunk::kSide, kLast = kSide - 1;
+constexpr Vec3 kNormals[] = {{-1, 0, 0}, kRight, {0, 0, -1}, kForward, {0, -1, 0}, kUp};
 
+/// For each row of a chunk that has a face in the open: the row's voxels that show (`open`) and, for each of the six
+/// faces, a bit for every voxel whose neighbour there is occupied (`covered`).
+template <class Visit>
+void ForEachOpenRow(const VoxelStore& layer, Vec3i chunk, int clipHeight, Visit&& visit) {
   const Chunk& here = layer.ChunkAt(chunk);
   const Vec3i origin = chunk * kSide;
   const int rowsBelowClip = clipHeight - origin.y;
   if (here.fillcount == 0 || rowsBelowClip <= 0) return;
 
-  std::array<const Chunk*, std::size(kFaces)> beside;
-  std::ranges::transform(kFaces, beside.begin(),
-                         [&](const Face& face) { return &layer.ChunkAt(chunk + Vec3i(face.normal)); });
+  std::array<const Chunk*, std::size(kNormals)> beside;
+  std::ranges::transform(kNormals, beside.begin(), [&](Vec3 normal) { return &layer.ChunkAt(chunk + Vec3i(normal)); });
   const auto full = [](const Chunk* candidate) { return candidate->fillcount == Chunk::kVolume; };
   if (rowsBelowClip > kSide && full(&here) && std::ranges::all_of(beside, full)) return;
 
   const auto [left, right, back, front, below, above] = beside;
   const auto rowOf = [](const Chunk* owner, int y, int z) -> unsigned { return owner->mask[z + kSide * y]; };
-  const bool inSelection = layer.IsSelectedArea({origin, Vec3i(kSide)});
   for (int y = 0; y < std::min(kSide, rowsBelowClip); ++y) {
     for (int z = 0; z < kSide; ++z) {
       const unsigned row = rowOf(&here, y, z);
       if (row == 0) continue;
       const unsigned rowAbove = y < kLast ? rowOf(&here, y + 1, z) : rowOf(above, 0, z);
-      // For each face, a bit for every voxel of the row whose neighbour there is occupied.
-      const unsigned covered[] = {
+      const std::array<unsigned, 6> covered = {
           row << 1 | rowOf(left, y, z) >> kLast,
           row >> 1 | rowOf(right, y, z) << kLast,
           z > 0 ? rowOf(&here, y, z - 1) : rowOf(back, y, kLast),
@@ -57,16 +45,53 @@ void LeafMesher::UpdateMesh8x8x8(const VoxelStore& layer, Vec3i chunk, int clipH
           y > 0 ? rowOf(&here, y - 1, z) : rowOf(below, kLast, z),
           y + 1 < rowsBelowClip ? rowAbove : 0,
       };
-      const unsigned buried = std::reduce(std::begin(covered), std::end(covered), row, std::bit_and());
-      for (unsigned open = row & ~buried; open; open &= open - 1) {
-        const Vec3i cell(std::countr_zero(open), y, z);
-        const bool selected = inSelection && layer.IsSelected(origin + cell);
-        for (size_t side = 0; side < std::size(kFaces); ++side) {
-          if (!(covered[side] >> cell.x & 1)) AddTriangles(origin + cell, kFaces[side], here.ColorAt(cell), selected);
-        }
-      }
+      const unsigned buried = std::reduce(covered.begin(), covered.end(), row, std::bit_and());
+      if (const unsigned open = row & ~buried) visit(here, origin, y, z, open, covered);
     }
   }
+}
+
+}  // namespace
+
+MeshData LeafMesher::Build(const VoxelStore& layer, const KdNode& leaf, int clipHeight) {
+  // Counted first, so that each array is made once at its size and handed to the mesh without a copy.
+  size_t faces = 0;
+  leaf.bound.ForEach([&](Vec3i chunk) {
+    ForEachOpenRow(layer, chunk, clipHeight,
+                   [&](const Chunk&, Vec3i, int, int, unsigned open, const std::array<unsigned, 6>& covered) {
+                     for (const unsigned side : covered) faces += std::popcount(open & ~side);
+                   });
+  });
+  mesh = {};
+  mesh.positions.reserve(4 * faces);
+  mesh.normals.reserve(4 * faces);
+  mesh.uvs.reserve(4 * faces);
+  mesh.colors.reserve(4 * faces);
+  mesh.indices.reserve(6 * faces);
+  leaf.bound.ForEach([&](Vec3i chunk) { UpdateMesh8x8x8(layer, chunk, clipHeight); });
+  return std::move(mesh);
+}
+
+void LeafMesher::UpdateMesh8x8x8(const VoxelStore& layer, Vec3i chunk, int clipHeight) {
+  static constexpr Face kFaces[] = {
+      {{0, 0, 0}, kForward, kUp, kNormals[0], false},    {kRight, kForward, kUp, kNormals[1], true},
+      {{0, 0, 0}, kRight, kUp, kNormals[2], true},       {kForward, kRight, kUp, kNormals[3], false},
+      {{0, 0, 0}, kRight, kForward, kNormals[4], false}, {kUp, kRight, kForward, kNormals[5], true},
+  };
+  const bool inSelection = layer.IsSelectedArea({chunk * kSide, Vec3i(kSide)});
+  ForEachOpenRow(
+      layer, chunk, clipHeight,
+      [&](const Chunk& here, Vec3i origin, int y, int z, unsigned open, const std::array<unsigned, 6>& covered) {
+        for (; open; open &= open - 1) {
+          const Vec3i cell(std::countr_zero(open), y, z);
+          const bool selected = inSelection && layer.IsSelected(origin + cell);
+          for (size_t side = 0; side < std::size(kFaces); ++side) {
+            if (!(covered[side] >> cell.x & 1)) {
+              AddTriangles(origin + cell, kFaces[side], here.ColorAt(cell), selected);
+            }
+          }
+        }
+      });
 }
 
 void LeafMesher::AddTriangles(Vec3 voxel, const Face& face, uint8_t colour, bool selected) {

@@ -18,8 +18,8 @@ class LeafMesher {
   static constexpr Tints _selected = {{{255, 255, 0, 0}, {0, 255, 255, 0}, {0, 0, 255, 255}, {255, 0, 0, 255}}};
   static constexpr Tints _unselected = {kWhite, kWhite, kWhite, kWhite};
 
-  /// Voxels from `clipHeight` up count as empty, so the cut shows top faces. The result lasts until the next call.
-  const MeshData& Build(const VoxelStore& layer, const KdNode& leaf, int clipHeight = kNoClip);
+  /// Voxels from `clipHeight` up count as empty, so the cut shows top faces. Each array is made at its final size.
+  MeshData Build(const VoxelStore& layer, const KdNode& leaf, int clipHeight = kNoClip);
 
  private:
   struct Face;

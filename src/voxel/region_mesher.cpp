@@ -6,7 +6,12 @@ namespace vorn {
 
 RegionMesher::Result RegionMesher::Cut(const SliceOutlines& slice, const SliceOutlines::Loop& outline) {
   static constexpr int kRectangle[] = {0, 1, 2, 0, 2, 3};
-  if (outline.count == 4 && outline.nextHole == SliceOutlines::kNone) return {slice.PointsOf(outline), kRectangle};
+  if (outline.nextHole == SliceOutlines::kNone) {
+    if (outline.count == 4) return {slice.PointsOf(outline), kRectangle};
+    if (const std::span<const Vec2i> ring = slice.PointsOf(outline); PassesEachPointOnce(slice, ring)) {
+      return {ring, CutOrRecall(ring)};
+    }
+  }
 
   CollectCorners(slice, outline);
   JoinTouchingHoles();
@@ -73,6 +78,34 @@ void RegionMesher::NumberVertices() {
   }
 }
 
+bool RegionMesher::PassesEachPointOnce(const SliceOutlines& slice, std::span<const Vec2i> ring) {
+  if (seenIn.size() != slice.LatticeSize()) seenIn.assign(slice.LatticeSize(), 0);
+  if (++call == 0) {  // Wrapped round: the marks of long ago could be taken for this call's.
+    std::ranges::fill(seenIn, 0);
+    call = 1;
+  }
+  for (const Vec2i& point : ring) {
+    if (std::exchange(seenIn[slice.Off(point)], call) == call) return false;
+  }
+  return true;
+}
+
+/// One ring that passes each point once: its corners are its vertices, in order.
+std::span<const int> RegionMesher::CutOrRecall(std::span<const Vec2i> ring) {
+  const int count = static_cast<int>(ring.size());
+  shape.clear();
+  for (int i = 0; i < count; ++i) {
+    const Vec2i offset = ring[i] - ring[0];
+    shape.push_back(offset.x);
+    shape.push_back(offset.y * 2 + (i == count - 1));
+  }
+  return Recall([&] {
+    rings.clear();
+    for (int i = 0; i < count; ++i) rings.push_back({i, i + 1 == count ? 0 : i + 1});
+    return triangulator.Cut(ring, rings);
+  });
+}
+
 std::span<const int> RegionMesher::CutOrRecall() {
   // The rings' corners, taken from the first one, tell the shape wherever it lies.
   shape.clear();
@@ -81,14 +114,44 @@ std::span<const int> RegionMesher::CutOrRecall() {
     shape.push_back(offset.x);
     shape.push_back(offset.y * 2 + (corners[i].next != i + 1));
   }
-  const auto [known, isNew] = knownShapes.try_emplace(shape);
-  if (isNew) {
+  return Recall([&] {
     rings.clear();
     for (const Corner& corner : corners) rings.push_back({corner.vertex, corner.next});
-    const std::span<const int> triangles = triangulator.Cut(points, rings);
-    known->second.assign(triangles.begin(), triangles.end());
+    return triangulator.Cut(points, rings);
+  });
+}
+
+/// An open table of a power of two slots, at most half full, whose keys and triangles lie in two shared lists: a shape
+/// met again costs a hash and a comparison, and a new one no memory of its own.
+std::span<const int> RegionMesher::Recall(auto cut) {
+  uint64_t hash = 0x9E3779B97F4A7C15 ^ shape.size();
+  for (const int32_t value : shape) hash = (hash ^ static_cast<uint32_t>(value)) * 0x100000001B3;
+  hash ^= hash >> 29;
+
+  if (2 * (known.size() + 1) > slots.size()) {
+    slots.assign(std::max<size_t>(64, 2 * slots.size()), kNone);
+    for (int i = 0; i < std::ssize(known); ++i) {
+      size_t slot = known[i].hash & (slots.size() - 1);
+      while (slots[slot] != kNone) slot = (slot + 1) & (slots.size() - 1);
+      slots[slot] = i;
+    }
   }
-  return known->second;
+  size_t slot = hash & (slots.size() - 1);
+  for (; slots[slot] != kNone; slot = (slot + 1) & (slots.size() - 1)) {
+    const KnownShape& shapeThere = known[slots[slot]];
+    if (shapeThere.hash == hash && shapeThere.keyLength == std::ssize(shape) &&
+        std::equal(shape.begin(), shape.end(), knownKeys.begin() + shapeThere.key)) {
+      return std::span(knownTriangles).subspan(shapeThere.triangles, shapeThere.triangleCount);
+    }
+  }
+
+  const std::span<const int> triangles = cut();
+  slots[slot] = static_cast<int>(known.size());
+  known.push_back({hash, static_cast<int>(knownKeys.size()), static_cast<int>(shape.size()),
+                   static_cast<int>(knownTriangles.size()), static_cast<int>(triangles.size())});
+  knownKeys.insert(knownKeys.end(), shape.begin(), shape.end());
+  knownTriangles.insert(knownTriangles.end(), triangles.begin(), triangles.end());
+  return std::span(knownTriangles).subspan(known.back().triangles, triangles.size());
 }
 
 }  // namespace vorn

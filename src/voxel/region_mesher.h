@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 #include "platform/math/triangulate.h"
 #include "voxel/slice_outlines.h"
@@ -37,15 +37,30 @@ class RegionMesher {
   void JoinTouchingHoles();
   void NumberVertices();
   std::span<const int> CutOrRecall();
+  /// Whether the ring, an outline with no holes, never comes back to a point, so that it needs no joining.
+  bool PassesEachPointOnce(const SliceOutlines& slice, std::span<const Vec2i> ring);
+  std::span<const int> CutOrRecall(std::span<const Vec2i> ring);
 
   std::vector<Corner> corners;
-  std::vector<int> ringStarts;  ///< The outline's first.
-  std::vector<int> cornerAt;    ///< By lattice point.
+  std::vector<int> ringStarts;   ///< The outline's first.
+  std::vector<int> cornerAt;     ///< By lattice point.
+  std::vector<uint32_t> seenIn;  ///< By lattice point: the last call whose ring passed it.
+  uint32_t call = 0;
   std::vector<Vec2i> points;
   std::vector<LatticeTriangulator::Corner> rings;
   LatticeTriangulator triangulator;
-  std::u16string shape;
-  std::unordered_map<std::u16string, std::vector<int>> knownShapes;
+  std::span<const int> Recall(auto cut);
+
+  /// A shape met before, by where its key and triangles lie in the lists below.
+  struct KnownShape {
+    uint64_t hash = 0;
+    int key = 0, keyLength = 0, triangles = 0, triangleCount = 0;
+  };
+  std::vector<int32_t> shape;  ///< The key of the shape at hand.
+  std::vector<KnownShape> known;
+  std::vector<int32_t> knownKeys;
+  std::vector<int> knownTriangles;
+  std::vector<int> slots;  ///< Into `known`, or kNone.
 };
 
 }  // namespace vorn

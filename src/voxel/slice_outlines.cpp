@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kDirectionShift = 4;
 constexpr uint8_t kBothDirections = 3 << kDirectionShift;
+constexpr uint8_t kAllSides = 15;
 // By side: which way its edge runs, and at which corner of the cell it starts.
 constexpr Vec2i kRuns[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 constexpr Vec2i kStarts[] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
@@ -59,7 +60,9 @@ void SliceOutlines::Trace(std::span<const BorderFace> faces) {
     const int cell = Off({face.a, face.b});
     if (face.sides & 1 << BorderFace::kLeftSide) {
       const int start = cell - startToCell[BorderFace::kLeftSide];
-      if (lattice[start] & 1 << BorderFace::kLeftSide) Follow(start, BorderFace::kLeftSide, kNone);
+      if (lattice[start] & 1 << BorderFace::kLeftSide && !(face.sides == kAllSides && TakeLoneFace(cell, face))) {
+        Follow(start, BorderFace::kLeftSide, kNone);
+      }
       beside = leftSideLoop[start];
     }
     if (face.sides & 1 << BorderFace::kTopSide) {
@@ -71,6 +74,35 @@ void SliceOutlines::Trace(std::span<const BorderFace> faces) {
   }
 
   for (const Vec2i& point : points) lattice[Off(point)] = 0;
+}
+
+/// A face whose region is itself, as most are in a detailed model, is its own loop of four corners, unless the loop
+/// that follows its edges would turn off to a region of its colour that touches a corner: at its lower left corner the
+/// top side of the cell diagonally below, and at its lower right corner the left side of the one diagonally below, come
+/// first in list order. The cells beside it cannot have its colour, since its sides would then not be borders.
+bool SliceOutlines::TakeLoneFace(int cell, const BorderFace& face) {
+  uint8_t* const bits = lattice.data();
+  const int lowerLeft = cell, lowerRight = cell + 1, upperLeft = cell + pitch, upperRight = cell + pitch + 1;
+  const auto free = [&](int point, int side) { return (bits[point] >> side & 1) != 0; };
+  const auto joins = [&](int point, int side) {
+    return free(point, side) && cellColour[point + startToCell[side]] == face.colour;
+  };
+  if (!free(lowerLeft, BorderFace::kBottomSide) || !free(lowerRight, BorderFace::kRightSide) ||
+      !free(upperRight, BorderFace::kTopSide) || joins(lowerLeft, BorderFace::kTopSide) ||
+      joins(lowerRight, BorderFace::kLeftSide)) {
+    return false;
+  }
+  const int index = static_cast<int>(loops.size());
+  bits[upperLeft] &= ~(1 << BorderFace::kLeftSide);
+  bits[lowerLeft] &= ~(1 << BorderFace::kBottomSide);
+  bits[lowerRight] &= ~(1 << BorderFace::kRightSide);
+  bits[upperRight] &= ~(1 << BorderFace::kTopSide);
+  leftSideLoop[upperLeft] = index;
+  const int firstPoint = static_cast<int>(points.size());
+  const Vec2i at(face.a, face.b);
+  points.insert(points.end(), {at + Vec2i(0, 1), at, at + Vec2i(1, 0), at + Vec2i(1, 1)});
+  loops.push_back({firstPoint, 4, face.colour, kNone, kNone, index});
+  return true;
 }
 
 // The loops below run through local copies, since a byte that is written could alias the faces and the fields.
@@ -93,9 +125,11 @@ void SliceOutlines::Follow(int start, int side, int parent) {
 
   uint8_t* const bits = lattice.data();
   int* const leftLoops = leftSideLoop.data();
+  // The point's coordinates go along with its offset, which spares a division at every corner.
+  Vec2i where(start % pitch, start / pitch);
   for (int at = start;;) {
     // A point stays wherever edges of both directions meet, even another colour's: left out, it would leave a crack.
-    if ((bits[at] & kBothDirections) == kBothDirections) points.emplace_back(at % pitch, at / pitch);
+    if ((bits[at] & kBothDirections) == kBothDirections) points.push_back(where);
     const int step = runStep[side];
     const uint8_t taken = ~(1 << side);
     const bool left = side == BorderFace::kLeftSide;
@@ -103,11 +137,13 @@ void SliceOutlines::Follow(int start, int side, int parent) {
     if (left) leftLoops[at] = index;
     // Inside a run a point touches edges of one direction only, so no loop asks for its directions again: they go
     // now, and only the free sides of other loops stay. What is left at the end is the corners.
-    for (at += step; at != start && (bits[at] & kBothDirections) != kBothDirections; at += step) {
+    int run = 1;
+    for (at += step; at != start && (bits[at] & kBothDirections) != kBothDirections; at += step, ++run) {
       bits[at] &= taken & ~kBothDirections;
       if (left) leftLoops[at] = index;
     }
     if (at == start) break;
+    where += kRuns[side] * run;
 
     // Edges come from closed face boundaries, so one of the loop's colour always leaves the corner.
     for (const int next : kListOrderAtPoint) {

@@ -45,6 +45,7 @@ class SliceOutlines {
  private:
   void MarkEdges(std::span<const BorderFace> faces);
   void Follow(int start, int side, int parent);
+  bool TakeLoneFace(int cell, const BorderFace& face);
 
   Vec2i sliceSize;
   int pitch;

@@ -9,9 +9,6 @@ namespace vorn {
 namespace {
 
 constexpr float kFlashSeconds = 0.5f;
-constexpr Color kFade = Color::Hex(0xC9D1E3, 0.55f);
-constexpr Color kOutline = Color::Hex(0x4C6FFF, 0.8f);
-constexpr float kOutlineWidth = 2;
 
 void ResetCollider(const MeshRenderer& leaf) {
   const Ref<MeshCollider> collider = leaf.object.Get<MeshCollider>();
@@ -31,27 +28,15 @@ void Voxel::SetColorTexture(TexturePtr texture) { SetPaletteTexture(*m_Material,
 void Voxel::SetEmissionColor(Vec4 emission) { m_Material->emission = {emission.r, emission.g, emission.b, emission.a}; }
 
 void Voxel::EnableShaderKeyword(std::string_view keyword, bool enable) {
-  if (keyword == "_DEACTIVE") {
-    m_Faded = enable;
-    ShowOverride();
-  } else if (keyword == "_OUTLINE") {
-    Outline& line = object.GetOrAdd<Outline>();
-    line.color = kOutline;
-    line.width = kOutlineWidth;
-    line.SetEnabled(enable);
-  }
+  if (keyword == "_DEACTIVE" || keyword == "_OUTLINE") m_Material->EnableKeyword(keyword, enable);
 }
 
-void Voxel::ShowOverride() {
-  const Color base = m_Faded ? kFade : kClear;
-  const float flash = std::max(m_WhiteTimer, 0.0f);
-  m_Material->overrideColor = flash > base.a ? kWhite.WithAlpha(flash) : base;
-}
+void Voxel::ShowFlash() { m_Material->overrideColor = kWhite.WithAlpha(std::max(m_WhiteTimer, 0.0f)); }
 
 void Voxel::OnFrame() {
   if (m_WhiteTimer > 0) {
     m_WhiteTimer -= Time::Delta() / kFlashSeconds;
-    ShowOverride();
+    ShowFlash();
   }
   if (Input::Pressed(Key::Enter)) RefreshMesh();
 }
@@ -76,8 +61,8 @@ void Voxel::ReleaseMesh(KdNode& leaf) {
 }
 
 void Voxel::UpdateMesh(KdNode& leaf, int clipHeight) {
-  const MeshData& faces = mesher.Build(*this, leaf, clipHeight);
-  ApplyMesh(leaf, faces.positions.empty() ? nullptr : Mesh::Make(faces));
+  MeshData faces = mesher.Build(*this, leaf, clipHeight);
+  ApplyMesh(leaf, faces.positions.empty() ? nullptr : Mesh::Make(std::move(faces)));
 }
 
 void Voxel::ApplyMesh(KdNode& leaf, MeshPtr mesh) {

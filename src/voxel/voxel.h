@@ -18,7 +18,8 @@ class Voxel : public Component, public VoxelStore {
   void SetEmissionColor(Vec4 emission);
   /// A white flash that fades in half a second.
   void WhiteIn() { m_WhiteTimer = 1; }
-  /// "_DEACTIVE" fades the layer toward the stage's grey; "_OUTLINE" draws a line round it. Others are ignored.
+  /// Switches a look of the layer's own material: "_DEACTIVE" fades it, "_OUTLINE" draws a line round it. Others are
+  /// ignored.
   void EnableShaderKeyword(std::string_view keyword, bool enable);
   /// Layers are drawn in the order of their queues, 2000 + `queue`; where two meet at one depth, the later one shows.
   void SetRenderQueue(int queue) { m_Material->drawOrder = kFirstQueue + queue; }
@@ -47,10 +48,9 @@ class Voxel : public Component, public VoxelStore {
 
   LeafMesher mesher;
   std::vector<Ref<MeshRenderer>> m_MeshObjectPool;
-  void ShowOverride();
+  void ShowFlash();
 
   float m_WhiteTimer = 0;
-  bool m_Faded = false;
   bool m_HeightClipping = false;
   int m_ClipHeight = 0;
   bool m_FreezeColider = false;

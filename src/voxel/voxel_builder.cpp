@@ -6,15 +6,15 @@
 
 namespace vorn {
 
-/// One side of one slice: lattice point (a, b) lies at origin + a * right + b * up.
+/// One side of one slice: lattice point (a, b) lies at origin + a * right + b * up, where right and up are the unit
+/// vectors of the grid axes `a` and `b`.
 struct VoxelBuilder::Facing {
-  Vec3 origin, right, up, normal;
+  Vec3 origin, normal;
+  int a = 0, b = 0;
   bool ccw = false;
 
-  Facing(const SliceAxes& axes, int slice, bool far) : ccw(far == axes.farIsCcw) {
+  Facing(const SliceAxes& axes, int slice, bool far) : a(axes.a), b(axes.b), ccw(far == axes.farIsCcw) {
     origin[axes.axis] = slice + far;
-    right[axes.a] = 1;
-    up[axes.b] = 1;
     normal[axes.axis] = far ? 1 : -1;
   }
 };
@@ -56,15 +56,19 @@ void VoxelBuilder::Build(ByteSpan bytes, int w, int h, int d) {
 void VoxelBuilder::AddPolygon(std::span<const Vec2i> points, std::span<const int> triangles, const Facing& facing,
                               uint8_t colour) {
   const auto base = static_cast<uint32_t>(m_Vertex.size());
-  for (const Vec2 point : points) {
-    m_Vertex.push_back(facing.origin + facing.right * point.x + facing.up * point.y);
-    m_Normal.push_back(facing.normal);
-    m_Colors.push_back(colour);
+  for (const Vec2i& point : points) {
+    Vec3 vertex = facing.origin;
+    vertex[facing.a] = static_cast<float>(point.x);
+    vertex[facing.b] = static_cast<float>(point.y);
+    m_Vertex.push_back(vertex);
   }
+  m_Normal.insert(m_Normal.end(), points.size(), facing.normal);
+  m_Colors.insert(m_Colors.end(), points.size(), colour);
+  const int second = facing.ccw ? 1 : 2, third = facing.ccw ? 2 : 1;
   for (size_t i = 0; i < triangles.size(); i += 3) {
     m_Triangles.push_back(base + triangles[i]);
-    m_Triangles.push_back(base + triangles[i + (facing.ccw ? 1 : 2)]);
-    m_Triangles.push_back(base + triangles[i + (facing.ccw ? 2 : 1)]);
+    m_Triangles.push_back(base + triangles[i + second]);
+    m_Triangles.push_back(base + triangles[i + third]);
   }
 }
 

@@ -1,8 +1,10 @@
 #include "backend/client_test.h"
+#include "backend/server_manager.h"
 #include "core/build_settings.h"
 #include "core/game_events.h"
 #include "economy/keepers.h"
 #include "economy/shop_manager.h"
+#include "platform/widgets/pointer.h"
 
 namespace vorn {
 namespace {
@@ -340,6 +342,30 @@ TEST_F(ShopSales, PagesShowFourTilesFromTheCataloguesEnd) {
   shop.SetNextPage(true);
   EXPECT_THAT(codes(), ElementsAre(1));
   EXPECT_EQ(shop.PageText(), "2 / 2");
+}
+
+TEST_F(ShopSales, TheInfoLabelsTakeTheLanguagesSizeAndAHoveredTileShowsItsProductUntilLeft) {
+  VornInventory& inventory = Load({Plain(1, "dance", 100)}, R"({"data":[]})");
+  Object& info = Object::Create("Info");
+  for (const int i : {0, 2, 3, 5}) shop.ItemTooltipText[i] = info.AddChild(std::to_string(i)).Add<Label>();
+  ServerManager::OnLanguageChanged(Language::kEnglish);
+  EXPECT_EQ(shop.ItemTooltipText[3]->rect.Size(), Vec2(1220.24f, 55.2921f));
+  EXPECT_EQ(shop.ItemTooltipText[5]->rect.Size(), Vec2(1220.24f, 55.2921f));
+  ServerManager::OnLanguageChanged(Language::kKorean);
+  EXPECT_EQ(shop.ItemTooltipText[5]->rect.Size(), Vec2(1240.24f, 55.2921f));
+  EXPECT_EQ(shop.ItemTooltipText[0]->rect.Size(), Vec2(100)) << "the captions keep theirs";
+
+  Object& tile = Object::Create("Tile");
+  Productbutton& button = tile.Add<Productbutton>();
+  button.Basket = tile.AddChild("Basket").Add<Button>();
+  button.Purchase = tile.AddChild("Purchase").Add<Button>();
+  button.SetInfomation(*inventory.GetProductItemByCode(1));
+  button.Basket->onEnter(PointerEvent{});
+  EXPECT_EQ(Widgets::Selected().Get(), &button.Basket->object);
+  EXPECT_EQ(shop.ItemTooltipText[3]->text, button.product.GetName());
+  button.Basket->onExit(PointerEvent{});
+  EXPECT_EQ(Widgets::Selected().Get(), nullptr);
+  EXPECT_EQ(shop.ItemTooltipText[3]->text, button.product.GetName()) << "the info stays until another tile";
 }
 
 }  // namespace

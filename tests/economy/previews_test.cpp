@@ -66,6 +66,20 @@ TEST_F(Window, PetsShowTheAIPetsFirstThenTheFoodThenTheRest) {
   EXPECT_THAT(codes, ElementsAre(13002, 4, 3, 2, 1));
 }
 
+TEST_F(Window, TheOpenWindowShowsEachChangeOfTheInventory) {
+  Step();
+  EXPECT_EQ(inventory.inventoryViewController.Get(), &window) << "the window names itself when it starts";
+  inventory.TakeCatalogue({ParseJson<VornProductClient>(Line(3, "petItem"))});
+  inventory.TakeProperties({});
+  window.UpdateCategory(ItemType::pet);
+  EXPECT_THAT(window.ItemList[0], testing::IsEmpty());
+  inventory.AddProperty({._id = "a", .productId = "p3", .count = 1});
+  EXPECT_THAT(window.ItemList[0], testing::SizeIs(1));
+  window.object.SetActive(false);
+  inventory.AddProperty({._id = "b", .productId = "p3", .count = 1});
+  EXPECT_THAT(window.ItemList[0], testing::SizeIs(1)) << "a closed window is left alone";
+}
+
 }  // namespace
 }  // namespace vorn
 

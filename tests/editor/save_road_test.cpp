@@ -137,9 +137,21 @@ TEST_F(SaveRoadTest, SavesOpensSavesOverAndDeletes) {
   menu->popUpSave->SetActive(false);
   editor->m_Voxel->DrawBox({{0, 0, 0}, {1, 1, 1}}, 9);
   menu->VoxelDataSave({._id = id, .name = "Tower"}, menu->saveSlotList[0], menu->loadSlotList[0]);
+  // "Saved" waits for the back end's yes.
+  EXPECT_FALSE(menu->popUpSave->ActiveSelf());
   Settle();
   EXPECT_TRUE(menu->popUpSave->ActiveSelf());
   EXPECT_TRUE(menu->loadSlotList[0]->image->sprite);
+
+  // Saving over an object that the back end does not hold says so, and says nothing of saving.
+  menu->popUpSave->SetActive(false);
+  menu->VoxelDataSave({._id = "vo-missing", .name = "Ghost"}, menu->saveSlotList[0], menu->loadSlotList[0]);
+  Settle();
+  EXPECT_FALSE(menu->popUpSave->ActiveSelf());
+  EXPECT_TRUE(menu->popUpNotice->ActiveSelf());
+  EXPECT_EQ(menu->popUpNoticeText->text, "Saving failed. Please try again.");
+  EXPECT_FALSE(TakeErrors().empty());
+  menu->ClosePopUpNotice();
 
   menu->VoxelDataDelete({._id = id, .name = "Tower"}, menu->saveSlotList[0], menu->loadSlotList[0]);
   Settle();

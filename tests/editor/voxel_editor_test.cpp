@@ -6,6 +6,7 @@
 #include "editor/layer_slot.h"
 #include "editor/voxel_editor_top_menu.h"
 #include "platform/input/input.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "scenes/editor/editor_parts.h"
 #include "scenes/player/player_parts.h"
@@ -219,29 +220,142 @@ TEST_F(VoxelEditorTest, ADragPreviewsABoxThatOneUndoTakesAwayAndTheKeysWaitMeanw
 }
 
 TEST_F(VoxelEditorTest, ASelectionMovedPastTheFarFaceComesBackAtTheNearOne) {
-  Layer().SetSize(20, 20, 20);
-  Editor().m_Width = Editor().m_Height = Editor().m_Depth = 20;
+  // Wide enough that the far and the near face lie in leaves of their own.
+  Layer().SetSize(100, 20, 20);
+  Editor().m_Width = 100;
+  Editor().m_Height = Editor().m_Depth = 20;
   Editor().PlaceView();
-  Layer().DrawBox({{16, 0, 5}, {2, 1, 1}}, 9);
-  Layer().SelectArea({{16, 0, 5}, {2, 1, 1}});
+  Layer().DrawBox({{96, 0, 5}, {2, 1, 1}}, 9);
+  Layer().SelectArea({{96, 0, 5}, {2, 1, 1}});
   Layer().RefreshMesh();
   Editor().SaveRecord();
   Editor().EditToggle(Mode::Translate);
   Editor().m_CameraRotation = {0, 60};
   Step();
   // Drag the selected voxels four cells along x by their near side: both wrap round.
-  const Vec3 grab(16, 0.5f, 5.5f);
+  const Vec3 grab(96, 0.5f, 5.5f);
   Editor().OnTouchDown(0, ScreenOf(grab));
   ASSERT_EQ(Editor().m_State, VoxelEditor::State::TranslateSelected);
   for (const float step : {2.5f, 3.5f, 4.5f}) Editor().OnTouchMove(0, ScreenOf(grab + Vec3(step, 0, 0)));
   Editor().OnTouchUp(0, ScreenOf(grab + Vec3(4.5f, 0, 0)));
   const Bytes block = Editor().MergedBlock();
   std::vector<int> columns;
-  for (int x = 0; x < 20; ++x) {
-    if (block[DenseIndex({x, 0, 5}, {20, 20, 20})]) columns.push_back(x);
+  for (int x = 0; x < 100; ++x) {
+    if (block[DenseIndex({x, 0, 5}, {100, 20, 20})]) columns.push_back(x);
   }
   EXPECT_EQ(columns, (std::vector<int>{0, 1}));
   EXPECT_EQ(Filled(), 2);
+  // What the steps before drew is gone from the meshes, and so from the colliders: two voxels side by side show ten
+  // faces.
+  size_t quads = 0;
+  for (const KdNode* leaf : Layer().m_RenderNode) {
+    if (const MeshPtr& mesh = leaf->meshfilter->GetMesh()) quads += mesh->Data().indices.size() / 6;
+  }
+  EXPECT_EQ(quads, 10u);
+}
+
+/// Editors of a 20-voxel box, for the tools that work on a few voxels.
+class SmallBoxTest : public VoxelEditorTest {
+ protected:
+  SmallBoxTest() {
+    Layer().SetSize(20, 20, 20);
+    Editor().m_Width = Editor().m_Height = Editor().m_Depth = 20;
+    Editor().PlaceView();
+    Editor().SaveRecord();
+  }
+  int Records() const { return static_cast<int>(editor->m_Record.size()); }
+};
+
+TEST_F(SmallBoxTest, AVolumeSelectionTakesTheFloorThenTheHeightAndShrinksToWhatItHolds) {
+  Layer().DrawBox({{5, 0, 5}, {3, 3, 3}}, 9);
+  Layer().RefreshMesh();
+  Editor().SaveRecord();
+  Editor().EditToggle(Mode::Select);
+  Editor().ClickRectMode(1);
+  Editor().m_CameraRotation = {0, 60};
+  Step();
+  const int records = Records();
+  Editor().OnTouchDown(0, ScreenOf({4.5f, 0, 4.5f}));
+  ASSERT_EQ(Editor().m_State, VoxelEditor::State::SelectVolume);
+  Editor().OnTouchMove(0, ScreenOf({8.5f, 0, 8.5f}));
+  Editor().OnTouchUp(0, ScreenOf({8.5f, 0, 8.5f}));
+  ASSERT_EQ(Editor().m_State, VoxelEditor::State::SelectVolumeHeight);
+  Editor().OnTouchSelect(ScreenOf({8.5f, 5.5f, 8.5f}));
+  EXPECT_EQ(Layer().ReadSelection()->bound, Bound({4, 0, 4}, {5, 6, 5}));
+  EXPECT_EQ(Records(), records);
+  // The next press ends it.
+  Editor().OnTouchDown(0, ScreenOf({1.5f, 0, 1.5f}));
+  EXPECT_EQ(Editor().m_State, VoxelEditor::State::Idle);
+  EXPECT_EQ(Layer().ReadSelection()->bound, Bound({5, 0, 5}, {3, 3, 3}));
+  EXPECT_FALSE(Editor().m_SelectVolume->ActiveSelf());
+  EXPECT_TRUE(Editor().m_CopyBtn->interactable);
+  EXPECT_EQ(Records(), records + 1);
+}
+
+TEST_F(SmallBoxTest, APastePreviewFollowsThePointerIgnoresTheShortcutsAndOneUndoTakesItAway) {
+  Layer().DrawBox({{2, 0, 2}, {2, 1, 1}}, 9);
+  Layer().SelectArea({{2, 0, 2}, {2, 1, 1}});
+  Layer().RefreshMesh();
+  Editor().SaveRecord();
+  Editor().m_CameraRotation = {0, 60};
+  Editor().Copy();
+  Editor().Paste();
+  ASSERT_TRUE(Editor().m_PasteSelection);
+  const int records = Records();
+  InputFeed::MouseMove(ScreenOf({10.5f, 0, 10.5f}));
+  Step();
+  EXPECT_EQ(Filled(), 4);
+  InputFeed::MouseMove(ScreenOf({14.5f, 0, 10.5f}));
+  Step();
+  EXPECT_EQ(Filled(), 4);
+  EXPECT_EQ(Layer().ReadColor({14, 0, 10}), 9);
+  EXPECT_EQ(Layer().ReadColor({10, 0, 10}), 0);
+  // Neither a second paste nor undo breaks in: the preview and its leaves stay as they are.
+  for (const Key key : {Key::V, Key::Z, Key::Y}) {
+    Press(key, Key::LeftControl);
+    EXPECT_TRUE(Editor().m_PasteSelection);
+    EXPECT_EQ(Filled(), 4);
+    EXPECT_EQ(Records(), records);
+  }
+  Editor().OnTouchDown(0, ScreenOf({14.5f, 0, 10.5f}));
+  EXPECT_FALSE(Editor().m_PasteSelection);
+  EXPECT_EQ(Records(), records + 1);
+  Editor().Undo();
+  EXPECT_EQ(Filled(), 2);
+}
+
+TEST_F(SmallBoxTest, MirrorAndRotateTurnTheSelectionInItsBoxAndRecordEvenWithoutOne) {
+  // An L: two voxels along x and one behind the first.
+  Layer().DrawBox({{4, 0, 4}, {1, 1, 1}}, 9);
+  Layer().DrawBox({{5, 0, 4}, {1, 1, 1}}, 10);
+  Layer().DrawBox({{4, 0, 5}, {1, 1, 1}}, 11);
+  Layer().SelectArea({{4, 0, 4}, {2, 1, 2}});
+  Editor().SaveRecord();
+  Editor().ClickMirror(0);
+  EXPECT_EQ(Layer().ReadColor({5, 0, 4}), 9);
+  EXPECT_EQ(Layer().ReadColor({4, 0, 4}), 10);
+  EXPECT_EQ(Layer().ReadColor({5, 0, 5}), 11);
+  EXPECT_EQ(Layer().ReadColor({4, 0, 5}), 0);
+  Editor().ClickRotate(1);
+  Editor().ClickRotate(1);
+  // Two quarter turns: the mirror image turned half round, which is the first mirrored along z.
+  EXPECT_EQ(Layer().ReadColor({4, 0, 5}), 9);
+  EXPECT_EQ(Layer().ReadColor({5, 0, 5}), 10);
+  EXPECT_EQ(Layer().ReadColor({4, 0, 4}), 11);
+  EXPECT_EQ(Filled(), 3);
+  Editor().Undo();
+  Editor().Undo();
+  Editor().Undo();
+  EXPECT_EQ(Layer().ReadColor({4, 0, 4}), 9);
+  EXPECT_EQ(Layer().ReadColor({4, 0, 5}), 11);
+
+  Layer().m_Select.reset();
+  const int position = Editor().m_RecordPosition;
+  Editor().ClickMirror(1);
+  Editor().ClickRotate(-1);
+  EXPECT_EQ(Editor().m_RecordPosition, position + 2);
+  EXPECT_EQ(Records(), position + 3);
+  EXPECT_EQ(Filled(), 3);
 }
 
 TEST_F(VoxelEditorTest, PullingAFaceOutByThreeCellsAddsTwoLayersAndPushingInRemovesTheFace) {
@@ -264,7 +378,7 @@ TEST_F(VoxelEditorTest, PullingAFaceOutByThreeCellsAddsTwoLayersAndPushingInRemo
   EXPECT_EQ(Filled(), 0);
 }
 
-TEST_F(VoxelEditorTest, AQuickTapOnTheSelectedRowRenamesAndALongPressOnlySelects) {
+TEST_F(VoxelEditorTest, AQuickTapOnARowSelectsAndRenamesItAndALongPressOnlySelects) {
   Editor().ClickAddLayer();
   Step();
   const auto centre = [&](int row) {
@@ -278,15 +392,17 @@ TEST_F(VoxelEditorTest, AQuickTapOnTheSelectedRowRenamesAndALongPressOnlySelects
     for (int i = 0; i < moves; ++i) Editor().OnTouchMove(0, centre(row));
     Editor().OnTouchUp(0, centre(row));
   };
-  press(0, 0);
+  press(0, 12);
   EXPECT_EQ(Editor().m_SelectLayer, 0);
   EXPECT_FALSE(renaming(0));
   press(1, 12);
   EXPECT_EQ(Editor().m_SelectLayer, 1);
-  press(1, 12);
   EXPECT_FALSE(renaming(1));
   press(1, 0);
   EXPECT_TRUE(renaming(1));
+  press(0, 0);
+  EXPECT_EQ(Editor().m_SelectLayer, 0);
+  EXPECT_TRUE(renaming(0));
   // A drag off the row drops the press.
   Editor().OnTouchDown(0, centre(0));
   Editor().OnTouchMove(0, centre(0) + Vec2(0, 40));

@@ -24,6 +24,27 @@ TEST_F(EditorJourney, ABuilderSavesOpensSavesOverAndDeletesAnObject) {
     call VoxelEditor Undo
     drag 0.45 0.36 0.55 0.38 0.5
     wait 0.5
+    tap Paint
+    tap Fill
+    drag 0.5 0.37 0.5 0.37 0.05
+    tap Pick
+    drag 0.5 0.37 0.5 0.37 0.05
+    tap add
+    wait 0.3
+    tap Layer#2
+    wait 0.3
+    type Roof
+    key Enter
+    expect Roof
+    tap Visible
+    tap Width
+    key End
+    key Backspace
+    key Backspace
+    key Backspace
+    type 103
+    tap Resize
+    wait 0.5
     tap "Save as"
     type Tower
     key Enter
@@ -41,6 +62,7 @@ TEST_F(EditorJourney, ABuilderSavesOpensSavesOverAndDeletesAnObject) {
     tap Open
     tap Tower
     wait 2
+    expect Roof
     tap Save
     tap Tower
     expect Saved 30

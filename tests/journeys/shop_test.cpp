@@ -54,13 +54,17 @@ TEST_F(ShopJourney, ABuyerDressesDrinksAndWearsEffectsAndAnotherPlayerSeesIt) {
   a.Do(
       "tap Costumes\nwait 1\ntap \"Buy King\"\nexpect \"Would you like to buy King\"\ntap Yes\nexpect \"You need more "
       "money. Please charge!\"\ntap Yes\nwait 1");
-  EXPECT_TRUE(a.LogText().find("Opening the payment page http") != std::string::npos) << "no payment page";
+  // A test run opens nothing outside the game; the device logs the address that it would have opened.
+  EXPECT_NE(a.LogText().find("Headless: not opening " + server.Origin() + "/payment"), std::string::npos)
+      << "no payment page";
   a.Do("tap Items\nwait 1\ntap chevron_right\nwait 1");
   a.Shot("shop_items");
   a.Do(
       "tap \"Buy Giant Potion\"\nexpect \"Would you like to buy Giant Potion\"\ntap Yes\n"
       "expect \"Do you want to use cash?\"\ntap Yes\n"
-      "expect \"You have purchased an item.\" 10\ntap CloseShop\nwait 1");
+      "expect \"You have purchased an item.\" 10\ntap Rides\nwait 1");
+  a.Shot("shop_rides");
+  a.Do("tap CloseShop\nwait 1");
 
   Game b = Launch("b", {"--fast"});
   Arrive(b, "bob", true);

@@ -4,7 +4,9 @@
 
 #include <tiny_gltf.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <mutex>
 
 #include "game.h"
 #include "server/store/database.h"
@@ -28,16 +30,29 @@ class LoadTestJourney : public Journey {
   LoadTestJourney() : Journey({"--open-rooms"}) {}
 };
 
+/// Whether a dummy's avatar stood up where the dummies appear: whole x from 60 to 79 and z from 15 to 24, at height 2.
+bool InSpawnSquare(const wire::Spawn& spawn) {
+  const Vec3 at = spawn.position;
+  return spawn.path == "HumanDummy" && at.y == 2 && at.x >= 60 && at.x <= 79 && at.x == std::trunc(at.x) &&
+         at.z >= 15 && at.z <= 24 && at.z == std::trunc(at.z);
+}
+
 TEST_F(LoadTestJourney, DummiesFillARoomAndMoveOnToTheNext) {
   // Room 0 holds two, and a guest is in it already.
   std::atomic<bool> stop = false;
   std::atomic<int> guestActor = 0;
+  std::mutex seen;
+  std::vector<wire::Spawn> spawnsInRoom0;
   std::jthread guest([&] {
     RoomGuest holder(
         {.port = server.Settings().roomPort, .userId = "holder", .join = {"zn_WPKgTest0", {.maxPlayers = 2}}});
     while (!stop) {
       holder.Poll();
       guestActor = holder.actor;
+      while (std::optional<wire::Spawn> spawn = holder.Take<wire::Spawn>()) {
+        const std::scoped_lock guard(seen);
+        spawnsInRoom0.push_back(*spawn);
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   });
@@ -59,7 +74,25 @@ TEST_F(LoadTestJourney, DummiesFillARoomAndMoveOnToTheNext) {
   EXPECT_THAT(StatusOf(second), testing::ContainsRegex("ID : Dummy#[0-9]+\n Channel : zn_WPKgTest1\n AllPlayer : 2\""));
   EXPECT_THAT(StatusOf(first), testing::ContainsRegex("ID : Dummy#[0-9]+\nChannel : zn_WPKgTest0\nAllPlayer : 2\""));
   first.Shot("load-test");
+
+  // Each dummy stood one avatar up in the square: the first in room 0, the other two in room 1, where a late guest
+  // is told of both.
+  RoomGuest late({.port = server.Settings().roomPort, .userId = "late", .join = {"zn_WPKgTest1", {}}});
+  std::vector<wire::Spawn> spawnsInRoom1;
+  const auto lateGiveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (spawnsInRoom1.size() < 2 && std::chrono::steady_clock::now() < lateGiveUp) {
+    while (std::optional<wire::Spawn> spawn = late.Take<wire::Spawn>()) spawnsInRoom1.push_back(*spawn);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   stop = true;
+  guest.join();
+  ASSERT_EQ(spawnsInRoom0.size(), 1u);
+  EXPECT_TRUE(InSpawnSquare(spawnsInRoom0[0])) << spawnsInRoom0[0].position.x << " " << spawnsInRoom0[0].position.z;
+  ASSERT_EQ(spawnsInRoom1.size(), 2u);
+  for (const wire::Spawn& spawn : spawnsInRoom1) {
+    EXPECT_TRUE(InSpawnSquare(spawn)) << spawn.path << " " << spawn.position.x << " " << spawn.position.z;
+  }
+  EXPECT_NE(spawnsInRoom1[0].sender, spawnsInRoom1[1].sender);
 }
 
 class GlbExportJourney : public Journey {
@@ -124,6 +157,8 @@ TEST_F(GlbExportJourney, AnAdministratorReExportsASeededBuildingAndAPlainUserCan
   const std::string log = boss.LogText();
   EXPECT_THAT(log, HasSubstr("info Login Succeed"));
   EXPECT_THAT(log, testing::ContainsRegex("info [0-9]+ Bytes"));
+  // The mesh's byte count and the GLB's, each a bare number.
+  EXPECT_THAT(log, testing::ContainsRegex("info [0-9]+\n.*info [0-9]+\n"));
   EXPECT_THAT(log, testing::Not(HasSubstr("password123")));
 
   const std::optional<std::string> glb = StoredGlb(buildingId);

@@ -2,6 +2,7 @@
 
 #include "core/game_events.h"
 #include "core/language.h"
+#include "living/traffic/looped_cars.h"
 #include "living/traffic/vorn_traffic.h"
 #include "platform/widgets/graphic.h"
 #include "player/player_test.h"
@@ -80,6 +81,29 @@ TEST_F(BusStopTest, TheNoticesAreInTheGamesLanguage) {
   EXPECT_EQ(Board(), "시청 정류장에 버스가 도착했습니다.");
   MoveBus({30, 0, 0});
   EXPECT_EQ(Board(), "시청 정류장에서 버스가 떠납니다.");
+}
+
+TEST_F(BusStopTest, APlayerStandingInAMovingCarsVolumeMovesWithItUntilItStepsOut) {
+  Object& car = Object::Create("Car");
+  car.SetPosition({-10, 0, -6});
+  car.Add<BoxCollider>(Vec3(4, 3, 4), Vec3(0, 1.5f, 0)).SetTrigger(true);
+  car.Add<CarRideSystem>();
+  car.SetPosition({0, 0, -1});  // Around the avatar, which stands on the origin.
+  Step(2);
+  for (int frame = 0; frame < 5; ++frame) {
+    const Vec3 before = Position();
+    car.SetPosition(car.Position() + Vec3(0.25f, 0, 0));
+    Step();
+    EXPECT_NEAR(Position().x - before.x, 0.25f, 1e-3f) << frame;
+  }
+
+  // Out of the volume, the avatar stays behind.
+  Player().object.SetPosition({-6, 0, 0});
+  Step(2);
+  const float left = Position().x;
+  car.SetPosition(car.Position() + Vec3(1, 0, 0));
+  Step(2);
+  EXPECT_NEAR(Position().x, left, 1e-3f);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "economy/items.h"
 #include "living/vehicles/vehicle_manager.h"
 #include "living/vehicles/vorn_vehicle.h"
+#include "platform/animation/animator.h"
+#include "platform/rooms/view.h"
 #include "player/player_test.h"
 #include "scenes/city/traffic.h"
 
@@ -120,6 +122,40 @@ TEST_F(OwnVehicleTest, ABoardHopsAgainAndAgainWhileTheButtonIsHeld) {
   // About 1.2 high, landing after about 0.75 s and hopping again at once.
   EXPECT_GE(takeOffs, 3);
   EXPECT_NEAR(highest, 1.2f, 0.4f);
+}
+
+TEST_F(OwnVehicleTest, TheOwnersAnimationTravelsWithTheVehiclesViewWhileAsked) {
+  VornVehicle& vehicle = Summon("VornCar");  // Summoned, it is the avatar's.
+  RoomView& view = vehicle.object.GetOrAdd<RoomView>();
+  vehicle.SetAnimaitorView(true);
+  ASSERT_NE(view.SyncedAnimator(), nullptr);
+  EXPECT_EQ(view.SyncedAnimator(), Player().object.GetInChildren<Animator>());
+  vehicle.SetAnimaitorView(false);
+  EXPECT_EQ(view.SyncedAnimator(), nullptr);
+
+  // A vehicle with no owner has no animation to send.
+  auto& ownerless = Object::Create("Vehicle").Add<VornVehicle>();
+  RoomView& itsView = ownerless.object.Add<RoomView>();
+  ownerless.SetAnimaitorView(true);
+  EXPECT_EQ(itsView.SyncedAnimator(), nullptr);
+}
+
+TEST_F(OwnVehicleTest, EachUsersVehiclesAreListedOnceInOrder) {
+  const auto make = [](const std::string& owner) -> Ref<VornVehicle> {
+    auto& vehicle = Object::Create("Vehicle").Add<VornVehicle>();
+    vehicle.OwnerName = owner;
+    return vehicle;
+  };
+  const Ref<VornVehicle> first = make("Mina"), other = make("Jun"), second = make("Mina");
+  manager->AllUsersVehicle = {first, other, second};
+  EXPECT_TRUE(manager->RegisterVehicle("Mina"));
+  EXPECT_THAT(manager->VehicleListbyUser.at("Mina"), testing::ElementsAre(first, second));
+  manager->AllUsersVehicle.clear();
+  EXPECT_FALSE(manager->RegisterVehicle("Mina"));
+  EXPECT_TRUE(Logged("listed already"));
+  EXPECT_EQ(manager->VehicleListbyUser.at("Mina").size(), 2u);
+  EXPECT_TRUE(manager->RegisterVehicle("Hana"));
+  EXPECT_TRUE(manager->VehicleListbyUser.at("Hana").empty());
 }
 
 }  // namespace

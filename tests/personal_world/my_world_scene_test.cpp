@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "backend/server_manager.h"
 #include "core/scene_names.h"
 #include "core/setting_keys.h"
+#include "map/lighting/sky_followers.h"
 #include "personal_world/my_world_controller.h"
 #include "personal_world/my_world_manager.h"
 #include "personal_world/my_world_nav_mesh_baker.h"
@@ -10,6 +13,9 @@
 #include "personal_world/my_world_theme.h"
 #include "personal_world/my_world_theme_ui.h"
 #include "platform/image/image.h"
+#include "platform/render/material.h"
+#include "platform/render/particles.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/local_settings.h"
 #include "platform/widgets/text_field.h"
@@ -324,6 +330,61 @@ TEST_F(MyWorldSceneTest, TheWalkableSurfaceIsBuiltAtTheFramesEndAndFollowsTheThe
   EXPECT_GT(baker.surface->Version(), shown);
 }
 
+TEST_F(MyWorldSceneTest, ScriptsColourTheHighlightAndTakeAPanelOutOfTheHub) {
+  SignIn("ann");
+  Upload("House");
+  Open();
+  const auto run = [this](const std::string& label, std::vector<std::string> words = {}) {
+    const auto commands = controller->Commands();
+    const auto found = std::ranges::find(commands, label, &Command::label);
+    ASSERT_NE(found, commands.end()) << label;
+    found->run(words);
+  };
+  controller->OnTileClick(Tile(0));
+  Step(2);
+  ASSERT_EQ(controller->currentUI, Ref<MyWorldUIState>(Select()));
+  run("EFXColor", {"40C0FF"});
+  const auto sparks = controller->EFX->GetAllInChildren<ParticleSystem>();
+  ASSERT_FALSE(sparks.empty());
+  for (const ParticleSystem* particles : sparks) {
+    EXPECT_THAT(particles->colors, testing::Each(Color::Hex(0x40C0FF)));
+  }
+  EXPECT_THROW(run("EFXColor", {"sky"}), std::invalid_argument);
+
+  run("RemoveMenu");
+  EXPECT_FALSE(controller->States.contains(MyWorldState::Select));
+  controller->Exit();
+  controller->OnTileClick(Tile(1));
+  Step(2);
+  EXPECT_FALSE(controller->currentUI) << "a state without a panel cannot be entered";
+  EXPECT_FALSE(Select().object.ActiveSelf());
+
+  controller->currentUI = Select();
+  run("AddMenu");
+  controller->OnTileClick(Tile(1));
+  Step(2);
+  EXPECT_TRUE(Select().object.ActiveSelf()) << "the panel is back in the hub";
+}
+
+TEST_F(MyWorldSceneTest, ALanternThatStartsAtNightGlowsAndGoesOutAtDaybreak) {
+  SignIn("ann");
+  Open();
+  manager->SunModifier->MakeMoon();
+  Ref<Object> lantern = Instantiate("Prefabs/Prop/2");
+  ASSERT_TRUE(lantern);
+  Step();
+  MyWorldPropLightObject& prop = *lantern->GetInChildren<MyWorldPropLightObject>();
+  MeshRenderer& glass = *prop.object.Parent()->Get<MeshRenderer>();
+  const MaterialPtr own = prop.mat;
+  ASSERT_TRUE(own) << "the glass's coloured material was found";
+  EXPECT_TRUE(prop.light->Enabled());
+  EXPECT_EQ(glass.Materials().at(prop.matIndex), MyWorldLightController::Inst()->lightPropMaterial);
+  EXPECT_FLOAT_EQ(prop.light->intensity, 1.6f) << "its intensity is doubled";
+  manager->SunModifier->MakeSun();
+  EXPECT_FALSE(prop.light->Enabled());
+  EXPECT_EQ(glass.Materials().at(prop.matIndex), own);
+}
+
 TEST_F(MyWorldSceneTest, DayNightAndTheThreeWeathers) {
   SignIn("ann");
   Open();
@@ -338,6 +399,11 @@ TEST_F(MyWorldSceneTest, DayNightAndTheThreeWeathers) {
   EXPECT_EQ(nights, 2);
   EXPECT_TRUE(lights.front()->m_light->Enabled());
   EXPECT_EQ(sun.SkyTint(), MyWorldSunModifier::kNightTint);
+  const MyWorldLightController& night = *sun.lightController;
+  ASSERT_TRUE(night.SimpleSky);
+  EXPECT_EQ(night.SimpleSky->uvOffset, Vec2(0.5f, 0)) << "the clouds show their night half";
+  ASSERT_FALSE(night.emissionMaterial.empty());
+  for (const LightMaterial& entry : night.emissionMaterial) EXPECT_EQ(entry.hdrMaterial->emission, entry.endColor);
   sun.Bt_ChangeWeather();
   EXPECT_EQ(sun.SkyTint(), MyWorldSunModifier::kDayTint) << "a new sky comes with the day's tint";
   EXPECT_TRUE(sun.weatherObjects[0]->ActiveSelf());
@@ -349,6 +415,22 @@ TEST_F(MyWorldSceneTest, DayNightAndTheThreeWeathers) {
   EXPECT_FALSE(sun.weatherObjects[1]->ActiveSelf());
   sun.MakeSun();
   EXPECT_FALSE(lights.front()->m_light->Enabled());
+  EXPECT_EQ(night.SimpleSky->uvOffset, Vec2(0));
+  for (const LightMaterial& entry : night.emissionMaterial) EXPECT_EQ(entry.hdrMaterial->emission, entry.startColor);
+
+  // Rain and clouds stay outdoors.
+  const Ref dome = EnviromentController::Inst();
+  sun.Bt_ChangeWeather();
+  ASSERT_TRUE(sun.weatherObjects[0]->IsActive());
+  themes->ChangeTheme(MyWorldType::Indoor, 0, MESSAGE::MESSAGE_CHANGE_TO_HOME());
+  Confirm();
+  EXPECT_TRUE(sun.weatherObjects[0]->ActiveSelf()) << "the weather is still rain";
+  EXPECT_FALSE(sun.weatherObjects[0]->IsActive()) << "it does not rain in the Townhouse";
+  EXPECT_FALSE(dome->object.IsActive());
+  themes->ChangeTheme(MyWorldType::Outdoor, 1, MESSAGE::MESSAGE_CHANGE_TO_THEME());
+  Confirm();
+  EXPECT_TRUE(sun.weatherObjects[0]->IsActive());
+  EXPECT_TRUE(dome->object.IsActive());
 }
 
 }  // namespace

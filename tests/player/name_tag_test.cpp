@@ -53,5 +53,16 @@ TEST_F(NameTagTest, StandsJustOverTheHeadOfEveryBodyHairAndSize) {
   EXPECT_NEAR(Clearance(), clearance / VornPlayer::kScale, 0.01f);
 }
 
+TEST_F(NameTagTest, AnEmptyNameShowsNoPlate) {
+  Spawn();
+  BillboardForNameLabel& tag = *Player().nameLabel;
+  EXPECT_EQ(tag.GetUserName(), "Mina");
+  EXPECT_TRUE(tag.background->Enabled());
+  tag.MakeNameLabel("");
+  EXPECT_FALSE(tag.background->Enabled());
+  tag.MakeNameLabel("Ben");
+  EXPECT_TRUE(tag.background->Enabled());
+}
+
 }  // namespace
 }  // namespace vorn

@@ -104,5 +104,17 @@ TEST_F(GlbToolTest, AnOldMeshStaysUnloadedAndAFailedRecordKeepsTheEarlierGlb) {
   EXPECT_TRUE(tool->PendingBytes()) << "the GLB of the earlier load waits still";
 }
 
+TEST_F(GlbToolTest, AnOriginWithoutAVoxelObjectLeavesNothingCurrentOrPending) {
+  ASSERT_TRUE(Load(tower));
+  ASSERT_TRUE(tool->PendingBytes());
+  Templates::Register("Tests/Plain", [](Object&) {});
+  tool->Origin = *Templates::Find("Tests/Plain");
+  tool->LoadVoxelData();
+  ASSERT_TRUE(StepUntil([&] { return !tool->PendingBytes(); }, 10));
+  EXPECT_FALSE(tool->Current);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Origin carries no VornVoxelObject")));
+  EXPECT_TRUE(Object::Find("Plain(Clone)")) << "the copy stays in the scene";
+}
+
 }  // namespace
 }  // namespace vorn

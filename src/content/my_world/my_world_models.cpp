@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 
+#include "content/modelling/model.h"
+
 namespace vorn {
 namespace {
 
@@ -115,9 +117,18 @@ void HouseGround(SceneryKit& kit) {
   kit.Solid({-h, 0, 0}, {kWall, kWallHeight, 2 * h}, kWallpaper);
   kit.Solid({h, 0, 0}, {kWall, kWallHeight, 2 * h}, kWallpaper);
   kit.small.Box({0, 0, h - 0.2f}, {2 * h, 0.25f, 0.1f}, kWood);
-  for (float x = -10; x <= 10; x += 6.6f) {
-    kit.trim.Decal({x, 2.4f, h - kWall / 2 - SceneryKit::kCoat}, {2.4f, 1.8f}, Neon(Color::Hex(0x9ED3F2), 0.7f));
-    kit.small.Box({x, 1.45f, h - 0.25f}, {2.7f, 0.08f, 0.25f}, kCream);
+  for (const Vec3& pane : TownhouseWindows()) {
+    kit.trim.Decal({pane.x, pane.y, h - kWall / 2 - SceneryKit::kCoat}, {2.7f, 2.1f}, kCream);
+    kit.small.Box({pane.x, 1.45f, h - 0.25f}, {2.9f, 0.08f, 0.25f}, kCream);
+  }
+  // Pictures on the side walls.
+  constexpr Color kFrames[] = {Color::Hex(0xE8B93C), Color::Hex(0x5BAF6A), Color::Hex(0x4F7FD9)};
+  for (int i = 0; i < 3; ++i) {
+    kit.At({}, i % 2 == 0 ? 90.0f : -90.0f, [&] {
+      const float along = -6.0f + 6.0f * static_cast<float>(i);
+      kit.trim.Decal({along, 2.6f, h - kWall / 2 - SceneryKit::kCoat}, {1.6f, 1.2f}, kBark);
+      kit.fine.Decal({along, 2.6f, h - kWall / 2 - 2 * SceneryKit::kCoat}, {1.3f, 0.9f}, Cycle(kFrames, i));
+    });
   }
   // Ceiling lights' pools.
   for (const Vec3& at : {Vec3(-8, 0, 0), Vec3(8, 0, 0), Vec3(0, 0, 8)}) kit.LightPool(at, 3, 0.8f);
@@ -189,8 +200,8 @@ void Bookshelf(SceneryKit& kit, int) {
   for (int shelf = 0; shelf < 4; ++shelf) {
     for (int book = 0; book < 9; ++book) {
       const float height = 0.32f + 0.05f * ((book * 7 + shelf) % 3);
-      kit.fine.Box({-0.75f + book * 0.18f, 0.12f + shelf * 0.58f, -0.23f}, {0.14f, height, 0.02f},
-                   Cycle(kSpines, book + shelf));
+      kit.small.Box({-0.75f + book * 0.18f, 0.12f + shelf * 0.58f, -0.23f}, {0.14f, height, 0.02f},
+                    Cycle(kSpines, book + shelf));
     }
   }
 }
@@ -201,7 +212,47 @@ void FloorLamp(SceneryKit& kit, int) {
   kit.LightPool({}, 1.6f);
 }
 
+void Fireplace(SceneryKit& kit, int) {
+  constexpr Color kBrick = Color::Hex(0xA45A46);
+  kit.Solid({}, {2.6f, 1.6f, 0.7f}, kBrick);
+  kit.small.Box({0, 1.6f, -0.05f}, {3.0f, 0.14f, 0.85f}, kWood);
+  kit.trim.Decal({0, 0.55f, -0.36f}, {1.4f, 1.0f}, Color::Hex(0x2A1A14));
+  for (const float x : {-0.3f, 0.3f}) kit.small.Beam({x - 0.3f, 0.1f, -0.5f}, {x + 0.3f, 0.1f, -0.4f}, 0.1f, kBark);
+  kit.small.Cone({0, 0.12f, -0.45f}, 0.32f, 0, 0.6f, Neon(kOrange, 1))
+      .Cone({0, 0.12f, -0.45f}, 0.16f, 0, 0.8f, Neon(kYellow, 1));
+  kit.LightPool({0, 0, -1.2f}, 2);
+}
+
+void CoffeeTable(SceneryKit& kit, int) {
+  kit.small.SoftBox({0, 0.4f, 0}, {1.8f, 0.08f, 1.0f}, 0.03f, kWood);
+  for (const float x : {-0.8f, 0.8f}) {
+    for (const float z : {-0.4f, 0.4f}) kit.small.Box({x, 0, z}, {0.08f, 0.4f, 0.08f}, kBark);
+  }
+  kit.fine.Cylinder({0.4f, 0.48f, 0}, 0.09f, 0.12f, kCream)
+      .Ball({-0.35f, 0.55f, 0.1f}, Vec3(0.12f), Color::Hex(0x5BAF6A));
+  kit.Obstacle({}, {1.8f, 0.5f, 1.0f});
+}
+
 }  // namespace
+
+const SceneryModel& FireplaceModel() { return Kept(Fireplace, 0); }
+const SceneryModel& CoffeeTableModel() { return Kept(CoffeeTable, 0); }
+
+MeshPtr MyWorldBulbMesh() {
+  static const MeshPtr mesh = Model().Ball({}, Vec3(0.16f), kCream, 10).Finish();
+  return mesh;
+}
+
+MeshPtr MyWorldWindowPaneMesh() {
+  static const MeshPtr mesh = Model().Decal({}, {2.4f, 1.8f}, kWhite).Finish();
+  return mesh;
+}
+
+std::vector<Vec3> TownhouseWindows() {
+  std::vector<Vec3> panes;
+  for (float x = -10; x <= 10; x += 6.6f) panes.emplace_back(x, 2.4f, kMyWorldHalfSide - kWall / 2 - 0.03f);
+  return panes;
+}
 
 const SceneryModel& MyWorldGroundModel(int look) { return Kept(Ground, look); }
 const SceneryModel& MyWorldPlotModel(int look) { return Kept(Plot, look); }

@@ -26,6 +26,17 @@ const SceneryModel& BookshelfModel();
 const SceneryModel& FloorLampModel();
 inline constexpr Vec3 kFloorLampBulb{0, 1.35f, 0};
 
+/// A hearth whose fire glows at night, against a wall behind it (+z).
+const SceneryModel& FireplaceModel();
+/// A low table for the middle of a room.
+const SceneryModel& CoffeeTableModel();
+/// A lamp's bulb round its origin, for a material of its own.
+MeshPtr MyWorldBulbMesh();
+/// A pane facing -z, for a material of its own; it fills one of the Townhouse's windows.
+MeshPtr MyWorldWindowPaneMesh();
+/// The centres of the Townhouse's window panes, just before the back wall.
+std::vector<Vec3> TownhouseWindows();
+
 /// Half the side of each diorama's ground.
 inline constexpr float kMyWorldHalfSide = 16;
 /// The slot centres, in slot order: two rows of three.

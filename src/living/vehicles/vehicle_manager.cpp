@@ -116,6 +116,7 @@ void VehicleInfomationController::OnFrame() {
 void VehicleManager::OnCreate() {
   VehicleKeeper::registered = this;
   AddCommand("TestCreate", &VehicleManager::TestCreate);
+  AddCommand("RegisterVehicle", &VehicleManager::RegisterVehicle);
   OwnVehicle::onRidden.Connect(*this, &VehicleManager::ActiveBoostButton);
   pv = object.As<RoomView>();
   if (pv) pv->Handle(kSetBusNode, *this, &VehicleManager::SetBusNode);
@@ -138,6 +139,18 @@ CarPath* VehicleManager::GetBus() const {
 
 void VehicleManager::ActiveBus() {
   if (CarPath* bus = GetBus()) onBusSpwan(bus->object);
+}
+
+bool VehicleManager::RegisterVehicle(const std::string& userName) {
+  if (VehicleListbyUser.contains(userName)) {
+    Log::Warning("Vehicles of {} are listed already", userName);
+    return false;
+  }
+  std::vector<Ref<VornVehicle>>& owned = VehicleListbyUser[userName];
+  for (const Ref<VornVehicle>& vehicle : AllUsersVehicle) {
+    if (vehicle && vehicle->OwnerName == userName) owned.push_back(vehicle);
+  }
+  return true;
 }
 
 void VehicleManager::SetBusNodeRPC(int index) {

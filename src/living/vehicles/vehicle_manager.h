@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class VehicleManager : public Manager<VehicleManager>, public VehicleKeeper {
   /// The zone's bus, for the minimap.
   Signal<Object&> onBusSpwan;
   std::vector<Ref<Object>> AllTraffics;
+  std::vector<Ref<VornVehicle>> AllUsersVehicle;
+  std::map<std::string, std::vector<Ref<VornVehicle>>> VehicleListbyUser;
   Ref<RoomView> pv;
   Ref<CarPath> bus_seoul, bus_busan;
   /// In the bus's own space, one a seat.
@@ -66,6 +69,9 @@ class VehicleManager : public Manager<VehicleManager>, public VehicleKeeper {
   void CreateDummyAvatar(const std::string& userName);
   void DestroyDummyAvatar(const std::string& userName);
   void OnZoneLoaded(const VornZone& zone);
+  /// Lists, under the user's name, the vehicles of AllUsersVehicle that the user owns, in order. False, logged, when
+  /// the name is listed already.
+  bool RegisterVehicle(const std::string& userName);
 
  protected:
   void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "core/scene_names.h"
 #include "core/sound_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
 #include "platform/rooms/view.h"
 #include "platform/scene/scenes.h"
@@ -30,6 +31,7 @@ void VornVehicle::OnCreate() {
   touchHandler = TouchInputScript::InstIfAny();
   if (CameraStateController* cameras = CameraStateController::InstIfAny()) observer = cameras->main;
   accel = speed * kAccelShare;
+  AddCommand("SetAnimaitorView", &VornVehicle::SetAnimaitorView);
   isOnline = Scenes::CurrentName() == kCityScene;
   if (!VehicleController) VehicleController = object.As<CharacterController>();
 }
@@ -49,6 +51,19 @@ void VornVehicle::SetBoost(bool set) {
 void VornVehicle::SetOwner(const std::string& ownerName, Object& owner) {
   OwnerName = ownerName;
   Owner = owner;
+}
+
+void VornVehicle::SetAnimaitorView(bool set) {
+  if (Owner) {
+    if (Animator* found = Owner->GetInChildren<Animator>()) OwnerAnimator = *found;
+  }
+  RoomView* view = object.As<RoomView>();
+  if (!view || !OwnerAnimator) return;
+  if (set) {
+    view->SyncAnimator(OwnerAnimator);
+  } else if (view->SyncedAnimator() == OwnerAnimator.Get()) {
+    view->SyncAnimator(nullptr);
+  }
 }
 
 Vec3 VornVehicle::GetRidePos() const {

@@ -7,6 +7,7 @@
 
 namespace vorn {
 
+class Animator;
 class TouchInputScript;
 class ThirdPersonCamera;
 
@@ -18,6 +19,8 @@ class VornVehicle : public Component, public OwnVehicle {
   bool OnFlight = false;  ///< The boost button is held (boards and flyers).
   std::string OwnerName;
   Ref<Object> Owner;
+  /// The owner avatar's animator, once SetAnimaitorView has found it.
+  Ref<Animator> OwnerAnimator;
   Ref<CharacterController> VehicleController;
   Vec3 MoveDirection;
   /// Seats in the vehicle's own space: for one-body avatars, and for the others.
@@ -36,6 +39,8 @@ class VornVehicle : public Component, public OwnVehicle {
 
   void SetBoost(bool set);
   void SetOwner(const std::string& ownerName, Object& owner);
+  /// Sends the owner avatar's animation with the vehicle's room view (true), or stops that (false).
+  void SetAnimaitorView(bool set);
   const std::string& GetOwner() const { return OwnerName; }
   bool GetRideState() const { return RideState; }
   Vec3 GetCameraPos() const { return CameraPosition; }

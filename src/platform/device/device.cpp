@@ -84,6 +84,7 @@ bool Device::OpenUrl(const std::string& url) {
   const auto parsed = Url::Parse(url);
   if (!parsed || !parsed->IsWeb() || !std::isalpha(static_cast<unsigned char>(url.front()))) return false;
   onOpenUrl(url);
+  if (options.headless) Log::Info("Headless: not opening {}", url);
   return Launch("xdg-open", {url});
 }
 

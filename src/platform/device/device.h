@@ -39,7 +39,8 @@ struct Device {
   /// left behind, and every trip between scenes leaves the process a little larger. Takes a few milliseconds.
   static void ReleaseFreeMemory();
 
-  /// Opens an http or https address in the browser; false for anything else, or when there is no browser.
+  /// Opens an http or https address in the browser; false for anything else, or when there is no browser. A headless
+  /// run opens nothing and logs the address.
   static bool OpenUrl(const std::string& url);
   /// Raised for each web address that OpenUrl is given, in a headless run too.
   static inline Signal<const std::string&> onOpenUrl;

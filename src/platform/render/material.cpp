@@ -31,6 +31,16 @@ Color& Material::ColorProperty(std::string_view property) {
   throw std::invalid_argument(fmt::format("The material \"{}\" has no colour \"{}\"", name, property));
 }
 
+void Material::EnableKeyword(std::string_view keyword, bool enable) {
+  if (keyword == "_DEACTIVE") {
+    faded = enable;
+  } else if (keyword == "_OUTLINE") {
+    outlined = enable;
+  } else {
+    throw std::invalid_argument(fmt::format("The material \"{}\" has no look \"{}\"", name, keyword));
+  }
+}
+
 float& Material::FloatProperty(std::string_view property) {
   if (property == "_LineSize") return lineSize;
   throw std::invalid_argument(fmt::format("The material \"{}\" has no number \"{}\"", name, property));

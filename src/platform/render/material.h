@@ -12,6 +12,10 @@ enum class Shading {
   Lit,
   Unlit,
   Water,  ///< Lit, with moving ripples and glints.
+  /// Unlit lines of a guide grid: the main texture repeats over the faces, and each face's border is drawn as a frame
+  /// in `color`, about two pixels wide. The vertex colours carry a second texture set that tells where the border is:
+  /// (1, 1, 0, 0), (1, 0, 1, 0), (0, 0, 1, 1) and (1, 0, 0, 1) at a quad's four corners in order.
+  Grid,
 };
 
 enum class Blend { Opaque, Alpha, Additive };
@@ -41,6 +45,14 @@ struct Material {
   bool editing = false;
   /// With `editing`, laid over the lit result as strongly as its alpha says.
   Color overrideColor = kClear;
+  /// With `editing`, washed pale, for what shows but is not being worked on. Keyword "_DEACTIVE".
+  bool faded = false;
+  static constexpr Color kFadeColor = Color::Hex(0xC9D1E3, 0.55f);
+  /// Draws a line of `outlineColor`, `outlineWidth` plus `lineSize` pixels wide, round every loose mesh that has this
+  /// material, as an Outline does round an object. Keyword "_OUTLINE".
+  bool outlined = false;
+  Color outlineColor = Color::Hex(0x4C6FFF, 0.8f);
+  float outlineWidth = 2;
   /// Lower is drawn first, among the opaque and among the blended.
   int drawOrder = 0;
   bool twoSided = false;
@@ -52,6 +64,8 @@ struct Material {
   /// The fields above by property name: "_Color", "_EmissionColor", "_MainTex" (or "BaseColorTex"), "_EmissionMap",
   /// "_LineSize". Others throw.
   Color& ColorProperty(std::string_view property);
+  /// Switches a look by its keyword: "_DEACTIVE" is `faded`, "_OUTLINE" `outlined`. Others throw.
+  void EnableKeyword(std::string_view keyword, bool enable);
   TexturePtr& TextureProperty(std::string_view property);
   float& FloatProperty(std::string_view property);
 };

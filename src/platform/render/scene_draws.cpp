@@ -101,10 +101,12 @@ void SceneDraws::GatherBatches(const View& view, const Lighting& lighting) {
 }
 
 void SceneDraws::GatherLoose(const View& view, const Lighting& lighting) {
+  outlinedLoose.clear();
   for (const Renderer* renderer : Scenery::Get().Loose()) {
     if (!Shows(view, renderer->object.Layer())) continue;
     const Bounds bounds = renderer->WorldBounds();
     const bool seen = view.frustum.Intersects(bounds);
+    if (seen && renderer->MaterialOf(0).outlined) outlinedLoose.push_back(renderer);
     const bool casts = renderer->CastsShadows() && ReachesAMap(lighting, bounds);
     for (size_t subMesh = 0; subMesh < renderer->DrawnMesh()->Parts().size(); ++subMesh) {
       Take({.draw = {.material = &renderer->MaterialOf(subMesh), .bounds = bounds},
@@ -200,18 +202,40 @@ void SceneDraws::ListBlended(const View& view) {
 
 void SceneDraws::GatherOutlines(const View& view) {
   outlines.clear();
+  const auto add = [&](const Renderer& renderer, size_t subMesh, Color color, float width) {
+    if (outlines.empty() || outlines.back().color != color || outlines.back().width != width) {
+      outlines.push_back({color, width});
+    }
+    Piece piece{.renderer = &renderer, .subMesh = subMesh};
+    Realize(piece, view);
+    Append(outlines.back().draws, piece.draw);
+  };
+  const auto seen = [&](const Renderer& renderer) {
+    return renderer.IsLive() && renderer.DrawnMesh() && Shows(view, renderer.object.Layer()) &&
+           view.frustum.Intersects(renderer.WorldBounds());
+  };
   for (const Outline* outline : Outline::AllLive()) {
     for (const Renderer* renderer : outline->object.GetAllInChildren<MeshRenderer>()) {
-      if (!renderer->IsLive() || !renderer->DrawnMesh() || !Shows(view, renderer->object.Layer())) continue;
-      if (!view.frustum.Intersects(renderer->WorldBounds())) continue;
+      if (!seen(*renderer)) continue;
       const float width = outline->width + renderer->GetMaterial()->lineSize;
-      if (outlines.empty() || outlines.back().color != outline->color || outlines.back().width != width) {
-        outlines.push_back({outline->color, width});
-      }
       for (size_t subMesh = 0; subMesh < renderer->DrawnMesh()->Parts().size(); ++subMesh) {
-        Piece piece{.renderer = renderer, .subMesh = subMesh};
-        Realize(piece, view);
-        Append(outlines.back().draws, piece.draw);
+        add(*renderer, subMesh, outline->color, width);
+      }
+    }
+  }
+  // What has a material with the outline look, loose or merged.
+  for (const Renderer* renderer : outlinedLoose) {
+    const Material& material = renderer->MaterialOf(0);
+    for (size_t subMesh = 0; subMesh < renderer->DrawnMesh()->Parts().size(); ++subMesh) {
+      add(*renderer, subMesh, material.outlineColor, material.outlineWidth + material.lineSize);
+    }
+  }
+  for (const auto& [key, batch] : Scenery::Get().Batches()) {
+    if (!key.material->outlined || !view.frustum.Intersects(batch.bounds)) continue;
+    for (const Batch::Member& member : batch.members) {
+      if (seen(*member.renderer)) {
+        add(*member.renderer, member.subMesh, key.material->outlineColor,
+            key.material->outlineWidth + key.material->lineSize);
       }
     }
   }

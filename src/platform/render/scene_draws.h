@@ -73,6 +73,8 @@ class SceneDraws {
   void GatherLoose(const View& view, const Lighting& lighting);
   void GatherParticles(const View& view);
   void GatherOutlines(const View& view);
+  /// Loose renderers in view whose material has the outline look, found while gathering.
+  std::vector<const Renderer*> outlinedLoose;
   void Take(const Piece& piece);
   void ListOpaque(const View& view, const Lighting& lighting);
   void ListBlended(const View& view);

@@ -24,10 +24,11 @@ enum Feature : unsigned {
   kEditing = 1 << 12,
   kPosed = 1 << 13,
   kInstanced = 1 << 14,
+  kGrid = 1 << 15,
 };
-constexpr const char* kFeatureNames[] = {"PLACED",  "UNLIT",        "WATER",   "MAIN_TEXTURE", "EMISSION_TEXTURE",
-                                         "BLENDED", "ADDITIVE",     "FOG",     "SUN_SHADOWS",  "SOFT_SHADOWS",
-                                         "LAMPS",   "LAMP_SHADOWS", "EDITING", "POSED",        "INSTANCED"};
+constexpr const char* kFeatureNames[] = {
+    "PLACED",      "UNLIT",        "WATER", "MAIN_TEXTURE", "EMISSION_TEXTURE", "BLENDED", "ADDITIVE",  "FOG",
+    "SUN_SHADOWS", "SOFT_SHADOWS", "LAMPS", "LAMP_SHADOWS", "EDITING",          "POSED",   "INSTANCED", "GRID"};
 
 /// The length of the shader's instance arrays.
 constexpr size_t kMaxInstances = 32;
@@ -55,7 +56,7 @@ struct NearLamps {
 
 unsigned FeaturesOf(const Draw& draw, const View& view, const Lighting& lighting, const NearLamps& lamps) {
   const Material& material = *draw.material;
-  const bool lit = material.shading != Shading::Unlit;
+  const bool lit = material.shading == Shading::Lit || material.shading == Shading::Water;
   const Vec3 forward = view.Forward();
   const float farthest =
       glm::dot(draw.bounds.Center() - view.eye, forward) + glm::dot(draw.bounds.Size() / 2.0f, glm::abs(forward));
@@ -76,6 +77,7 @@ unsigned FeaturesOf(const Draw& draw, const View& view, const Lighting& lighting
       {lit && lamps.count > 0, kLamps},
       {lit && lamps.shadows != Shadows::None, kLampShadows},
       {material.editing, kEditing},
+      {material.shading == Shading::Grid, kGrid},
   };
   unsigned features = 0;
   for (const auto& [on, feature] : wanted) features |= on ? feature : 0u;
@@ -94,7 +96,10 @@ void SetMaterial(gpu::Program& program, unsigned features, const Material& mater
   program.Set("uColor", material.color.ToVec4());
   program.Set("uEmission", Vec3(material.emission.ToVec4()));
   program.Set("uUvTransform", Vec4(material.uvScale, material.uvOffset));
-  if (features & kEditing) program.Set("uOverrideColor", material.overrideColor.ToVec4());
+  if (features & kEditing) {
+    program.Set("uOverrideColor", material.overrideColor.ToVec4());
+    program.Set("uFade", material.faded ? Material::kFadeColor.ToVec4() : Vec4(0));
+  }
   if (features & kMainTexture) material.mainTexture->Bind(kMainSlot);
   if (features & kEmissionTexture) material.emissionTexture->Bind(kEmissionSlot);
 }

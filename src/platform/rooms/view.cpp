@@ -61,6 +61,8 @@ void RoomView::Run(const std::string& name, const RoomValues& arguments, const R
   handler->second(arguments, caller);
 }
 
+Animator* RoomView::SyncedAnimator() const { return animator; }
+
 void RoomView::SyncAnimator(Animator* synced) {
   if (animator) animator->onTrigger.Disconnect(*this);
   animator = synced;

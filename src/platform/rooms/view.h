@@ -28,6 +28,8 @@ class RoomView : public Component {
   bool syncPose = false;
   /// Sends that animator's parameters with the pose, and its triggers reliably; null ends that.
   void SyncAnimator(Animator* synced);
+  /// The animator whose parameters are sent, if any.
+  Animator* SyncedAnimator() const;
 
   int Id() const { return id; }
   /// Right from the create hook on.

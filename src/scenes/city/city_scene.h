@@ -4,10 +4,13 @@
 
 #include "core/scene_names.h"
 #include "map/lighting/sun_modifier.h"
+#include "platform/render/assets.h"
 #include "platform/scene/object.h"
 
 // The city, "rswScene". Each of its parts is built by one function, in a file of its own.
 namespace vorn {
+
+class EnviromentController;
 
 /// Must be the second scene to be registered.
 void RegisterCity();
@@ -23,6 +26,8 @@ const SkyLook& ClearSky();
 const SkyLook& OvercastSky();
 /// The effects of weathers 1 and 2, rain and snow, hidden; they follow the camera.
 std::array<Ref<Object>, 2> BuildWeather();
+/// The cloud layer round the player, drawn with `simpleSky`, whose texture holds the day's and the night's halves.
+EnviromentController& BuildSkyDome(MaterialPtr& simpleSky);
 void BuildCityNewspaper();
 /// The connection, the room's events and the scene's remote calls.
 void BuildCityRoom();

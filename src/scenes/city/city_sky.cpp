@@ -91,19 +91,24 @@ Object& BuildWaterSparkle(Object& dome) {
 }
 
 void BuildDome(LightController& lights) {
-  auto& dome = Object::Create("SkyDome").Add<EnviromentController>();
-  dome.object.SetLayer(Layers::Number("Effects"));
-  dome.Clouds = dome.object.AddChild("Clouds");
-  lights.SimpleSky = Material::Make({.name = "SimpleSky",
-                                     .shading = Shading::Unlit,
-                                     .mainTexture = Texture::Make(CloudColors(), {.smooth = false}),
-                                     .fogged = false});
-  dome.Clouds->Add<MeshRenderer>(CloudLayerMesh(), lights.SimpleSky).SetCastsShadows(false);
-  LocalAvatar::onSpawned.Connect(dome, [&dome] { dome.SetPivot(LocalAvatar::object); });
+  EnviromentController& dome = BuildSkyDome(lights.SimpleSky);
   lights.waterShader = BuildWaterSparkle(dome.object);
 }
 
 }  // namespace
+
+EnviromentController& BuildSkyDome(MaterialPtr& simpleSky) {
+  auto& dome = Object::Create("SkyDome").Add<EnviromentController>();
+  dome.object.SetLayer(Layers::Number("Effects"));
+  dome.Clouds = dome.object.AddChild("Clouds");
+  simpleSky = Material::Make({.name = "SimpleSky",
+                              .shading = Shading::Unlit,
+                              .mainTexture = Texture::Make(CloudColors(), {.smooth = false}),
+                              .fogged = false});
+  dome.Clouds->Add<MeshRenderer>(CloudLayerMesh(), simpleSky).SetCastsShadows(false);
+  LocalAvatar::onSpawned.Connect(dome, [&dome] { dome.SetPivot(LocalAvatar::object); });
+  return dome;
+}
 
 void BuildCitySky() {
   auto& lights = Object::Create("LightController").Add<LightController>();

@@ -82,6 +82,13 @@ std::vector<std::string> OwnVehicleNames() {
   return names;
 }
 
+MeshPtr OwnVehicleMesh(std::string_view name) {
+  for (const OwnVehicleDesign& design : kDesigns) {
+    if (name.find(design.name) != std::string_view::npos) return design.mesh();
+  }
+  return nullptr;
+}
+
 void BuildOwnVehicleControls(VehicleManager& manager, CityHud& hud) {
   manager.Customs = OwnVehicleNames();
 

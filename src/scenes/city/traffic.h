@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/records/zone.h"
+#include "platform/render/assets.h"
 
 namespace vorn {
 
@@ -22,6 +23,8 @@ void RegisterTrafficTemplates();
 void RegisterOwnVehicleTemplates();
 /// The vehicles that can be summoned, in the order in which their names are matched.
 std::vector<std::string> OwnVehicleNames();
+/// The body of the own vehicle whose name `name` contains, as its template shows it; null for none.
+MeshPtr OwnVehicleMesh(std::string_view name);
 /// The boost button and the key panel.
 void BuildOwnVehicleControls(VehicleManager& manager, CityHud& hud);
 

@@ -122,8 +122,12 @@ void BuildLayerRow(Object& row) {
   Button& visible = IconButton(line, "visibility");
   visible.object.name = "Visible";
   visible.onClick.Connect(slot, &LayerSlot::ClickVisible);
-  Tinted(IconOf(visible), kWhite);
-  slot.m_ViewMark = IconOf(visible).object;
+  Label& shown = Tinted(IconOf(visible), kWhite);
+  slot.m_ViewMark = shown.object;
+  // A hidden layer's button keeps a crossed-out eye, so that it can be found again.
+  Label& hidden = Tinted(Icon(visible.object, "visibility_off", shown.fontSize), kWhite.WithAlpha(0.6f));
+  hidden.object.SetActive(false);
+  slot.m_HiddenMark = hidden.object;
   Button& interior = IconButton(line, "home");
   interior.object.name = "Interior";
   interior.onClick.Connect(slot, &LayerSlot::ClickInterior);

@@ -17,7 +17,8 @@ namespace {
 constexpr float kVoxelScale = 0.08f;
 constexpr Color kStage = Color::Hex(0xA9B4CA);
 constexpr Color kFloor = Color::Hex(0xC8D0E0);
-constexpr Color kGridLine = Color::Hex(0x5B6784, 0.55f);
+constexpr Color kGridLine = Color::Hex(0x5B6784, 0.85f);
+constexpr float kGridLineAlpha = 0.6f;
 constexpr Color kMarker = Color::Hex(0xFFFFFF, 0.9f);
 constexpr Color kSelection = Color::Hex(0x4C6FFF, 0.25f);
 constexpr int kGridTexels = 32;
@@ -34,13 +35,14 @@ MeshData FloorPlate() {
   return plate;
 }
 
-/// One cell of the grid: a line along its left and bottom edges, so that the cells meet in a net.
+/// One cell of the grid: a line along its left and bottom edges, so that the cells meet in a net. White, so that the
+/// material's colour tints the lines and the frame alike.
 TexturePtr GridTexture() {
-  Image cell(kGridTexels, kGridTexels, Color32(kGridLine.WithAlpha(0)));
+  Image cell(kGridTexels, kGridTexels, Color32(kWhite.WithAlpha(0)));
   for (int i = 0; i < kGridTexels; ++i) {
     for (int w = 0; w < 2; ++w) {
-      cell.At(i, w) = Color32(kGridLine);
-      cell.At(w, i) = Color32(kGridLine);
+      cell.At(i, w) = Color32(kWhite.WithAlpha(kGridLineAlpha));
+      cell.At(w, i) = Color32(kWhite.WithAlpha(kGridLineAlpha));
     }
   }
   return Texture::Make(std::move(cell), {.smooth = true, .mipmaps = true, .repeat = true});
@@ -128,9 +130,11 @@ VoxelEditor& BuildEditorStage() {
 
   MeshRenderer& floor = Solid(root, "Bottom", FloorPlate(), Material::Make({.color = kFloor}), stageLayer);
   editor.m_Bottom = floor.object;
-  MeshRenderer& grid = Solid(
-      root, "CubeGrid", CubeGrid::Build(editor.m_Width, editor.m_Height, editor.m_Depth, 0.1f),
-      Material::Make({.shading = Shading::Unlit, .blend = Blend::Alpha, .mainTexture = GridTexture()}), stageLayer);
+  MeshRenderer& grid =
+      Solid(root, "CubeGrid", CubeGrid::Build(editor.m_Width, editor.m_Height, editor.m_Depth, 0.1f),
+            Material::Make(
+                {.shading = Shading::Grid, .blend = Blend::Alpha, .color = kGridLine, .mainTexture = GridTexture()}),
+            stageLayer);
   editor.m_CubeGrid = grid.object.Add<CubeGrid>();
 
   MeshRenderer& marker =

@@ -19,6 +19,7 @@ void BuildBoards(Object& parent, Object& menuLayer, UIManager& ui) {
   // Other players write here too, and what they write is shown as they typed it.
   news.richText = false;
   news.overflow = Label::Overflow::Shrink;
+  news.wrap = false;  // A long stop name shrinks the line rather than breaking it.
   ui.Electronicdiplay = news;
 
   Object& sign = Place(Box(parent, "Signboard", kHud, kRound), Anchor::Top, {0, kTapSize + kMargin}, kBoardSize).object;

@@ -4,6 +4,7 @@
 #include "content/modelling/palette.h"
 #include "content/my_world/my_world_models.h"
 #include "core/sound_manager.h"
+#include "map/lighting/sky_followers.h"
 #include "multiplayer/rpc_manager.h"
 #include "personal_world/my_world_controller.h"
 #include "personal_world/my_world_manager.h"
@@ -15,6 +16,7 @@
 #include "platform/render/material.h"
 #include "platform/rooms/view.h"
 #include "platform/scene/scenes.h"
+#include "player/cameras/third_person_camera.h"
 #include "player/gestures/gesture_button.h"
 #include "player/main_player_legacy.h"
 #include "scenes/city/attractions.h"
@@ -34,12 +36,19 @@ using namespace theme;
 
 /// Clips 0 to 8 of the shared table.
 constexpr int kScreenClips = 9;
+/// From one corner of a diorama to the far one, and a little more.
+constexpr float kDioramaReach = 3 * kMyWorldHalfSide;
 
 MyWorldSunModifier& BuildSky(MyWorldManager& manager) {
   auto& lights = Object::Create("MyWorldLightController").Add<MyWorldLightController>();
   lights.noAffectedLight = {BuildSunlight()};
   lights.intensity = 0.5f;
   lights.lightMaterials = {{NightGlowMaterial(), kBlack, kBlack}};
+  lights.emissionMaterial = {
+      {MyWorldBulbMaterial(), Color::Hex(0x3A2E1A), Color::Hex(0xFFD48A)},
+      {MyWorldWindowMaterial(), Color::Hex(0x8CC4EE), Color::Hex(0x141C3C)},
+  };
+  BuildSkyDome(lights.SimpleSky);
   lights.lightPropMaterial = Material::Make({.name = "PropGlow", .emission = palette::kWindowGlow});
   NightGlowMaterial()->emission = kBlack;
 
@@ -112,6 +121,19 @@ void ConnectSound(MyWorldManager& manager, MyWorldUIManager& screen) {
   manager.onGameLoaded.Connect(screen, &MyWorldUIManager::PlayBGM);
 }
 
+/// Indoors neither the clouds nor the rain and snow are to be seen; the weather button still runs through its
+/// weathers and the windows show the sky.
+void KeepWeatherOutdoors(MyWorldThemeController& themes, const MyWorldSunModifier& sun) {
+  const Ref<Object> effects = sun.weatherObjects[0] ? sun.weatherObjects[0]->Parent() : nullptr;
+  const Ref<EnviromentController> dome = EnviromentController::InstIfAny();
+  themes.OnThemeLoaded.Connect(themes, [effects, dome] {
+    const Ref manager = MyWorldManager::InstIfAny();
+    const bool outdoors = !manager || manager->MyWorldType != MyWorldType::Indoor;
+    if (effects) effects->SetActive(outdoors);
+    if (dome) dome->object.SetActive(outdoors);
+  });
+}
+
 /// The pets' walkable surface, made again whenever the theme or its buildings change.
 void BuildWalkableSurface(MyWorldThemeController& themes) {
   Object& holder = Object::Create("MyWorldNavMeshBaker");
@@ -129,11 +151,12 @@ void BuildMyWorld() {
   Object& managerObject = Object::Create("MyWorldManager");
   auto& manager = managerObject.Add<MyWorldManager>();
   auto& controller = Object::Create("MyWorldController").Add<MyWorldController>();
-  BuildSky(manager);
+  MyWorldSunModifier& sun = BuildSky(manager);
 
   MyWorldHud hud = BuildMyWorldHud(manager);
   Object& top = *hud.buttons.Parent();
   MyWorldThemeController& themes = BuildThemes(manager, top);
+  KeepWeatherOutdoors(themes, sun);
   BuildWalkableSurface(themes);
   BuildMyWorldWindows(hud, controller, themes);
   EmpathyController& gestures = BuildGestureMenu(hud.buttons, hud.ui);
@@ -153,7 +176,9 @@ void BuildMyWorld() {
 
   Object& calls = Object::Create("RPCManager");
   calls.Add<RPCManager>().pv = calls.Add<RoomView>("RPCManager");
-  BuildPlayerRig(hud.ui.moveJoystick.Get());
+  ThirdPersonCamera& rig = BuildPlayerRig(hud.ui.moveJoystick.Get());
+  // The whole diorama is within a few steps: its furniture and lettering show from every corner of it.
+  if (const Ref<Camera> lens = rig.GetCamera()) lens->detailDistances = {kDioramaReach, kDioramaReach};
 
   MainPlayerLegacy& players = *Object::FindOfType<MainPlayerLegacy>();
   players.onSinglePlayAvatarMade.Connect(manager, &MyWorldManager::UpdateLoadingProcess);

@@ -28,6 +28,11 @@ BuildingFiles DesignFiles(std::string_view key);
 /// The four dioramas as theme templates: three outdoors in their order, then the indoor one.
 std::vector<Template> MyWorldThemeTemplates(bool indoor);
 
+/// What the night lights' bulbs are made of: faint by day and bright at night, as the light controller sets them.
+const MaterialPtr& MyWorldBulbMaterial();
+/// The Townhouse's window panes: the day's bright sky, or the dark of the night.
+const MaterialPtr& MyWorldWindowMaterial();
+
 /// A picture of a diorama (0 to 3), taken once and then kept in the profile's cache.
 SpritePtr MyWorldPostcard(int look);
 /// The four pictures, plain sky until `holder` is made, and then developed.

@@ -9,6 +9,7 @@
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
 #include "platform/render/environment.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/pointer.h"
@@ -75,15 +76,48 @@ Object& Solid(Object& parent, std::string name, const SceneryModel& model, Vec3 
   return piece;
 }
 
-/// A point light that is on only at night.
-void NightLight(Object& parent, Vec3 position, Color color, float range) {
-  Object& bulb = parent.AddChild("NightLight", position);
-  bulb.SetLayer(Layers::Number("IgnoreRaycast"));
-  auto& light = bulb.Add<Light>();
+enum class Bulb { Hidden, Shown };
+
+/// A point light that is on only at night, with a bulb that glows brighter at night.
+void NightLight(Object& parent, Vec3 position, Color color, float range, Bulb bulb = Bulb::Shown) {
+  Object& lamp = parent.AddChild("NightLight", position);
+  lamp.SetLayer(Layers::Number("IgnoreRaycast"));
+  auto& light = lamp.Add<Light>();
   light.color = color;
   light.range = range;
   light.SetEnabled(false);
-  bulb.Add<MyWorldLightObject>().m_light = light;
+  lamp.Add<MyWorldLightObject>().m_light = light;
+  if (bulb == Bulb::Shown) lamp.Add<MeshRenderer>(MyWorldBulbMesh(), MyWorldBulbMaterial()).SetCastsShadows(false);
+}
+
+/// The Townhouse's furniture and windows, a room to sit in by day and by lamplight at night.
+void FurnishTownhouse(Object& root) {
+  // The hearth between the back windows, a sofa facing it, and a reading corner on each side.
+  Solid(root, "Fireplace", FireplaceModel(), {-0.1f, 0, 15.45f});
+  Solid(root, "Sofa", SofaModel(), {-3.4f, 0, 12.6f}, -90);
+  Solid(root, "Sofa", SofaModel(), {3.2f, 0, 12.6f}, 90);
+  Solid(root, "CoffeeTable", CoffeeTableModel(), {-0.1f, 0, 12.4f});
+  Solid(root, "Sofa", SofaModel(), {-13.5f, 0, -5}, -90);
+  Solid(root, "Sofa", SofaModel(), {-13.5f, 0, 8}, -90);
+  Solid(root, "CoffeeTable", CoffeeTableModel(), {-11.5f, 0, 1.5f}, 90);
+  Solid(root, "Bookshelf", BookshelfModel(), {-7.2f, 0, 15.6f});
+  Solid(root, "Bookshelf", BookshelfModel(), {6.9f, 0, 15.6f});
+  Solid(root, "FloorLamp", FloorLampModel(), {-13.5f, 0, -9});
+  Solid(root, "FloorLamp", FloorLampModel(), {13.5f, 0, 9});
+  Solid(root, "FloorLamp", FloorLampModel(), {-4.6f, 0, 14.6f});
+  for (const Vec3& corner : {Vec3(14.5f, 0, -12), Vec3(-14.5f, 0, 14.5f), Vec3(14.5f, 0, 14.5f)}) {
+    if (IsProp("planter-0")) Solid(root, "Planter", StaticPropModel("planter-0"), corner);
+  }
+  NightLight(root, Vec3(-13.5f, 0, -9) + kFloorLampBulb, Color::Hex(0xFFD98A), 6, Bulb::Hidden);
+  NightLight(root, Vec3(13.5f, 0, 9) + kFloorLampBulb, Color::Hex(0xFFD98A), 6, Bulb::Hidden);
+  NightLight(root, Vec3(-4.6f, 0, 14.6f) + kFloorLampBulb, Color::Hex(0xFFD98A), 5, Bulb::Hidden);
+  NightLight(root, {-0.1f, 0.8f, 14.6f}, Color::Hex(0xFFA040), 7, Bulb::Hidden);
+  for (const Vec3& pendant : {Vec3(-11, 3.4f, -5), Vec3(11, 3.4f, -5), Vec3(-11, 3.4f, 8), Vec3(11, 3.4f, 8)}) {
+    NightLight(root, pendant, Color::Hex(0xFFE6B0), 10);
+  }
+  for (const Vec3& pane : TownhouseWindows()) {
+    root.AddChild("WindowPane", pane).Add<MeshRenderer>(MyWorldWindowPaneMesh(), MyWorldWindowMaterial());
+  }
 }
 
 void AddLooksOwnProps(Object& root, int look) {
@@ -114,18 +148,9 @@ void AddLooksOwnProps(Object& root, int look) {
       Solid(root, "Tent", TentModel(1), {11.5f, 0, 9}, -110);
       Solid(root, "Tent", TentModel(2), {-12, 0, 7}, 100);
       Solid(root, "Campfire", CampfireModel(), {0, 0, -7.5f});
-      NightLight(root, {0, 0.8f, -7.5f}, Color::Hex(0xFFA040), 6);
+      NightLight(root, {0, 0.8f, -7.5f}, Color::Hex(0xFFA040), 6, Bulb::Hidden);
       break;
-    default:
-      Solid(root, "Sofa", SofaModel(), {-11, 0, -6}, 90);
-      Solid(root, "Bookshelf", BookshelfModel(), {-8, 0, 15.6f}, 180);
-      Solid(root, "Bookshelf", BookshelfModel(), {8, 0, 15.6f}, 180);
-      Solid(root, "FloorLamp", FloorLampModel(), {-13.5f, 0, -9});
-      Solid(root, "FloorLamp", FloorLampModel(), {13.5f, 0, 9});
-      NightLight(root, Vec3(-13.5f, 0, -9) + kFloorLampBulb, Color::Hex(0xFFD98A), 6);
-      NightLight(root, Vec3(13.5f, 0, 9) + kFloorLampBulb, Color::Hex(0xFFD98A), 6);
-      NightLight(root, {0, 4, 2}, Color::Hex(0xFFE6B0), 12);
-      break;
+    default: FurnishTownhouse(root); break;
   }
 }
 
@@ -192,7 +217,7 @@ void BuildTheme(Object& root, int look) {
 }
 
 constexpr Vec2i kPostcardSize{960, 540};
-constexpr int kPostcardEdition = 1, kPostcardQuality = 92;
+constexpr int kPostcardEdition = 2, kPostcardQuality = 92;
 constexpr const char* kStudioLayer = "Preview";
 
 Image Shoot(int look) {
@@ -222,6 +247,17 @@ Image Shoot(int look) {
 }
 
 }  // namespace
+
+const MaterialPtr& MyWorldBulbMaterial() {
+  static const MaterialPtr material = Material::Make({.name = "MyWorldBulb"});
+  return material;
+}
+
+const MaterialPtr& MyWorldWindowMaterial() {
+  static const MaterialPtr material =
+      Material::Make({.name = "MyWorldWindow", .shading = Shading::Unlit, .color = kBlack});
+  return material;
+}
 
 /// Develops the loading screen's pictures once the scene has been made: a picture taken while the scene is still
 /// being put together would show nothing, since its objects do not draw yet.

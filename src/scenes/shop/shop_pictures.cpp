@@ -1,10 +1,13 @@
 #include "content/avatars/looks.h"
 #include "content/modelling/palette.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 #include "player/gestures/empathy_controller.h"
 #include "player/look/customizer.h"
 #include "scenes/avatar/avatar_studio.h"
+#include "scenes/city/traffic.h"
 #include "scenes/shop/shop_parts.h"
 
 namespace vorn {
@@ -36,6 +39,31 @@ SpritePtr Drawn(std::vector<Blob> blobs) {
     }
   }
   return Sprite::Make(std::move(image), {.mipmaps = true});
+}
+
+/// A model seen from the front and a little above and to the side, filling a square picture on a clear ground.
+Image PhotographModel(const MeshPtr& mesh, int pixels) {
+  constexpr Vec3 kStudio{0, -300, 0};
+  constexpr float kTurn = 35, kTilt = 20;
+  Object& studio = Object::Create("Studio");
+  studio.SetPosition(kStudio);
+  if (mesh) studio.AddChild("Model").Add<MeshRenderer>(mesh).object.SetLocalEuler(kUp * kTurn);
+  const Bounds bounds = mesh ? mesh->LocalBounds() : Bounds::FromCenter({}, Vec3(1));
+  const float reach = std::max(glm::length(bounds.Size()) / 2, 0.01f);
+  studio.SetLayerOfTree(Layers::Number("Preview"));
+  const Quat view = Euler(kTilt, 0, 0);
+  auto& camera = studio.AddChild("Camera", bounds.Center() - view * kForward * (3 * reach)).Add<Camera>();
+  camera.SetEnabled(false);
+  camera.object.SetLocalRotation(view);
+  camera.orthographic = true;
+  camera.orthographicSize = reach;
+  camera.farClip = 6 * reach;
+  camera.cullingMask = Layers::Mask("Preview");
+  camera.background = Camera::Background::Color;
+  camera.useEnvironment = false;
+  Image picture = camera.RenderToImage({pixels, pixels});
+  studio.DestroyNow();
+  return picture;
 }
 
 SpritePtr Photo(UserAvatarData look, Framing framing) {
@@ -154,24 +182,11 @@ void RegisterDrawnPictures() {
   Register("ItemThumbnail/Pet/Food/CatFood", [=] { return food(kOrange, false); });
   Register("ItemThumbnail/Pet/Food/FoodPackage01", [=] { return food(kWood, true); });
   Register("ItemThumbnail/Pet/Food/FoodPackage02", [=] { return food(kOrange, true); });
-  const auto board = [](Color deck) {
-    return Drawn({{{-0.7f, 0.05f}, {0.7f, 0.05f}, 0.22f, deck},
-                  {{-0.45f, -0.3f}, {-0.45f, -0.3f}, 0.12f, kInk},
-                  {{0.45f, -0.3f}, {0.45f, -0.3f}, 0.12f, kInk}});
-  };
-  Register("ItemThumbnail/Vehicle/VornBoard", [=] { return board(kTeal); });
-  Register("ItemThumbnail/Vehicle/VornBoardSpecial", [=] { return board(kViolet); });
-  Register("ItemThumbnail/Vehicle/VornCar", [] {
-    return Drawn({{{-0.6f, -0.05f}, {0.6f, -0.05f}, 0.3f, kRed},
-                  {{-0.25f, 0.25f}, {0.25f, 0.25f}, 0.22f, kGlass},
-                  {{-0.4f, -0.35f}, {-0.4f, -0.35f}, 0.15f, kInk},
-                  {{0.4f, -0.35f}, {0.4f, -0.35f}, 0.15f, kInk}});
-  });
-  Register("ItemThumbnail/Vehicle/Zeppelin02", [] {
-    return Drawn({{{-0.55f, 0.1f}, {0.55f, 0.1f}, 0.32f, kSnow},
-                  {{0.62f, 0.1f}, {0.8f, 0.1f}, 0.14f, kRed},
-                  {{-0.15f, -0.35f}, {0.15f, -0.35f}, 0.1f, kBlue}});
-  });
+  // The vehicles are photographed from the bodies that their templates show.
+  for (const char* name : {"VornBoard", "VornBoardSpecial", "VornCar", "Zeppelin02"}) {
+    Register(std::string("ItemThumbnail/Vehicle/") + name,
+             [name] { return Sprite::Make(PhotographModel(OwnVehicleMesh(name), kPhotoPixels), {.mipmaps = true}); });
+  }
   for (int i = 0; const auto& dance : EmpathyController::kDances) {
     if (!dance.productCode) continue;
     const Color note = std::array{kPink, kBlue, kLeaf, kOrange, kViolet, kTeal, kRed, kYellow}[i++ % 8];

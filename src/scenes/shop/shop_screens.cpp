@@ -145,11 +145,18 @@ void BuildCatalogue(Object& page, ShopManager& shop) {
     shop.ItemTooltipText[row * 3 + 1] = Strong(line, {});  // only cleared
     shop.ItemTooltipText[3 + row * 2] = OneLine(Body(line, {}));
   }
+  // The row of tiles is as wide as the info; the captions keep the rest, English's being the longer.
+  constexpr float kInfoWidth = 4 * kTileSize.x + 3 * kGap - 140;
+  shop.itemInfoSizeEnglish = {kInfoWidth - 20, shop.itemInfoSizeEnglish.y};
+  shop.itemInfoSizeOther = {kInfoWidth, shop.itemInfoSizeOther.y};
+  shop.SetItemInfoSize(Language::code);
 }
 
 void BuildBasket(Object& page, ShopManager& shop) {
-  Object& card = Card(page, "Basket", Anchor::TopRight, {kBasketWidth, 860});
-  PlaceRect(RectOf(card), Anchor::TopRight, {kMargin, 120});
+  // Under the row of main tabs, which reaches across when the pets and rides have theirs.
+  constexpr float kTop = 120 + kTapSize + kGap;
+  Object& card = Card(page, "Basket", Anchor::TopRight, {kBasketWidth, 980 - kTop});
+  PlaceRect(RectOf(card), Anchor::TopRight, {kMargin, kTop});
   Object& title = Row(card, kStep);
   Tinted(Icon(title, "shopping_basket"), kPrimary);
   Heading(title, {.ko = "장바구니", .en = "Basket"});
@@ -255,8 +262,7 @@ void BuildShopAndInventory(const CityHud& hud) {
   }
   auto& shop = Object::Create("ShopManager").Add<ShopManager>();
   shop.onOpenPayment.Connect(shop, [](const std::string& url) {
-    Log::Info("Opening the payment page {}", url);
-    Device::OpenUrl(url);
+    if (!Device::OpenUrl(url)) Log::Warning("Cannot open the payment page {}", url);
   });
 
   const Stage stage = BuildStage();
@@ -264,6 +270,7 @@ void BuildShopAndInventory(const CityHud& hud) {
   PreviewRotator& rotator = BuildPreviewPicture(hud.windows, stage, hud.ui);
   InventoryViewController* window = nullptr;
   BuildInventoryWindow(hud.windows, window);
+  inventory.inventoryViewController = *window;
   AvatarCustomizingPanel& panel = BuildAvatarPanel(hud.windows, stage, rotator);
 
   // A second row under the main menu's, which is full: the minimap keeps the corner.

@@ -45,8 +45,8 @@ void BuildCaptureScene() {
   capture.target.emplace_back(GlassPane());
   for (const Ref<Object>& shown : capture.target) shown->SetActive(false);
 
-  // Stands on the lawn for the screenshot key, out of the capture camera's sight.
-  PlaceDesign("cake", {-2.6f, 0, 2.5f}).SetLayerOfTree(Layers::Number("Default"));
+  // Stands on the lawn for the screenshot key, clear of the card, and on a layer that the capture camera leaves out.
+  PlaceDesign("cake", {2.8f, 0, 2.5f}).SetLayerOfTree(Layers::Number("Default"));
 
   ToolCard({.ko = "캡처", .en = "Capture"},
            {.ko = "F12: 스크린샷, 시간 멈춤 · F11: 시간 다시 흐름\ncall TransparencyCapture Capture: 다음 물체를 "

@@ -10,6 +10,7 @@ OptimizedVoxelData CafeModel();
 
 /// The ornaments that a building's file can name, numbered from 1: a potted tree, a lantern, a bench and a flag.
 inline constexpr int kPropCount = 4;
+inline constexpr int kLanternProp = 2;
 inline constexpr int kBenchProp = 3;
 /// In voxels, up to the sitting surface. It faces -z.
 inline constexpr Vec3 kBenchSeatSize{12, 4, 4};

@@ -1,4 +1,8 @@
+#include "content/modelling/model.h"
 #include "map/rides/chair_object.h"
+#include "personal_world/my_world_sun.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/canvas.h"
 #include "scenes/voxel/voxel_catalogue.h"
@@ -94,15 +98,37 @@ void AddBenchSeat(Object& bench) {
   chair.rot = kUp * 180.0f;
 }
 
+/// The lantern's glass as a part of its own, with the material that the personal world's nights replace, and the
+/// light inside it, which only the personal world switches on.
+void AddLanternLight(Object& root, float voxel) {
+  static const MaterialPtr glass = Material::Make({.name = "LanternGlass_Color_Material"});
+  static const MeshPtr pane = [voxel] {
+    Model model;
+    model.Box({0, 17.9f * voxel, 0}, Vec3(4.2f * voxel), Paint(Color::Hex(0xFFE2A8)));
+    return model.Finish();
+  }();
+  Object& part = root.AddChild("Glass");
+  part.SetLayer(root.Layer());
+  part.Add<MeshRenderer>(pane, glass);
+  Object& bulb = part.AddChild("Light", {0, 20 * voxel, 0});
+  bulb.SetLayer(Layers::Number("IgnoreRaycast"));
+  auto& light = bulb.Add<Light>();
+  light.color = Color::Hex(0xFFD98A);
+  light.intensity = 0.8f;
+  light.SetEnabled(false);
+  bulb.Add<MyWorldPropLightObject>().light = light;
+}
+
 void BuildProp(Object& root, int propID) {
   static std::array<MeshPtr, kPropCount> meshes;
+  const float voxel = VornVoxelObject::kVoxelSize / VornLinkObject::kWorldScale;
   MeshPtr& mesh = meshes[propID - 1];
-  if (!mesh)
-    mesh = Mesh::Make(ToBuildingMesh(PropModel(propID), VornVoxelObject::kVoxelSize / VornLinkObject::kWorldScale));
+  if (!mesh) mesh = Mesh::Make(ToBuildingMesh(PropModel(propID), voxel));
   root.SetLayer(Layers::Number("VoxelObject"));
   root.Add<VornPropObject>();
   root.Add<MeshRenderer>(mesh, BuildingMaterial());
   if (propID == kBenchProp) AddBenchSeat(root);
+  if (propID == kLanternProp) AddLanternLight(root, voxel);
 }
 
 }  // namespace

@@ -77,8 +77,9 @@ void MTExportManager::OnMesh(const std::string& buildingId, const VornVoxelObjec
   if (!copy) return;
   loadeddata.reset();
   const Ref<VornVoxelObject> building = copy->Get<VornVoxelObject>();
-  if (!building) throw std::logic_error("Origin carries no VornVoxelObject");
+  // Without one the load ends with no building current, and the copy stays in the scene.
   Current = building;
+  if (!building) throw std::logic_error("Origin carries no VornVoxelObject");
   building->SetVoxelObjectData(record);
   if (!building->Load(data, false)) return;
   const std::vector<Object*> roots = ActiveTree(*copy);

@@ -12,6 +12,8 @@ void BillboardForNameLabel::MakeNameLabel(std::string userName) {
   constexpr float kSideRoom = 30;
   text->text = std::move(userName);
   background->rect.SetSize({text->PreferredSize().x + kSideRoom, text->fontSize * kHeightFactor});
+  // With nobody signed in there is no name, and a plate of its margins alone would float as a dot.
+  background->SetEnabled(!text->text.empty());
 }
 
 void BillboardForNameLabel::StandAbove(float top) {

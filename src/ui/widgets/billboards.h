@@ -14,7 +14,7 @@ class BillboardForNameLabel : public Component {
   Ref<Picture> background;
   Ref<Label> text;
 
-  /// Fits the background to the name.
+  /// Fits the background to the name; an empty name shows no background.
   void MakeNameLabel(std::string userName);
   /// Stands the tag a little over `top`, a height in its parent's units, whatever the parent's scale.
   void StandAbove(float top);

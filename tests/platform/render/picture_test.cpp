@@ -215,6 +215,52 @@ TEST_F(PictureTest, AnOutlineLiesRoundTheShapeAndNotOnIt) {
   EXPECT_TRUE(Near(At({1.1f, 0, 0}), kBlack));
 }
 
+TEST_F(PictureTest, AMaterialWithTheOutlineLookIsOutlinedWhereverItIsUsed) {
+  const MaterialPtr red = Unlit(kRed);
+  red->outlineColor = kGreen;
+  red->EnableKeyword("_OUTLINE", true);
+  AddCube({}, red, Vec3(2));
+  EXPECT_TRUE(Near(At({0.9f, 0, 0}), kRed));
+  EXPECT_TRUE(Near(At({1.1f, 0, 0}), kGreen));
+  EXPECT_TRUE(Near(At({1.4f, 0, 0}), kBlack));
+  red->EnableKeyword("_OUTLINE", false);
+  EXPECT_TRUE(Near(At({1.1f, 0, 0}), kBlack));
+  EXPECT_THROW(red->EnableKeyword("_SPARKLE", true), std::invalid_argument);
+}
+
+TEST_F(PictureTest, TheFadedLookWashesAnEditedSurfaceTowardsItsPaleColour) {
+  const MaterialPtr red = Material::Make({.shading = Shading::Unlit, .color = kRed, .editing = true});
+  MeshRenderer& cube = AddCube({}, red, Vec3(2));
+  MeshData white = MeshData::Cube();
+  white.colors.assign(white.positions.size(), Color32(kWhite));
+  cube.GetMesh()->SetData(white);
+  const Color before = At({});
+  EXPECT_TRUE(Near(before, kRed));
+  red->EnableKeyword("_DEACTIVE", true);
+  const Color after = At({});
+  const Vec4 pale = Material::kFadeColor.ToVec4();
+  for (int channel = 0; channel < 3; ++channel) {
+    EXPECT_LT(std::abs(after.ToVec4()[channel] - pale[channel]), std::abs(before.ToVec4()[channel] - pale[channel]));
+  }
+}
+
+TEST_F(PictureTest, TheGridLookFramesEachFaceFromItsSecondTextureSet) {
+  MeshData quad = MeshData::Quad();
+  quad.colors = {{255, 255, 0, 0}, {255, 0, 255, 0}, {0, 0, 255, 255}, {255, 0, 0, 255}};
+  Object& face = Object::Create("Face");
+  face.SetLocalScale(Vec3(4));
+  // A texture with no lines: all that shows is the frame.
+  const TexturePtr clear = Texture::Make(Image(1, 1, Color32(kClear)));
+  face.Add<MeshRenderer>(
+      Mesh::Make(std::move(quad)),
+      Material::Make({.shading = Shading::Grid, .blend = Blend::Alpha, .color = kGreen, .mainTexture = clear}));
+  for (const Vec3& border : {Vec3(1.97f, 0, 0), Vec3(-1.97f, 0, 0), Vec3(0, 1.97f, 0), Vec3(0, -1.97f, 0)}) {
+    EXPECT_TRUE(Near(At(border), kGreen)) << border.x << " " << border.y;
+  }
+  EXPECT_TRUE(Near(At({0, 0, 0}), kBlack));
+  EXPECT_TRUE(Near(At({1.5f, 1.5f, 0}), kBlack));
+}
+
 TEST_F(PictureTest, ParticlesAreEmittedOnTimeAndDrawnAsWrittenBack) {
   auto& system = Make<ParticleSystem>([](ParticleSystem& settings) {
     settings.loop = settings.fadeOut = false;
