@@ -7,6 +7,7 @@
 #include "platform/math/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/glb_export.h"
+#include "platform/render/gpu.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/particles.h"
@@ -187,8 +188,9 @@ void Build(benchmark::State& state, Grid (*make)()) {
 }
 
 /// The land view's build effect with the tower's mesh as every particle: a burst of small copies, drawn each frame for
-/// the 1.5 s that it lasts, at 640 x 360 by the software renderer. The counters are the slowest frame and the frames
-/// over the 16 ms aim; the first frame compiles the shaders.
+/// the 1.5 s that it lasts, at 640 x 360, reading the pixels back. The aim, as the city's, is on the main thread less
+/// its time inside the GL driver, where a software renderer draws: `frame_ms_max` and `frames_over_16ms`. The wall
+/// clock's slowest frame and the driver's share are beside them. The first frame compiles the shaders.
 void BuildEffect(benchmark::State& state) {
   const auto [size, cells] = Tower();
   VoxelBuilder builder;
@@ -209,27 +211,34 @@ void BuildEffect(benchmark::State& state) {
   shapes.spin = {-180, 180};
   shapes.acceleration = kUp * -6.0f;
   shapes.mesh = tower;
+  shapes.meshMaterial = Material::Make({.mainTexture = MakePaletteTexture(StandardPalette())});
   shapes.Stop();  // made outside a scene's building, it started as soon as it was added
   shapes.particles.clear();
-  double slowest = 0;
+  double slowest = 0, slowestWall = 0, slowestDriver = 0;
   int over = 0, frames = 0;
   size_t most = 0;
   for (auto _ : state) {
     if (state.range(0)) shapes.Play();
     for (int frame = 0; frame < 90; ++frame) {
+      const double driverBefore = gpu::DriverSeconds();
       const auto start = std::chrono::steady_clock::now();
       Runtime::Step(1.0f / 60);
       // Reading the pixels back makes a headless run draw; the read is in the time too.
       benchmark::DoNotOptimize(camera.RenderToImage({640, 360}));
       most = std::max(most, shapes.particles.size());
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      slowest = std::max(slowest, ms);
-      over += ms > 16;
+      const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      const double driver = (gpu::DriverSeconds() - driverBefore) * 1000;
+      slowest = std::max(slowest, wall - driver);
+      slowestWall = std::max(slowestWall, wall);
+      slowestDriver = std::max(slowestDriver, driver);
+      over += wall - driver > 16;
       ++frames;
     }
   }
   state.counters["frame_ms_max"] = slowest;
   state.counters["frames_over_16ms"] = over;
+  state.counters["wall_ms_max"] = slowestWall;
+  state.counters["driver_ms_max"] = slowestDriver;
   state.counters["frames"] = frames;
   state.counters["copies_at_most"] = static_cast<double>(most);
   state.counters["tower_triangles"] = static_cast<double>(tower->Data().indices.size() / 3);

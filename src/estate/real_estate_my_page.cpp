@@ -7,6 +7,7 @@
 #include "multiplayer/raise_event.h"
 #include "multiplayer/standing_buildings.h"
 #include "platform/image/image.h"
+#include "platform/render/mesh.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/ui_rect.h"
@@ -44,12 +45,19 @@ void IndexBuilding(const VornVoxelObject& building, const VornVoxelPublishingDat
 
 /// The effect's particles become copies of the building; it plays with the HUD effect that it hangs under.
 void ShowShape(ParticleSystem* shapes, const VornVoxelObject& building) {
-  if (!shapes || !building.GetFilterMesh()) return;
-  shapes->mesh = building.GetFilterMesh();
-  shapes->Play();
+  if (shapes) PlayShapes(*shapes, building.GetFilterMesh());
 }
 
 }  // namespace
+
+void PlayShapes(ParticleSystem& shapes, const MeshPtr& mesh) {
+  shapes.mesh = mesh;
+  if (!mesh) return;
+  const Bounds& shape = mesh->LocalBounds();
+  shapes.object.SetLocalPosition(kUp * std::max(shape.max.y, 0.0f));
+  shapes.boxSize = {shape.max.x - shape.min.x, 0, shape.max.z - shape.min.z};
+  shapes.Play();
+}
 
 bool StandsOn(const VornVoxelObject& building, VornTile& block) {
   constexpr float kSamePlace = 1e-10f;

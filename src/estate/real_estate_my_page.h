@@ -85,6 +85,11 @@ class RealEstateMyPage : public Component {
   std::vector<std::pair<Ref<VornVoxelObject>, Vec3>> hiddenScales;
 };
 
+/// Makes the effect's particles copies of the mesh and plays it. They leave from the roof of the building that the
+/// effect stands at (the effect's own place being its foot), across its footprint, so that the building does not
+/// hide them.
+void PlayShapes(ParticleSystem& shapes, const MeshPtr& mesh);
+
 /// True when the building stands on the block, to a hair's breadth.
 bool StandsOn(const VornVoxelObject& building, VornTile& block);
 

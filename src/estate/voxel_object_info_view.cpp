@@ -8,7 +8,9 @@
 #include "map/map_loader.h"
 #include "map/map_utility.h"
 #include "multiplayer/standing_buildings.h"
+#include "platform/device/screen.h"
 #include "platform/image/image.h"
+#include "platform/render/camera.h"
 #include "platform/render/texture.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/pointer.h"
@@ -22,6 +24,21 @@ namespace {
 void ShowPicture(Picture* picture, const std::optional<Bytes>& png) {
   if (!picture || !png) return;
   if (auto image = Image::Decode(*png)) picture->sprite = Sprite::Make(std::move(*image));
+}
+
+/// The height of the marker's middle over its foot.
+constexpr float kMarkerMiddle = 0.45f;
+
+Vec3 Middle(const Bounds& bounds) { return (bounds.min + bounds.max) / 2.0f; }
+
+void PrintScreenPlace(Vec3 world) {
+  const Ref camera = Camera::Main();
+  if (!camera) return;
+  const Vec3 seen = camera->WorldToScreenPoint(world);
+  if (seen.z <= 0) return;  // behind the camera
+  const Vec2 at = Vec2(seen) / Vec2(Screen::Size());
+  fmt::print("{:.3f} {:.3f}\n", at.x, at.y);
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -94,6 +111,22 @@ void BuildingCardCommands::OnCreate() {
       }
     }
     std::fflush(stdout);
+  });
+  // Where a finger finds things on screen, as "x y" in fractions of it: the middle of a standing building, and the
+  // marker that is shown.
+  AddCommand("ScreenOf", [](std::string name) {
+    for (const auto& [section, buildings] : MapLoader::Inst()->sectionVoxelObjectList) {
+      for (const Ref<VornVoxelObject>& building : buildings) {
+        if (building && !building->IsInPool() && building->voxelObjectData->name == name) {
+          return PrintScreenPlace(Middle(building->meshrenderer->WorldBounds()));
+        }
+      }
+    }
+  });
+  AddCommand("MailBox", [] {
+    for (const Ref<MailBox>& marker : Object::FindAllOfType<MailBox>()) {
+      if (!marker->IsInPool()) return PrintScreenPlace(marker->object.Position() + kUp * kMarkerMiddle);
+    }
   });
   AddCommand("OpenFor", [this](std::string name) {
     for (const auto& [section, buildings] : MapLoader::Inst()->sectionVoxelObjectList) {

@@ -209,6 +209,12 @@ TEST_F(LandViewTest, APlacementStandsOnlyOnTheBackEndsYesAndOnceHoweverOftenItIs
   Step();
   EXPECT_EQ(page->VoxelParticle->mesh, standing[0]->GetFilterMesh());
   EXPECT_FALSE(page->VoxelParticle->particles.empty()) << "small copies of the building fly out";
+  const float roof = standing[0]->meshrenderer->WorldBounds().max.y;
+  for (const Particle& copy : page->VoxelParticle->particles) {
+    EXPECT_GE(copy.position.y, roof - 1e-3f) << "from its roof, not hidden inside it";
+  }
+  EXPECT_EQ(page->VoxelParticle->meshMaterial.get(), &standing[0]->meshrenderer->MaterialOf(0))
+      << "in the building's own colours";
   EXPECT_TRUE(page->ReMoveButton->interactable);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game.h"
+#include "server/store/database.h"
 
 namespace vorn {
 namespace {
@@ -43,6 +44,47 @@ class LandJourney : public Journey {
     }
     return false;
   }
+  /// The user who offers the cat house for sale, and the price.
+  std::pair<std::string, int64_t> CatOffer() const {
+    Database db(server.DatabaseFile());
+    const Row offer = db.First(
+                            "SELECT o.sellerId, o.vornCoin FROM offers o JOIN buildings b ON b._id = "
+                            "o.voxelObjectDatumId WHERE b.name = ?",
+                            std::string(kCat))
+                          .value();
+    return {offer.Text("sellerId"), offer.Integer("vornCoin")};
+  }
+  int64_t CoinsOf(const std::string& userId) const {
+    Database db(server.DatabaseFile());
+    return db.First("SELECT vornCoin FROM users WHERE _id = ?", userId).value().Integer("vornCoin");
+  }
+  /// The first "x y" line that a step printed, in screen fractions.
+  static std::optional<Vec2> ScreenPlace(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      Vec2 at;
+      if (std::sscanf(line.c_str(), "%f %f", &at.x, &at.y) == 2) return at;
+    }
+    return std::nullopt;
+  }
+  static void Touch(Game& game, Vec2 at) { game.Do(fmt::format("drag {0} {1} {0} {1} 0\nwait 0.5", at.x, at.y)); }
+  /// Turns the camera until the building is well on screen, points at it, and taps the mailbox that comes up beside
+  /// it, as a finger does. Gives whether there was a mailbox to tap.
+  static bool TapMailboxOf(Game& game, const std::string& name) {
+    constexpr int kTurns = 12;
+    for (int turn = 0; turn < kTurns; ++turn) {
+      const auto seen = ScreenPlace(game.Do(fmt::format("call BuildingCard ScreenOf \"{}\"", name)));
+      if (seen && seen->x > 0.15f && seen->x < 0.65f && seen->y > 0.25f && seen->y < 0.92f) {
+        Touch(game, *seen);
+        if (const auto box = ScreenPlace(game.Do("call BuildingCard MailBox"))) {
+          game.Shot("land-mailbox");
+          Touch(game, *box);
+          return true;
+        }
+      }
+      game.Do("drag 0.7 0.45 0.4 0.45 0.3\nwait 0.3");
+    }
+    return false;
+  }
   static void Pick(Game& game, int x, int z) {
     game.Do(fmt::format("call PurchaseExplorer TapAt {} {}\nwait 1", x, z));
   }
@@ -54,12 +96,17 @@ TEST_F(LandJourney, AnnBuysRentsBuildsTurnsAndGivesBackWhileBobAndCyWatch) {
   Arrive(ann, "ann");
   Arrive(bob, "bob");
 
-  // Ann buys the cat house, which is on sale: her coins fall by its price, and it leaves her map.
+  // Ann buys the cat house, which is on sale: her coins fall by its price, the seller's rise by it, and it leaves
+  // her map.
+  const auto [seller, price] = CatOffer();
+  const int64_t sellerCoins = CoinsOf(seller);
   ann.Do(
       fmt::format("call BuildingCard OpenFor \"{}\"\nexpect 7000 10\nexpect 30,000\ntap BuyBuilding\n"
                   "expect \"The building has been purchased\" 10\nexpect 23,000 10\ntap CloseCard",
                   kCat));
   EXPECT_THAT(ann.Do("call BuildingCard List"), testing::Not(testing::Contains(HasSubstr(kCat))));
+  EXPECT_EQ(price, 7000);
+  EXPECT_EQ(CoinsOf(seller), sellerCoins + price);
 
   // She enters the city again: the back end has taken the cat house off the map.
   ann.Do("tap Leave\nexpect \"Do you want to leave Seoul City?\"\ntap Yes\nexpect \"Where to today?\" 30");
@@ -116,6 +163,13 @@ TEST_F(LandJourney, AnnBuysRentsBuildsTurnsAndGivesBackWhileBobAndCyWatch) {
   EXPECT_NEAR(jumped.x, 30, 1);
   EXPECT_NEAR(jumped.z, 125, 1);
   ann.Do("tap CloseMyEstate");
+
+  // She steps off the roof, points at the cat house, and its card opens from the mailbox beside it.
+  ann.Do("stick 0 1 4\nwait 1");
+  ASSERT_TRUE(TapMailboxOf(ann, kCat));
+  ann.Do(fmt::format("expect \"Ownership history\" 10\nexpect \"{}\"", kCat));
+  ann.Shot("land-mailbox-card");
+  ann.Do("tap CloseCard");
 
   // Ann demolishes it and places it again; Cy, who comes now, sees what the back end holds.
   ann.Do("tap PurchaseStateButton\nwait 1");

@@ -56,6 +56,8 @@ class ParticleSystem : public Listed<ParticleSystem> {
   /// about y by its rotation and scaled by its size (its alpha and `texture` are not used). All the particles of a
   /// system are one instanced draw of the one mesh, however many there are.
   MeshPtr mesh;
+  /// What `mesh` is drawn with, such as the palette that its texture coordinates point into; the default if empty.
+  MaterialPtr meshMaterial;
   bool additive = false;
 
   /// The live ones, free to read and change.

@@ -122,7 +122,9 @@ void SceneDraws::GatherParticles(const View& view) {
   for (ParticleSystem* system : ParticleSystem::AllLive()) {
     if (!Shows(view, system->object.Layer())) continue;
     if (const Bounds bounds = system->WorldBounds(); view.frustum.Intersects(bounds)) {
-      const Material* material = system->mesh ? Material::Default().get() : system->GetMaterial().get();
+      const Material* material = !system->mesh          ? system->GetMaterial().get()
+                                 : system->meshMaterial ? system->meshMaterial.get()
+                                                        : Material::Default().get();
       Take({.draw = {.material = material, .bounds = bounds}, .particles = system});
     }
   }

@@ -15,6 +15,7 @@
 #include "player/cameras/camera_state_controller.h"
 #include "player/cameras/smooth_camera_controller.h"
 #include "scenes/hud/hud_parts.h"
+#include "scenes/voxel/voxel_models.h"
 #include "ui/widgets/billboards.h"
 #include "ui/widgets/inputs.h"
 
@@ -67,6 +68,7 @@ ParticleSystem& ShapeBurst(UIManager& ui, int effect, float gravity) {
   shapes.spin = {-180, 180};
   shapes.endSizeFactor = 0.2f;
   shapes.acceleration = kUp * gravity;
+  shapes.meshMaterial = BuildingMaterial();
   return shapes;
 }
 
@@ -77,10 +79,7 @@ void ConnectShapes(UIManager& ui, RealEstateMyPage& page) {
   if (!events) return;
   for (const auto& [signal, shapes] : {std::pair(&events->onBuildShape, page.VoxelParticle),
                                        std::pair(&events->onDemolishShape, page.DistructVoxelParticle)}) {
-    signal->Connect(*shapes, [particles = shapes](const MeshPtr& mesh) {
-      particles->mesh = mesh;
-      if (mesh) particles->Play();
-    });
+    signal->Connect(*shapes, [particles = shapes](const MeshPtr& mesh) { PlayShapes(*particles, mesh); });
   }
 }
 

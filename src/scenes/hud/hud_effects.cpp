@@ -15,10 +15,13 @@ struct Burst {
   float reach;
   float gravity;
   std::vector<Color> colors;
+  /// Degrees from straight up; 180 is every way.
+  float spread = 180;
 };
 /// In the order of HudEffect.
 const Burst kBursts[kHudEffectCount] = {
-    {"Built", 120, 3, -4, {kCoin, kPrimary, kGood, kBad, kCard}},
+    // A fountain, so that it rises out of the building that it celebrates.
+    {"Built", 120, 5, -4, {kCoin, kPrimary, kGood, kBad, kCard}, 40},
     {"Demolished", 80, 3, 0.5f, {kLine, kMuted, kPage}},
     {"LookPreviewed", 40, 0.5f, 0.4f, {kCoin, kCard}},
     {"Hit", 24, 0.4f, -1, {kCoin, kBad, kCard}},
@@ -29,7 +32,7 @@ ParticleSystem& BuildBurst(Object& parent, const Burst& burst) {
   system.playOnEnable = system.loop = false;
   system.rate = 0;
   system.burst = burst.count;
-  system.spread = 180;
+  system.spread = burst.spread;
   system.lifetime = {0.6f, 1.3f};
   system.speed = {burst.reach, 2.5f * burst.reach};
   system.size = {burst.reach / 14, burst.reach / 6};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/material.h"
 #include "voxel/optimized_data.h"
 
 namespace vorn {
@@ -14,5 +15,8 @@ inline constexpr int kBenchProp = 3;
 /// In voxels, up to the sitting surface. It faces -z.
 inline constexpr Vec3 kBenchSeatSize{12, 4, 4};
 OptimizedVoxelData PropModel(int propID);
+
+/// What every stored building and prop is drawn with: the standard palette that their meshes point into.
+const MaterialPtr& BuildingMaterial();
 
 }  // namespace vorn

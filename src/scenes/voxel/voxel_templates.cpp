@@ -18,12 +18,6 @@ namespace {
 /// Keeps a picture clear of the wall that it lies on. In the editor's units.
 constexpr Vec3 kOffTheWall{0, 0, -0.02f};
 
-const MaterialPtr& BuildingMaterial() {
-  static const MaterialPtr material =
-      Material::Make({.name = "VoxelLoader Palette", .mainTexture = MakePaletteTexture(StandardPalette())});
-  return material;
-}
-
 /// A low kerb round the largest building's footprint.
 MeshPtr MakeLandBorder() {
   constexpr float kHalfSide = 2, kWidth = 0.08f, kHeight = 0.04f;
@@ -138,6 +132,12 @@ void BuildProp(Object& root, int propID) {
 }
 
 }  // namespace
+
+const MaterialPtr& BuildingMaterial() {
+  static const MaterialPtr material =
+      Material::Make({.name = "VoxelLoader Palette", .mainTexture = MakePaletteTexture(StandardPalette())});
+  return material;
+}
 
 void RegisterVoxelTemplates() {
   Templates::Register(VornVoxelObject::kTemplate, BuildVoxelObject);
