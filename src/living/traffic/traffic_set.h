@@ -2,20 +2,22 @@
 
 #include <cstdio>
 
+#include "platform/rooms/view.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 
 namespace vorn {
 
 /// Holds a zone's cars and bus. `call Traffic Park` hides them all, so that the city can be measured without them;
-/// `call Traffic List` prints each vehicle's name and place, a line each.
+/// `call Traffic List` prints each vehicle's name and place, a line each: the children that drive, which are those with
+/// a room view, and not their node lists or the stops' shelters.
 class TrafficSet : public Component {
  protected:
   void OnCreate() override {
     AddCommand("Park", [this] { object.SetActive(false); });
     AddCommand("List", [this] {
       for (Object* child : object.Children()) {
-        if (child->name.ends_with("/Nodes")) continue;
+        if (!child->As<RoomView>()) continue;
         const Vec3 at = child->Position();
         std::printf("%s %.3f %.3f %.3f\n", child->name.c_str(), at.x, at.y, at.z);
       }
