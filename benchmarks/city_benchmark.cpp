@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmark_stage.h"
+
 #include <time.h>
 
 #include <chrono>
@@ -86,14 +88,7 @@ void Survey(benchmark::State& state, CityViewer& viewer, const MapLoader& loader
 }
 
 void Visit(benchmark::State& state, const char* zoneId) {
-  Log::SetTerminalLevel(LogLevel::Warning);
-  LocalServer server;
-  server.FillBuildSettings();
-  const TempFolder profile;
-  Device::Configure({.dataFolder = profile.path, .headless = true});
-  Screen::Open(true);
-  RegisterCatalogue();
-  FillMediaCache();
+  const CityStage stage;
 
   // As a city's card does: it stores the zone and loads the city, whose login view asks for the map.
   for (auto _ : state) {
@@ -112,21 +107,12 @@ void Visit(benchmark::State& state, const char* zoneId) {
     KeepWorst(state, "streaming", PlayFrame());
   }
   Survey(state, viewer, loader);
-  Runtime::Shutdown();
-  Screen::Close();
 }
 
 /// The land view over a city with every section loaded: the rig glides over each section in turn, and each frame's
 /// main-thread time and draw calls are kept.
 void LandView(benchmark::State& state, const char* zoneId, bool topView) {
-  Log::SetTerminalLevel(LogLevel::Warning);
-  LocalServer server;
-  server.FillBuildSettings();
-  const TempFolder profile;
-  Device::Configure({.dataFolder = profile.path, .headless = true});
-  Screen::Open(true);
-  RegisterCatalogue();
-  FillMediaCache();
+  const CityStage stage;
   LocalSettings::SetText(setting::kCurrentZone, zoneId);
   Scenes::LoadNow(kCityScene);
   while (!MapLoader::Inst()->IsMapLoaded()) PlayFrame();
@@ -156,8 +142,6 @@ void LandView(benchmark::State& state, const char* zoneId, bool topView) {
   }
   std::ranges::sort(frames);
   state.counters["land_cpu_ms_p99"] = frames[frames.size() * 99 / 100];
-  Runtime::Shutdown();
-  Screen::Close();
 }
 
 void Once(benchmark::internal::Benchmark* benchmark) {

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmark_stage.h"
+
 #include "core/scene_names.h"
 #include "editor/layer_slot.h"
 #include "editor/voxel_editor.h"
@@ -20,21 +22,6 @@ namespace {
 
 constexpr int kTowerLayers = 4;
 
-/// The tower of voxel_benchmark: 20 floors with ledges, pillars and framed windows, filling the editor's box.
-uint8_t TowerAt(Vec3i cell) {
-  const Vec3i inset = glm::min(cell, 99 - cell);
-  const int depth = std::min(inset.x, inset.z), along = inset.x < inset.z ? cell.z : cell.x;
-  const int row = cell.y % 10, column = (along + 5) % 10;
-  if (row == 0 || cell.y == 199) return 3;
-  if (depth > 4) return cell.x % 25 == 12 && cell.z % 25 == 12 ? 4 : 0;
-  const bool bay = along >= 5 && along < 95;
-  const bool frame = bay && row >= 2 && row <= 8 && column >= 2 && column <= 7;
-  const bool glass = frame && row > 2 && row < 8 && column > 2 && column < 7;
-  if (glass) return depth == 3 ? 81 + (cell.y / 10 * 7 + (along + 5) / 10 * 3) % 5 : 0;
-  if (frame) return depth >= 1 ? 1 : 0;
-  return depth >= 2 ? 78 : 0;
-}
-
 /// The editor scene, headless, with `layers` layers that each hold the tower.
 class TowerEditor {
  public:
@@ -50,7 +37,7 @@ class TowerEditor {
     editor = Object::FindOfType<VoxelEditor>().Get();
     // The thumbnail's two renders are measured on their own; these cases leave them out.
     editor->thumbnailScreenShot = {};
-    const Bound box{Vec3i(0), {100, 200, 100}};
+    const Bound box{Vec3i(0), kTowerSize};
     Bytes tower(box.Volume());
     box.ForEach([&, at = tower.data()](Vec3i cell) mutable { *at++ = TowerAt(cell); });
     for (int i = 0; i < layers; ++i) {

@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmark_stage.h"
+
 #include <cstdlib>
 
 #include "core/setting_keys.h"
@@ -73,14 +75,7 @@ void Blocks(benchmark::State& state) {
 
 /// The section whose 40 x 40 box holds the most solid triangles, with the whole city streamed in.
 void Seoul(benchmark::State& state) {
-  Log::SetTerminalLevel(LogLevel::Warning);
-  LocalServer server;
-  server.FillBuildSettings();
-  const TempFolder profile;
-  Device::Configure({.dataFolder = profile.path, .headless = true});
-  Screen::Open(true);
-  RegisterCatalogue();
-  FillMediaCache();
+  const CityStage stage;
   LocalSettings::SetText(setting::kCurrentZone, "zone-seoul");
   Scenes::LoadNow(kCityScene);
   while (!MapLoader::Inst()->IsMapLoaded()) Runtime::Step(1.0f / 60);
@@ -103,8 +98,6 @@ void Seoul(benchmark::State& state) {
   }
   state.counters["sections"] = static_cast<double>(loader.downloadedSectionList.size());
   Build(state, SurfaceAt(densest, state));
-  Runtime::Shutdown();
-  Screen::Close();
 }
 
 // Each at cells of 0.2, 0.25 and 0.3 units; the time is one build's, collection included.

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "benchmark_stage.h"
+
 #include <chrono>
 #include <cstdlib>
 
@@ -29,22 +31,7 @@ struct Grid {
 
 Grid MakeGrid(Vec3i size, auto colourAt) { return {size, *Area::From({Vec3i(0), size}, colourAt).bytes}; }
 
-/// A hollow tower that fills the editor's box: 20 floors with ledges, pillars, and 720 framed windows of mixed colours.
-Grid Tower() {
-  return MakeGrid({100, 200, 100}, [](Vec3i cell) -> uint8_t {
-    const Vec3i inset = glm::min(cell, 99 - cell);
-    const int depth = std::min(inset.x, inset.z), along = inset.x < inset.z ? cell.z : cell.x;
-    const int row = cell.y % 10, column = (along + 5) % 10;
-    if (row == 0 || cell.y == 199) return 3;
-    if (depth > 4) return cell.x % 25 == 12 && cell.z % 25 == 12 ? 4 : 0;
-    const bool bay = along >= 5 && along < 95;
-    const bool frame = bay && row >= 2 && row <= 8 && column >= 2 && column <= 7;
-    const bool glass = frame && row > 2 && row < 8 && column > 2 && column < 7;
-    if (glass) return depth == 3 ? 81 + (cell.y / 10 * 7 + (along + 5) / 10 * 3) % 5 : 0;
-    if (frame) return depth >= 1 ? 1 : 0;
-    return depth >= 2 ? 78 : 0;
-  });
-}
+Grid Tower() { return MakeGrid(kTowerSize, TowerAt); }
 
 Grid Noise() {
   RandomSource random(1);

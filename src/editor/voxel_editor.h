@@ -276,6 +276,8 @@ class VoxelEditor : public Component {
   /// The preview cycle: back to the last record, `draw`, and the leaves of this and the last preview remeshed.
   void Preview(const std::function<void()>& draw);
   void ApplyBox();
+  /// Marks the box as selected, remeshes what changed and fits the selection's outline to it.
+  void ShowSelection(const Bound& box);
   void UpdatePaste();
   void UpdatePickMarker();
   int DragDistance(Vec2 pointer) const;

@@ -452,14 +452,7 @@ void VoxelEditor::ApplyBox() {
   if (m_State == State::Select) {
     m_Voxel->Ready(false);
     m_Voxel->UpdateDirtyMeshSelectArea();
-    m_Voxel->SelectArea(box);
-    m_Voxel->UpdateDirtyMeshSelectArea();
-    m_Voxel->StoreDirtyNode(0);
-    m_Voxel->RestoreDirtyNode(1);
-    m_Voxel->FlushMesh(true);
-    m_Voxel->SwapDirtyNode();
-    ResizeSelectVolume(box);
-    return;
+    return ShowSelection(box);
   }
   const auto colour = static_cast<uint8_t>(m_SelectColor[0]);
   Preview([&] {
@@ -493,8 +486,11 @@ void VoxelEditor::OnTouchSelect(Vec2 mouseposition) {
   } else {
     return;
   }
-  const Bound box = TouchBox();
   m_Voxel->Ready(false);
+  ShowSelection(TouchBox());
+}
+
+void VoxelEditor::ShowSelection(const Bound& box) {
   m_Voxel->SelectArea(box);
   m_Voxel->UpdateDirtyMeshSelectArea();
   m_Voxel->StoreDirtyNode(0);

@@ -30,7 +30,7 @@ class MyWorldManager : public Manager<MyWorldManager> {
   Ref<MyWorldThemeController> myWorldThemeController;
   Ref<MyWorldSunModifier> SunModifier;
 
-  /// Nothing in the Parts raises it; the scene forwards the game's own character change to it.
+  /// Nothing here raises it; the scene forwards the game's own character change to it.
   Signal<CharacterTypes> OnCharacterChange;
   Signal<> onGameLoaded;
   /// Once, after the first download; a refresh does not raise it.

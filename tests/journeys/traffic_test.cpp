@@ -59,14 +59,17 @@ TEST_F(TrafficJourney, BothPlayersSeeTheSameCarsAndTheyDriveOnWhenTheMasterGoes)
   const auto before = Vehicles(ann);
   auto last = before;
   float widest = 0;
-  for (int sample = 0; sample < 30; ++sample) {
+  // The room hands each car over on its own, so one may start a moment after the others: each must be driving within
+  // ten seconds, far more than a hand-over takes.
+  int moved = 0;
+  for (int sample = 0; sample < 100 && (sample < 30 || moved < static_cast<int>(before.size()) - 1); ++sample) {
     ann.Do("wait 0.1");
     const auto now = Vehicles(ann);
     for (const auto& [name, at] : now) widest = std::max(widest, glm::distance(at, last.at(name)));
     last = now;
+    moved = 0;
+    for (const auto& [name, at] : before) moved += glm::distance(at, last.at(name)) > 1;
   }
-  int moved = 0;
-  for (const auto& [name, at] : before) moved += glm::distance(at, last.at(name)) > 1;
   EXPECT_GE(moved, static_cast<int>(before.size()) - 1);  // The bus may be waiting at a stop.
   EXPECT_LT(widest, 12 * 0.1f + 1);
 }

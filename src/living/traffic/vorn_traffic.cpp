@@ -57,33 +57,23 @@ void BusStop::Tell(bool arrived) const {
   ui->ElectronicDisplayText(fmt::format(fmt::runtime(text), name));
 }
 
-void BusStop::Entered(Collider& other) {
-  MainPlayerLegacy* players = MainPlayerLegacy::InstIfAny();
-  MainVornPlayer* player = players && players->GetMainPlayer() ? players->GetMainVornPlayer().Get() : nullptr;
-  if (!player) return;
-  if (other.object.tag == kBusTag) {
-    VornTraffic* bus = other.object.GetInParents<VornTraffic>();
-    if (!bus) return;
-    bus->Ridable = true;
-    Tell(true);
-    player->traffic = bus->object;
-  } else if (other.object.tag == kPlayerTag) {
-    player->RideTraffic = true;
-  }
-}
+void BusStop::Entered(Collider& other) { Touched(other, true); }
 
-void BusStop::Left(Collider& other) {
+void BusStop::Left(Collider& other) { Touched(other, false); }
+
+/// The bus standing in the stop can be boarded, and the player standing in it may board.
+void BusStop::Touched(Collider& other, bool inside) {
   MainPlayerLegacy* players = MainPlayerLegacy::InstIfAny();
   MainVornPlayer* player = players && players->GetMainPlayer() ? players->GetMainVornPlayer().Get() : nullptr;
   if (!player) return;
   if (other.object.tag == kBusTag) {
     VornTraffic* bus = other.object.GetInParents<VornTraffic>();
     if (!bus) return;
-    bus->Ridable = false;
-    Tell(false);
-    player->traffic = nullptr;
+    bus->Ridable = inside;
+    Tell(inside);
+    player->traffic = inside ? Ref<Object>(bus->object) : Ref<Object>();
   } else if (other.object.tag == kPlayerTag) {
-    player->RideTraffic = false;
+    player->RideTraffic = inside;
   }
 }
 

@@ -42,6 +42,7 @@ class BusStop : public Component {
  private:
   void Entered(Collider& other);
   void Left(Collider& other);
+  void Touched(Collider& other, bool inside);
   void Tell(bool arrived) const;
 };
 

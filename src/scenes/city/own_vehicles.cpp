@@ -60,7 +60,7 @@ void BuildOwnVehicle(Object& root, const OwnVehicleDesign& design) {
   vehicle->PlayerSitdownPosition = vehicle->PlayerSitdownPositionBase = {0, seat, 0};
   vehicle->CameraPosition = {0, 1.6f, 0};
   if (auto* board = dynamic_cast<BoardVehicle*>(vehicle)) {
-    // With this platform's gravity the Part's defaults hop about nine units and climb while held.
+    // With this platform's gravity the board's defaults hop about nine units and climb while held.
     board->upSpeed = 3;
   }
   if (auto* flyer = dynamic_cast<FlightVehicle*>(vehicle)) flyer->upspeed = 1;
