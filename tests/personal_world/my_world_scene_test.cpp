@@ -3,6 +3,9 @@
 #include "backend/server_manager.h"
 #include "core/scene_names.h"
 #include "core/setting_keys.h"
+#include "economy/vorn_inventory.h"
+#include "living/vehicles/vehicle_manager.h"
+#include "living/vehicles/vorn_vehicle.h"
 #include "map/lighting/sky_followers.h"
 #include "personal_world/my_world_controller.h"
 #include "personal_world/my_world_manager.h"
@@ -212,6 +215,23 @@ TEST_F(MyWorldSceneTest, AThemeChangeClosesTheWindowKeepsTheHighlightAndMovesThe
   themes->ChangeTheme(MyWorldType::Outdoor, 0, MESSAGE::MESSAGE_CHANGE_TO_THEME());
   Confirm();
   EXPECT_TRUE(Tile(4).voxelObject());
+}
+
+TEST_F(MyWorldSceneTest, TheOwnVehicleIsSummonedHereAndStaysBehindAtAThemeChange) {
+  SignIn("ann");
+  Open();
+  VehicleManager& vehicles = *VehicleManager::Inst();
+  ASSERT_FALSE(vehicles.Customs.empty());
+  ASSERT_TRUE(vehicles.MakeVehicle(vehicles.Customs[0], {}));
+  const Ref<VornVehicle> vehicle = vehicles.GetMyVehicle();
+  ASSERT_TRUE(vehicle);
+  themes->ChangeTheme(MyWorldType::Outdoor, 1, MESSAGE::MESSAGE_THEME_CHANGE());
+  Confirm();
+  Step();
+  EXPECT_FALSE(vehicles.GetMyVehicle());
+  EXPECT_FALSE(vehicle) << "destroyed";
+  ASSERT_TRUE(VornInventory::Inst()) << "the inventory is here too";
+  EXPECT_TRUE(VornInventory::Inst()->inventoryViewController);
 }
 
 TEST_F(MyWorldSceneTest, ABuildingThatArrivesAfterAChangeOfTypeJoinsTheTypeThatAskedForIt) {

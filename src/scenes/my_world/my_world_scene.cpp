@@ -21,11 +21,13 @@
 #include "player/main_player_legacy.h"
 #include "scenes/city/attractions.h"
 #include "scenes/city/city_scene.h"
+#include "scenes/city/traffic.h"
 #include "scenes/hud/chat_panel.h"
 #include "scenes/hud/gesture_menu.h"
 #include "scenes/hud/hud_parts.h"
 #include "scenes/kit/kit.h"
 #include "scenes/player/player_parts.h"
+#include "scenes/shop/shop_parts.h"
 #include "scenes/sunlight.h"
 #include "ui/ui_manager.h"
 
@@ -162,6 +164,8 @@ void BuildMyWorld() {
   EmpathyController& gestures = BuildGestureMenu(hud.buttons, hud.ui);
   hud.screen.empathyController = gestures.object;
   manager.gestureMenu = Object::FindOfType<GestureButtonController>(Hidden::Include);
+  BuildInventoryAndPreviewer(hud.windows, hud.ui, hud.menuRow);
+  BuildOwnVehicleManager(hud.buttons, hud.windows);
   ChattingController& chat = BuildChatPanel(hud.buttons, hud.ui);
   hud.screen.chattingpannel = hud.ui.chattingpannel;
   (void)chat;
