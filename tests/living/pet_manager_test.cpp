@@ -1,0 +1,179 @@
+#include "living/pets/ai_vorn_pet.h"
+#include "living/pets/pet_manager.h"
+#include "living/pets/pet_windows.h"
+#include "living/pets/vorn_pet.h"
+#include "platform/json/json.h"
+#include "player/control/rideable.h"
+#include "scenes/hud/chat_panel.h"
+#include "scenes/pets/pet_scenes.h"
+#include "ui/hud_test.h"
+
+namespace vorn {
+namespace {
+
+constexpr const char* kPets = "/api/v2/user/my-pet";
+constexpr int32_t kDogCode = 13001;
+
+VornAIPetData Dog(std::string name, int32_t status = 50) {
+  return {"p1", "u1", buildSettings.dogProductId, std::move(name), status, false, {}};
+}
+
+/// The city's HUD and chat with the pet manager, a player standing at the origin, and a back end that answers the
+/// pets' routes as the test says.
+class PetManagerTest : public HudTest {
+ protected:
+  PetManagerTest() {
+    Scenes::Register(kCityScene, [this] {
+      BuildCityServices();
+      Object::Create("VornGameManager").Add<VornGameManager>();
+      auto& players = Object::Create("MainPlayerLegacy").Add<MainPlayerLegacy>();
+      Object::Create("Eye").Add<Camera>().object.tag = Camera::kMainTag;
+      BuildCityMap();
+      BuildCitySky();
+      const CityHud hud = BuildCityHud();
+      ui = hud.ui;
+      root = hud.root;
+      BuildChatPanel(hud.buttons, hud.ui);
+      manager = BuildPetManager(hud.ui, false);
+      (void)players;
+    });
+  }
+
+  void Visit(std::optional<std::vector<VornAIPetData>> records) {
+    if (records) Serve(kPets, VornPetData{*records});
+    Play();
+    manager = PetManager::Inst();
+    Pass(0.5f);
+  }
+  /// What a create answers from now on.
+  void AnswerCreate(std::optional<VornAIPetData> record) { Serve(kPets, VornPetDataSingle{std::move(record)}); }
+  size_t PetsOut() const { return Object::FindAllOfType<AIVornPet>().size(); }
+
+  Ref<PetManager> manager;
+};
+
+TEST_F(PetManagerTest, ASummonBeforeTheRecordsShowsOnlyTheLoadingNotice) {
+  Visit(std::nullopt);
+  ASSERT_FALSE(manager->isPetDataLoaded);
+  manager->MakeAIPet("VornPetTypeA", kDogCode);
+  Step();
+  EXPECT_TRUE(Shows("Loading pet data."));
+  EXPECT_FALSE(Shows("Name your pet"));
+  EXPECT_EQ(PetsOut(), 0u);
+  TakeWarnings();
+}
+
+TEST_F(PetManagerTest, AnUnnamedDogIsNamedThenSummonedAndFollows) {
+  Visit(std::vector<VornAIPetData>{});
+  ASSERT_TRUE(manager->isPetDataLoaded);
+  manager->MakeAIPet("VornPetTypeA", kDogCode);
+  Step();
+  ASSERT_TRUE(Shows("Name your pet"));
+  EXPECT_EQ(PetsOut(), 0u);
+  EXPECT_TRUE(MainPlayerLegacy::Inst()->GetVornPlayer() == nullptr || MainPlayerLegacy::Inst()->GetVornPlayer()->lockMove);
+
+  // A reply without its record changes nothing: no alert, no pet, the window stays.
+  AnswerCreate(std::nullopt);
+  TypeInto("Name", "초코");
+  Tap("Next");
+  Tap("Yes");
+  ASSERT_TRUE(StepUntil([&] { return Logged("without its record"); }));
+  Pass(0.5f);
+  EXPECT_FALSE(Shows("Add on your pet's name."));
+  EXPECT_TRUE(Shows("Name your pet"));
+  EXPECT_EQ(PetsOut(), 0u);
+  TakeWarnings();
+
+  AnswerCreate(Dog("초코", 100));
+  Tap("Yes");
+  ASSERT_TRUE(StepUntil([&] { return PetsOut() == 1; }));
+  Step();
+  EXPECT_TRUE(Shows("Add on your pet's name."));
+  EXPECT_FALSE(Shows("Name your pet"));
+  EXPECT_EQ(manager->petData.at(PetType::Dog).name, "초코");
+  EXPECT_EQ(manager->vornAIPet->MOVE, AIVornPet::MoveType::Follow);
+  EXPECT_EQ(manager->vornAIPet->STATE, AIVornPet::MoveState::Chase);
+  EXPECT_FALSE(manager->vornAIPet->moveLock);
+
+  // The same dog again is refused, and keeps the one out.
+  const Ref<AIVornPet> first = manager->vornAIPet;
+  manager->MakeAIPet("VornPetTypeA", kDogCode);
+  Step();
+  EXPECT_TRUE(Shows("is already summoned."));
+  EXPECT_EQ(manager->vornAIPet.Get(), first.Get());
+}
+
+TEST_F(PetManagerTest, TreatsOfTheRightKindRaiseTheStatusToAHundredAtMost) {
+  Visit(std::vector<VornAIPetData>{Dog("초코", 95)});
+  manager->MakeAIPet("VornPetTypeA", kDogCode);
+  ASSERT_TRUE(manager->vornAIPet);
+  std::vector<int> shown;
+  manager->OnPetDataUpdated.Connect(*this, [&](int status) { shown.push_back(status); });
+  std::vector<bool> fed;
+  manager->UsePetFood(PetType::Cat, {*this, [&](bool ate) { fed.push_back(ate); }});
+  Step();
+  EXPECT_TRUE(Shows("Give other food!"));
+  manager->UsePetFood(PetType::Dog, {*this, [&](bool ate) { fed.push_back(ate); }});
+  EXPECT_EQ(fed, (std::vector<bool>{false, true}));
+  EXPECT_EQ(shown, std::vector<int>{100});
+  EXPECT_EQ(manager->petData.at(PetType::Dog).status, 100);
+  EXPECT_EQ(manager->StoredStatus(PetType::Dog), 100);
+  EXPECT_EQ(manager->vornAIPet->STATE, AIVornPet::MoveState::Eat);
+
+  // A second summon counts its decay from the stored status, and no hour has passed.
+  manager->DestroyAIPet();
+  Step();
+  manager->MakeAIPet("VornPetTypeA", kDogCode);
+  EXPECT_EQ(manager->petData.at(PetType::Dog).status, 100);
+}
+
+TEST_F(PetManagerTest, AWorldPetIsPutBackBeyondSixUnitsAndLeavesWhenItsOwnerBoards) {
+  Visit(std::vector<VornAIPetData>{});
+  Object& owner = Object::Create("Owner");
+  manager->MakePet("VornPetRabbit", 13003);
+  ASSERT_TRUE(manager->LoginUsersPet);
+  VornPet& pet = *manager->LoginUsersPet;
+  pet.SetOwnerTransform(owner);
+  pet.object.SetPosition({0.8f, 0, 0});
+  Step();
+  EXPECT_FLOAT_EQ(pet.MoveDirection.x, 0) << "closer than a unit it stands still";
+
+  pet.object.SetPosition({6.5f, 0, 0});
+  Step();
+  EXPECT_LT(glm::distance(pet.object.Position(), owner.Position()), 2.0f);
+
+  Rideable::onBoarding();
+  Step();
+  EXPECT_FALSE(manager->LoginUsersPet);
+}
+
+class PetBowlTest : public SceneTest {};
+
+TEST_F(PetBowlTest, BitesHidePiecesInOrderAndASmallBowlDoesNotFail) {
+  for (const int pieces : {15, 12}) {
+    SCOPED_TRACE(pieces);
+    Object& bowl = Object::Create("Bowl");
+    auto& food = bowl.Add<AIVornPetFood>();
+    for (int i = 0; i < pieces; ++i) food.treat.emplace_back(bowl.AddChild("Treat"));
+    const auto shown = [&] {
+      int count = 0;
+      for (const Ref<Object>& piece : food.treat) count += piece->IsActive() ? 1 : 0;
+      return count;
+    };
+    food.Enter();
+    food.Excute(0);
+    food.Excute(1);
+    EXPECT_EQ(shown(), pieces - 10);
+    EXPECT_TRUE(food.treat[10]->IsActive());
+    food.Excute(2);
+    food.Excute(3);
+    EXPECT_EQ(shown(), 0);
+    food.Exit();
+    EXPECT_EQ(shown(), pieces);
+    EXPECT_FALSE(bowl.IsActive());
+    bowl.DestroyNow();
+  }
+}
+
+}  // namespace
+}  // namespace vorn
