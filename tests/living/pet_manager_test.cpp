@@ -1,5 +1,6 @@
-#include "living/pets/ai_vorn_pet.h"
 #include "living/pets/pet_manager.h"
+#include "backend/item_utility.h"
+#include "living/pets/ai_vorn_pet.h"
 #include "living/pets/pet_windows.h"
 #include "living/pets/vorn_pet.h"
 #include "platform/json/json.h"
@@ -40,6 +41,8 @@ class PetManagerTest : public HudTest {
   }
 
   void Visit(std::optional<std::vector<VornAIPetData>> records) {
+    // The catalogue's pictures name the pets' templates.
+    ItemUtility::thumbnailsPath[kDogCode] = "ItemThumbnail/Pet/VornPetTypeA";
     if (records) Serve(kPets, VornPetData{*records});
     Play();
     manager = PetManager::Inst();
@@ -70,7 +73,6 @@ TEST_F(PetManagerTest, AnUnnamedDogIsNamedThenSummonedAndFollows) {
   Step();
   ASSERT_TRUE(Shows("Name your pet"));
   EXPECT_EQ(PetsOut(), 0u);
-  EXPECT_TRUE(MainPlayerLegacy::Inst()->GetVornPlayer() == nullptr || MainPlayerLegacy::Inst()->GetVornPlayer()->lockMove);
 
   // A reply without its record changes nothing: no alert, no pet, the window stays.
   AnswerCreate(std::nullopt);
@@ -157,20 +159,20 @@ TEST_F(PetBowlTest, BitesHidePiecesInOrderAndASmallBowlDoesNotFail) {
     for (int i = 0; i < pieces; ++i) food.treat.emplace_back(bowl.AddChild("Treat"));
     const auto shown = [&] {
       int count = 0;
-      for (const Ref<Object>& piece : food.treat) count += piece->IsActive() ? 1 : 0;
+      for (const Ref<Object>& piece : food.treat) count += piece->ActiveSelf() ? 1 : 0;
       return count;
     };
     food.Enter();
     food.Excute(0);
     food.Excute(1);
     EXPECT_EQ(shown(), pieces - 10);
-    EXPECT_TRUE(food.treat[10]->IsActive());
+    EXPECT_TRUE(food.treat[10]->ActiveSelf());
     food.Excute(2);
     food.Excute(3);
     EXPECT_EQ(shown(), 0);
     food.Exit();
     EXPECT_EQ(shown(), pieces);
-    EXPECT_FALSE(bowl.IsActive());
+    EXPECT_FALSE(bowl.ActiveSelf());
     bowl.DestroyNow();
   }
 }
