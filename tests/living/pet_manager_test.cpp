@@ -1,8 +1,10 @@
 #include "living/pets/pet_manager.h"
 #include "backend/item_utility.h"
+#include "chat/chatting_controller.h"
 #include "living/pets/ai_vorn_pet.h"
 #include "living/pets/pet_windows.h"
 #include "living/pets/vorn_pet.h"
+#include "platform/animation/animator.h"
 #include "platform/json/json.h"
 #include "player/control/rideable.h"
 #include "scenes/hud/chat_panel.h"
@@ -46,7 +48,11 @@ class PetManagerTest : public HudTest {
     if (records) Serve(kPets, VornPetData{*records});
     Play();
     manager = PetManager::Inst();
-    Pass(0.5f);
+    if (records) {
+      EXPECT_TRUE(StepUntil([&] { return manager->isPetDataLoaded; }));
+    } else {
+      Pass(0.5f);
+    }
   }
   /// What a create answers from now on.
   void AnswerCreate(std::optional<VornAIPetData> record) { Serve(kPets, VornPetDataSingle{std::move(record)}); }
@@ -127,6 +133,52 @@ TEST_F(PetManagerTest, TreatsOfTheRightKindRaiseTheStatusToAHundredAtMost) {
   Step();
   manager->MakeAIPet("VornPetTypeA", kDogCode);
   EXPECT_EQ(manager->petData.at(PetType::Dog).status, 100);
+}
+
+TEST_F(PetManagerTest, ChatLinesCommandTheDogAndTheWalkPaysWhenItsBarFills) {
+  Visit(std::vector<VornAIPetData>{Dog("초코", 50)});
+  manager->MakeAIPet("VornPetTypeA", kDogCode);
+  ASSERT_TRUE(manager->vornAIPet);
+  AIVornPet& pet = *manager->vornAIPet;
+  ChattingController& chat = *ChattingController::Inst();
+  using State = AIVornPet::MoveState;
+  using Type = AIVornPet::MoveType;
+
+  // "앉아": it comes, and once there (no surface here, so it is there at once) sits for 3 seconds.
+  chat.OnSendChatMessage("앉아");
+  EXPECT_EQ(pet.STATE, State::Sit);
+  EXPECT_EQ(pet.MOVE, Type::Follow);
+  EXPECT_TRUE(pet.lookTarget) << "every line makes it look up";
+  Step(2);
+  EXPECT_EQ(pet.STATE, State::None);
+  EXPECT_EQ(pet.ANIMATION, AIVornPet::AnimationType::Sit);
+  Pass(3.2f);
+  EXPECT_EQ(pet.MOVE, Type::Free);
+  EXPECT_EQ(pet.STATE, State::Chase);
+
+  // A smile replaces the sit's end: the sit goes on until the next command.
+  chat.OnSendChatMessage("앉아");
+  Step(2);
+  chat.OnSendChatMessage("우리 강아지 정말 귀엽다 웃어봐");  // Too long for a command, never for a smile.
+  EXPECT_EQ(pet.anim->GetInteger(AIVornPet::kFaceAnimation), 1);
+  Pass(3.2f);
+  EXPECT_EQ(pet.anim->GetInteger(AIVornPet::kFaceAnimation), 0);
+  EXPECT_EQ(pet.STATE, State::None);
+  EXPECT_EQ(pet.MOVE, Type::Idle);
+
+  // "산책" opens the walk window; yes shows the bar, and a hundred seconds later the status is ten higher.
+  chat.OnSendChatMessage("산책");
+  Step();
+  ASSERT_TRUE(Shows("A walk"));
+  Tap("Yes");
+  EXPECT_FALSE(Shows("A walk"));
+  EXPECT_EQ(pet.MOVE, Type::Follow);
+  EXPECT_EQ(pet.STATE, State::Chase);
+  const int32_t before = manager->StoredStatus(PetType::Dog);
+  Pass(99);
+  EXPECT_EQ(manager->StoredStatus(PetType::Dog), before);
+  Pass(1.5f);
+  EXPECT_EQ(manager->StoredStatus(PetType::Dog), before + 10);
 }
 
 TEST_F(PetManagerTest, AWorldPetIsPutBackBeyondSixUnitsAndLeavesWhenItsOwnerBoards) {

@@ -85,14 +85,15 @@ void PetManager::OnDestroy() {
 
 void PetManager::LoadPetData() {
   const Ref server = ServerManager::InstIfAny();
-  if (!server) return;
+  // Nobody to ask for: the records stay unloaded, as after a refusal.
+  if (!server || !server->isLogined) return;
   server->GetMyWorldPetData({*this, &PetManager::TakeRecords});
 }
 
 void PetManager::TakeRecords(const VornPetData& records) {
-  for (const VornAIPetData& record : records.result) {
-    petData[record.PetType()] = record;
-    storedStatus[record.PetType()] = record.status;
+  for (auto& [kind, record] : pet_rules::ByKind(records.result)) {
+    storedStatus[kind] = record.status;
+    petData[kind] = std::move(record);
   }
   isPetDataLoaded = true;
   OnPetDataLoaded();

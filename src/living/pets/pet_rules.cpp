@@ -46,6 +46,12 @@ bool HasAny(std::string_view line, Words words) {
 
 }  // namespace
 
+std::map<PetType, VornAIPetData> ByKind(std::span<const VornAIPetData> records) {
+  std::map<PetType, VornAIPetData> kinds;
+  for (const VornAIPetData& record : records) kinds[record.PetType()] = record;
+  return kinds;
+}
+
 int64_t WholeHoursSince(const DateTime& since, Calendar::Moment now) {
   if (since.moment == DateTime::kZero || now <= since.moment) return 0;
   return std::chrono::duration_cast<std::chrono::hours>(now - since.moment).count();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "backend/records/date_time.h"
+#include "backend/records/pet.h"
 
 // The personal pet's arithmetic and its reading of chat lines, as plain code for the pet, the tests and the fuzzer.
 namespace vorn::pet_rules {
@@ -12,6 +14,10 @@ namespace vorn::pet_rules {
 inline constexpr int32_t kMaxStatus = 100;
 /// What a treat or a finished walk adds.
 inline constexpr int32_t kTreatPoints = 10;
+
+/// The user's records by kind, as the back end listed them: of several of one kind the last wins, and records of other
+/// products land under None.
+std::map<PetType, VornAIPetData> ByKind(std::span<const VornAIPetData> records);
 
 /// The whole hours from `since` to `now`, whole days counting 24 each. Zero for a date that was never set, and for one
 /// that lies ahead.
