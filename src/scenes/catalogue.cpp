@@ -9,6 +9,7 @@
 #include "scenes/city/traffic.h"
 #include "scenes/editor/editor_parts.h"
 #include "scenes/my_world/my_world_scene.h"
+#include "scenes/pets/pet_scenes.h"
 #include "scenes/player/player_parts.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/shop/shop_parts.h"
@@ -30,6 +31,7 @@ void RegisterCatalogue() {
   RegisterShopTemplates();
   RegisterShopPictures();
   RegisterTrafficTemplates();
+  RegisterPetTemplates();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
   RegisterVoxelEditor();

@@ -9,6 +9,7 @@
 #include "scenes/hud/chat_panel.h"
 #include "scenes/hud/city_hud.h"
 #include "scenes/hud/gesture_menu.h"
+#include "scenes/pets/pet_scenes.h"
 #include "scenes/shop/shop_parts.h"
 
 namespace vorn {
@@ -30,6 +31,7 @@ void BuildCity() {
   BuildCityPlayer();
   BuildEstate(hud);
   BuildVehicleManager(hud);
+  BuildPetManager(hud.ui, true);
 }
 
 }  // namespace

@@ -127,6 +127,20 @@ void RegisterDrawnPictures() {
   };
   Register("ItemThumbnail/Pet/VornPetTypeA", [=] { return pet(kWood, -0.2f); });
   Register("ItemThumbnail/Pet/VornPetTypeB", [=] { return pet(kOrange, 0.2f); });
+  Register("ItemThumbnail/Pet/VornPetRabbit", [=] { return pet(kSnow.Shaded(0.95f), 0.55f); });
+  Register("ItemThumbnail/Pet/VornPetPenguin", [=] {
+    return Drawn({{{0, 0}, {0, 0}, 0.7f, kNavy},
+                  {{0, -0.1f}, {0, -0.1f}, 0.45f, kSnow},
+                  {{-0.22f, 0.15f}, {-0.22f, 0.15f}, 0.09f, kInk},
+                  {{0.22f, 0.15f}, {0.22f, 0.15f}, 0.09f, kInk},
+                  {{0, -0.05f}, {0, -0.05f}, 0.1f, kYellow}});
+  });
+  Register("ItemThumbnail/Pet/VornPetChick", [=] {
+    return Drawn({{{0, 0}, {0, 0}, 0.65f, kYellow},
+                  {{-0.2f, 0.1f}, {-0.2f, 0.1f}, 0.08f, kInk},
+                  {{0.2f, 0.1f}, {0.2f, 0.1f}, 0.08f, kInk},
+                  {{0, -0.12f}, {0, -0.12f}, 0.1f, kOrange}});
+  });
   const auto food = [](Color kibble, bool pack) {
     std::vector<Blob> blobs;
     if (pack) blobs.push_back({{0, 0.1f}, {0, 0.1f}, 0.8f, kSnow.Shaded(0.9f)});
