@@ -1,5 +1,7 @@
 #include "platform/render/instanced.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include "platform/log/log.h"
 #include "platform/render/instanced_queue.h"
 #include "platform/render/mesh.h"
@@ -8,13 +10,20 @@
 namespace vorn {
 namespace {
 
-/// The box round a mesh's box carried by `matrix`: its centre moved, its half sizes through the matrix's magnitudes.
-void IncludeCopy(Bounds& bounds, Vec3 centre, Vec3 half, const Mat4& matrix) {
-  const Vec3 middle = Vec3(matrix * Vec4(centre, 1));
-  const Vec3 reach =
-      glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y + glm::abs(Vec3(matrix[2])) * half.z;
-  bounds.min = glm::min(bounds.min, middle - reach);
-  bounds.max = glm::max(bounds.max, middle + reach);
+/// Round every copy of a box whose corners lie within `reach` of its origin along each axis: the copies' origins, and
+/// as far again as each row of their turns and scales can carry a corner. Looser than the copies' own boxes when they
+/// are turned, and a pass over the numbers that the compiler can run several lanes wide.
+Bounds AroundCopies(std::span<const float> columns, float reach) {
+  Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest()), spread(0);
+  for (size_t at = 0; at < columns.size(); at += 16) {
+    const float* m = &columns[at];
+    const Vec3 origin(m[12], m[13], m[14]);
+    low = glm::min(low, origin);
+    high = glm::max(high, origin);
+    spread = glm::max(spread, glm::abs(Vec3(m[0], m[1], m[2])) + glm::abs(Vec3(m[4], m[5], m[6])) +
+                                  glm::abs(Vec3(m[8], m[9], m[10])));
+  }
+  return {low - spread * reach, high + spread * reach};
 }
 
 }  // namespace
@@ -30,7 +39,7 @@ InstancedQueue& InstancedQueue::Get() {
 
 void InstancedQueue::Forget() {
   calls.clear();
-  matrices.clear();
+  columns.clear();
 }
 
 void Instanced::Draw(const MeshPtr& mesh, size_t subMesh, const MaterialPtr& material, std::span<const Mat4> matrices) {
@@ -46,11 +55,12 @@ void Instanced::Draw(const MeshPtr& mesh, size_t subMesh, const MaterialPtr& mat
   const Bounds& local = mesh->LocalBounds();
   if (local.Empty()) return;
   InstancedQueue& queue = InstancedQueue::Get();
-  const Vec3 centre = local.Center(), half = local.Size() / 2.0f;
-  Bounds bounds;
-  for (const Mat4& matrix : matrices) IncludeCopy(bounds, centre, half, matrix);
-  queue.calls.push_back({mesh, subMesh, material, queue.matrices.size(), matrices.size(), bounds});
-  queue.matrices.insert(queue.matrices.end(), matrices.begin(), matrices.end());
+  const size_t first = queue.columns.size();
+  const float* numbers = glm::value_ptr(matrices.front());
+  queue.columns.insert(queue.columns.end(), numbers, numbers + 16 * matrices.size());
+  const Vec3 corner = glm::max(glm::abs(local.min), glm::abs(local.max));
+  const Bounds bounds = AroundCopies(std::span(queue.columns).subspan(first), std::max({corner.x, corner.y, corner.z}));
+  queue.calls.push_back({mesh, subMesh, material, first, matrices.size(), bounds});
 }
 
 size_t Instanced::Queued() { return InstancedQueue::Get().calls.size(); }

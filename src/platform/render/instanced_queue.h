@@ -12,7 +12,7 @@ struct InstancedQueue {
     MeshPtr mesh;
     size_t subMesh = 0;
     MaterialPtr material;
-    /// Into `matrices`.
+    /// The first of its numbers in `columns`, and how many matrices.
     size_t first = 0, count = 0;
     /// Round all its copies, in the world.
     Bounds bounds;
@@ -21,12 +21,14 @@ struct InstancedQueue {
   static InstancedQueue& Get();
   /// At the end of a frame's drawing, whether or not the screen is open.
   void Forget();
-  std::span<const Mat4> MatricesOf(const Call& call) const {
-    return std::span(matrices).subspan(call.first, call.count);
+  /// Sixteen numbers a matrix, column after column.
+  std::span<const float> ColumnsOf(const Call& call) const {
+    return std::span(columns).subspan(call.first, 16 * call.count);
   }
 
   std::vector<Call> calls;
-  std::vector<Mat4> matrices;
+  /// The matrices of every call, as plain numbers, so that they are copied as one block.
+  std::vector<float> columns;
 };
 
 }  // namespace vorn

@@ -1,5 +1,7 @@
 #include "platform/render/scene_draws.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include "platform/math/sort.h"
 #include "platform/render/instanced_queue.h"
 #include "platform/render/material.h"
@@ -147,22 +149,26 @@ void SceneDraws::GatherInstanced(const View& view, const Lighting& lighting) {
                    .range = {part.firstIndex, part.indexCount},
                    .bounds = call.bounds,
                    .instanceCount = static_cast<uint32_t>(call.count),
-                   .firstInstance = AddInstances(queue.MatricesOf(call), {}),
+                   .firstInstance = AddInstances(queue.ColumnsOf(call), {}),
                    .instanceTexels = &instanceTexels},
           .seen = seen,
           .casts = casts});
   }
 }
 
-uint32_t SceneDraws::AddInstances(std::span<const Mat4> placements, std::span<const Vec4> tints) {
+uint32_t SceneDraws::AddInstances(std::span<const float> columns, std::span<const Vec4> tints) {
   const uint32_t first = instanceTotal;
-  instanceTotal += static_cast<uint32_t>(placements.size());
+  const size_t count = columns.size() / 16;
+  instanceTotal += static_cast<uint32_t>(count);
   if (!uploading) return first;
   std::vector<Vec4>& texels = instanceTexels.texels;
   texels.reserve(size_t{instanceTotal} * 4);
-  for (size_t i = 0; i < placements.size(); ++i) {
-    const Mat4 rows = glm::transpose(placements[i]);
-    texels.insert(texels.end(), {rows[0], rows[1], rows[2], tints.empty() ? Vec4(1) : tints[i]});
+  for (size_t i = 0; i < count; ++i) {
+    const float* m = &columns[16 * i];
+    texels.insert(texels.end(), {{m[0], m[4], m[8], m[12]},
+                                 {m[1], m[5], m[9], m[13]},
+                                 {m[2], m[6], m[10], m[14]},
+                                 tints.empty() ? Vec4(1) : tints[i]});
   }
   return first;
 }
@@ -192,7 +198,11 @@ void SceneDraws::Realize(Piece& piece, const View& view) {
     draw.geometry = uploading ? &mesh->OnGpu() : nullptr;
     draw.range = {0, mesh->Parts().back().firstIndex + mesh->Parts().back().indexCount};
     draw.instanceCount = static_cast<uint32_t>(particlePlacements.size());
-    draw.firstInstance = AddInstances(particlePlacements, particleTints);
+    const std::span<const float> columns =
+        particlePlacements.empty()
+            ? std::span<const float>()
+            : std::span(glm::value_ptr(particlePlacements.front()), 16 * particlePlacements.size());
+    draw.firstInstance = AddInstances(columns, particleTints);
     draw.instanceTexels = &instanceTexels;
     return;
   }

@@ -77,8 +77,9 @@ class SceneDraws {
   void GatherParticles(const View& view);
   /// Instanced::Draw's calls of this frame.
   void GatherInstanced(const View& view, const Lighting& lighting);
-  /// Adds copies to the view's instance texels (when uploading) and gives the first one's number. No tints: white.
-  uint32_t AddInstances(std::span<const Mat4> placements, std::span<const Vec4> tints);
+  /// Adds copies, sixteen numbers a placement, column after column, to the view's instance texels (when uploading) and
+  /// gives the first one's number. No tints: white.
+  uint32_t AddInstances(std::span<const float> columns, std::span<const Vec4> tints);
   void GatherOutlines(const View& view);
   /// Loose renderers in view whose material has the outline look, found while gathering.
   std::vector<const Renderer*> outlinedLoose;
