@@ -14,6 +14,7 @@
 #include "platform/scene/runtime.h"
 #include "platform/scene/templates.h"
 #include "tools/grids/draw_instance_mesh.h"
+#include "tools/terrain/generate_terrain.h"
 
 namespace vorn {
 namespace {
@@ -62,6 +63,30 @@ void InstancedGrid(benchmark::State& state, int width) {
   std::filesystem::remove_all(Device::DataFolder());
 }
 
+/// One press of G over 50 x 50 x 50 cells of 24-vertex cubes, without drawing: the noise, the sweep, the merge and the
+/// meshes.
+void Terrain(benchmark::State& state, float threshold) {
+  Log::SetTerminalLevel(LogLevel::Warning);
+  GenerateTerrain* terrain = nullptr;
+  Assemble([&] {
+    terrain = &Object::Create("Terrain").Add<GenerateTerrain>();
+    terrain->blockPrefab = {"Block", [](Object& block) { block.Add<MeshRenderer>(Mesh::Make(MeshData::Cube())); }};
+    terrain->material = Material::Default();
+    terrain->threshold = threshold;
+  });
+  size_t vertices = 0;
+  for (auto _ : state) {
+    terrain->Regenerate();
+    vertices = 0;
+    for (const MeshPtr& mesh : terrain->Meshes()) vertices += mesh->Data().positions.size();
+  }
+  state.counters["meshes"] = static_cast<double>(terrain->Meshes().size());
+  state.counters["vertices"] = static_cast<double>(vertices);
+  Runtime::Shutdown();
+}
+
+BENCHMARK_CAPTURE(Terrain, defaults, 0.5f)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Terrain, all_solid, 0.0f)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(InstancedGrid, cells_10230, 10)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(InstancedGrid, no_cells, 0)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

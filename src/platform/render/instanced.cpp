@@ -11,19 +11,24 @@ namespace vorn {
 namespace {
 
 /// Round every copy of a box whose corners lie within `reach` of its origin along each axis: the copies' origins, and
-/// as far again as each row of their turns and scales can carry a corner. Looser than the copies' own boxes when they
-/// are turned, and a pass over the numbers that the compiler can run several lanes wide.
+/// as far again as the largest numbers of their turns and scales can carry a corner. Looser than the copies' own boxes
+/// when they are turned, and one pass over the numbers that runs several lanes wide.
 Bounds AroundCopies(std::span<const float> columns, float reach) {
-  Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest()), spread(0);
+  std::array<float, 16> low, high, magnitude{};
+  low.fill(std::numeric_limits<float>::max());
+  high.fill(std::numeric_limits<float>::lowest());
   for (size_t at = 0; at < columns.size(); at += 16) {
-    const float* m = &columns[at];
-    const Vec3 origin(m[12], m[13], m[14]);
-    low = glm::min(low, origin);
-    high = glm::max(high, origin);
-    spread = glm::max(spread, glm::abs(Vec3(m[0], m[1], m[2])) + glm::abs(Vec3(m[4], m[5], m[6])) +
-                                  glm::abs(Vec3(m[8], m[9], m[10])));
+    for (size_t k = 0; k < 16; ++k) {
+      const float number = columns[at + k];
+      low[k] = number < low[k] ? number : low[k];
+      high[k] = number > high[k] ? number : high[k];
+      const float size = std::fabs(number);
+      magnitude[k] = size > magnitude[k] ? size : magnitude[k];
+    }
   }
-  return {low - spread * reach, high + spread * reach};
+  const Vec3 spread = Vec3(magnitude[0], magnitude[1], magnitude[2]) + Vec3(magnitude[4], magnitude[5], magnitude[6]) +
+                      Vec3(magnitude[8], magnitude[9], magnitude[10]);
+  return {Vec3(low[12], low[13], low[14]) - spread * reach, Vec3(high[12], high[13], high[14]) + spread * reach};
 }
 
 }  // namespace
