@@ -10,6 +10,7 @@
 #include "scenes/editor/editor_parts.h"
 #include "scenes/my_world/my_world_scene.h"
 #include "scenes/player/player_parts.h"
+#include "scenes/quests/quest_parts.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/shop/shop_parts.h"
 #include "scenes/title/title_scene.h"
@@ -29,6 +30,8 @@ void RegisterCatalogue() {
   RegisterAvatarLooks();
   RegisterShopTemplates();
   RegisterShopPictures();
+  RegisterQuestPictures();
+  RegisterQuestTemplates();
   RegisterTrafficTemplates();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();

@@ -9,6 +9,7 @@
 #include "scenes/hud/chat_panel.h"
 #include "scenes/hud/city_hud.h"
 #include "scenes/hud/gesture_menu.h"
+#include "scenes/quests/quest_parts.h"
 #include "scenes/shop/shop_parts.h"
 
 namespace vorn {
@@ -23,6 +24,7 @@ void BuildCity() {
   CityHud hud = BuildCityHud();
   BuildGestureMenu(hud.playLayer, hud.ui);
   BuildCityRoom();
+  BuildRewardBoxes();
   BuildShopAndInventory(hud);
   ChattingController& chat = BuildChatPanel(hud.buttons, hud.ui);
   VornGameManager::Inst()->relmo->onChatNotice.Connect(chat, &ChattingController::LogNotice);
@@ -30,6 +32,10 @@ void BuildCity() {
   BuildCityPlayer();
   BuildEstate(hud);
   BuildVehicleManager(hud);
+  BuildMissions(hud);
+  BuildQuestBoard(hud);
+  BuildAttendance(hud);
+  BuildZoneEvents(hud);
 }
 
 }  // namespace

@@ -15,13 +15,7 @@ namespace {
 
 constexpr int kPhotoPixels = 256, kDrawnPixels = 128;
 
-/// A shape of a drawn picture, in a square that spans -1 to 1: a capsule from `from` to `to`, hollow inside `hole`.
-struct Blob {
-  Vec2 from, to;
-  float radius;
-  Color color;
-  float hole = 0;
-};
+}  // namespace
 
 SpritePtr Drawn(std::vector<Blob> blobs) {
   Image image(kDrawnPixels, kDrawnPixels, palette::kSnow.WithAlpha(0));
@@ -40,6 +34,8 @@ SpritePtr Drawn(std::vector<Blob> blobs) {
   }
   return Sprite::Make(std::move(image), {.mipmaps = true});
 }
+
+namespace {
 
 /// A model seen from the front and a little above and to the side, filling a square picture on a clear ground.
 Image PhotographModel(const MeshPtr& mesh, int pixels) {
