@@ -11,6 +11,7 @@
 #include "scenes/my_world/my_world_scene.h"
 #include "scenes/pets/pet_scenes.h"
 #include "scenes/player/player_parts.h"
+#include "scenes/quests/quest_parts.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/shop/shop_parts.h"
 #include "scenes/title/title_scene.h"
@@ -30,6 +31,8 @@ void RegisterCatalogue() {
   RegisterAvatarLooks();
   RegisterShopTemplates();
   RegisterShopPictures();
+  RegisterQuestPictures();
+  RegisterQuestTemplates();
   RegisterTrafficTemplates();
   RegisterPetTemplates();
   RegisterVoxelTemplates();

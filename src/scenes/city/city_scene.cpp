@@ -10,6 +10,7 @@
 #include "scenes/hud/city_hud.h"
 #include "scenes/hud/gesture_menu.h"
 #include "scenes/pets/pet_scenes.h"
+#include "scenes/quests/quest_parts.h"
 #include "scenes/shop/shop_parts.h"
 
 namespace vorn {
@@ -24,6 +25,7 @@ void BuildCity() {
   CityHud hud = BuildCityHud();
   BuildGestureMenu(hud.playLayer, hud.ui);
   BuildCityRoom();
+  BuildRewardBoxes();
   BuildShopAndInventory(hud);
   ChattingController& chat = BuildChatPanel(hud.buttons, hud.ui);
   VornGameManager::Inst()->relmo->onChatNotice.Connect(chat, &ChattingController::LogNotice);
@@ -32,6 +34,10 @@ void BuildCity() {
   BuildEstate(hud);
   BuildVehicleManager(hud);
   BuildPetManager(hud.ui, true);
+  BuildMissions(hud);
+  BuildQuestBoard(hud);
+  BuildAttendance(hud);
+  BuildZoneEvents(hud);
 }
 
 }  // namespace

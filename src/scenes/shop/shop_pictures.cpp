@@ -16,13 +16,7 @@ namespace {
 
 constexpr int kPhotoPixels = 256, kDrawnPixels = 128;
 
-/// A shape of a drawn picture, in a square that spans -1 to 1: a capsule from `from` to `to`, hollow inside `hole`.
-struct Blob {
-  Vec2 from, to;
-  float radius;
-  Color color;
-  float hole = 0;
-};
+}  // namespace
 
 SpritePtr Drawn(std::vector<Blob> blobs) {
   Image image(kDrawnPixels, kDrawnPixels, palette::kSnow.WithAlpha(0));
@@ -41,6 +35,8 @@ SpritePtr Drawn(std::vector<Blob> blobs) {
   }
   return Sprite::Make(std::move(image), {.mipmaps = true});
 }
+
+namespace {
 
 SpritePtr Photographed(const MeshPtr& mesh) {
   return Sprite::Make(PhotographModel(mesh, kPhotoPixels), {.mipmaps = true});
