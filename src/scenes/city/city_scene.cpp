@@ -4,6 +4,7 @@
 #include "platform/scene/scenes.h"
 #include "scenes/city/game_manager.h"
 #include "scenes/city/login_view.h"
+#include "scenes/city/townsfolk.h"
 #include "scenes/city/traffic.h"
 #include "scenes/estate/estate_screens.h"
 #include "scenes/hud/chat_panel.h"
@@ -30,6 +31,7 @@ void BuildCity() {
   BuildCityPlayer();
   BuildEstate(hud);
   BuildVehicleManager(hud);
+  BuildTownsfolk(hud);
 }
 
 }  // namespace
