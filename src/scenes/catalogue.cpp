@@ -6,6 +6,7 @@
 #include "scenes/city/city_scene.h"
 #include "scenes/city/map_templates.h"
 #include "scenes/city/postcards.h"
+#include "scenes/city/townsfolk.h"
 #include "scenes/city/traffic.h"
 #include "scenes/editor/editor_parts.h"
 #include "scenes/my_world/my_world_scene.h"
@@ -35,6 +36,7 @@ void RegisterCatalogue() {
   RegisterQuestTemplates();
   RegisterTrafficTemplates();
   RegisterPetTemplates();
+  RegisterTownsfolkTemplates();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
   RegisterVoxelEditor();

@@ -4,6 +4,7 @@
 #include "platform/scene/scenes.h"
 #include "scenes/city/game_manager.h"
 #include "scenes/city/login_view.h"
+#include "scenes/city/townsfolk.h"
 #include "scenes/city/traffic.h"
 #include "scenes/estate/estate_screens.h"
 #include "scenes/hud/chat_panel.h"
@@ -38,6 +39,7 @@ void BuildCity() {
   BuildQuestBoard(hud);
   BuildAttendance(hud);
   BuildZoneEvents(hud);
+  BuildTownsfolk(hud);
 }
 
 }  // namespace
