@@ -55,6 +55,7 @@ void VoxelEditor::OnCreate() {
   AddCommand("ExportExterror", &VoxelEditor::ExportExterror);
   AddCommand("TestSave", &VoxelEditor::TestSave);
   AddCommand("SetPositionThumbnailCamera", &VoxelEditor::SetPositionThumbnailCamera);
+  AddCommand("SavePart", &VoxelEditor::SavePart);
   AddCommand("Undo", &VoxelEditor::Undo);
   AddCommand("Redo", &VoxelEditor::Redo);
 }
