@@ -59,6 +59,7 @@ void VoxelEditor::OnCreate() {
   AddCommand("ExportExterror", &VoxelEditor::ExportExterror);
   AddCommand("TestSave", &VoxelEditor::TestSave);
   AddCommand("SetPositionThumbnailCamera", &VoxelEditor::SetPositionThumbnailCamera);
+  AddCommand("SavePart", &VoxelEditor::SavePart);
   AddCommand("Undo", &VoxelEditor::Undo);
   AddCommand("Redo", &VoxelEditor::Redo);
   // For scripts that check what the tools did: the box, the voxels of a part of it, and where a point of the selected

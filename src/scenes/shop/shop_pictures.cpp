@@ -16,13 +16,7 @@ namespace {
 
 constexpr int kPhotoPixels = 256, kDrawnPixels = 128;
 
-/// A shape of a drawn picture, in a square that spans -1 to 1: a capsule from `from` to `to`, hollow inside `hole`.
-struct Blob {
-  Vec2 from, to;
-  float radius;
-  Color color;
-  float hole = 0;
-};
+}  // namespace
 
 SpritePtr Drawn(std::vector<Blob> blobs) {
   Image image(kDrawnPixels, kDrawnPixels, palette::kSnow.WithAlpha(0));
@@ -41,6 +35,8 @@ SpritePtr Drawn(std::vector<Blob> blobs) {
   }
   return Sprite::Make(std::move(image), {.mipmaps = true});
 }
+
+namespace {
 
 SpritePtr Photographed(const MeshPtr& mesh) {
   return Sprite::Make(PhotographModel(mesh, kPhotoPixels), {.mipmaps = true});
@@ -127,6 +123,20 @@ void RegisterDrawnPictures() {
   };
   Register("ItemThumbnail/Pet/VornPetTypeA", [=] { return pet(kWood, -0.2f); });
   Register("ItemThumbnail/Pet/VornPetTypeB", [=] { return pet(kOrange, 0.2f); });
+  Register("ItemThumbnail/Pet/VornPetRabbit", [=] { return pet(kSnow.Shaded(0.95f), 0.55f); });
+  Register("ItemThumbnail/Pet/VornPetPenguin", [=] {
+    return Drawn({{{0, 0}, {0, 0}, 0.7f, kNavy},
+                  {{0, -0.1f}, {0, -0.1f}, 0.45f, kSnow},
+                  {{-0.22f, 0.15f}, {-0.22f, 0.15f}, 0.09f, kInk},
+                  {{0.22f, 0.15f}, {0.22f, 0.15f}, 0.09f, kInk},
+                  {{0, -0.05f}, {0, -0.05f}, 0.1f, kYellow}});
+  });
+  Register("ItemThumbnail/Pet/VornPetChick", [=] {
+    return Drawn({{{0, 0}, {0, 0}, 0.65f, kYellow},
+                  {{-0.2f, 0.1f}, {-0.2f, 0.1f}, 0.08f, kInk},
+                  {{0.2f, 0.1f}, {0.2f, 0.1f}, 0.08f, kInk},
+                  {{0, -0.12f}, {0, -0.12f}, 0.1f, kOrange}});
+  });
   const auto food = [](Color kibble, bool pack) {
     std::vector<Blob> blobs;
     if (pack) blobs.push_back({{0, 0.1f}, {0, 0.1f}, 0.8f, kSnow.Shaded(0.9f)});
