@@ -63,6 +63,8 @@ void MyWorldWindow::OnFrame() {
 }
 
 void MyWorldWindow::ShowThumbnail(SpritePtr sprite) {
+  // What the template shows in the picture's place stays only while there is none.
+  for (Object* placeholder : thumbnail->object.Children()) placeholder->SetActive(sprite == nullptr);
   thumbnail->sprite = std::move(sprite);
   thumbnail->color = kWhite;
 }

@@ -103,6 +103,7 @@ TEST_F(WorldCardsTest, ThumbnailsThatArriveTogetherAreDecodedOneAFrameAndAFailed
   ASSERT_TRUE(StepUntil([&] { return own->thumbnail->sprite != nullptr; }, 10));
   EXPECT_EQ(card->thumbnail->sprite->texture->Size(), Vec2i(96, 54));
   EXPECT_EQ(card->thumbnail->color, kWhite);
+  EXPECT_FALSE(card->thumbnail->object.Child(0).ActiveSelf()) << "the placeholder stays over the picture";
 
   // Two pictures come in one frame: the second waits a frame.
   card->thumbnail->sprite = own->thumbnail->sprite = nullptr;
@@ -119,6 +120,7 @@ TEST_F(WorldCardsTest, ThumbnailsThatArriveTogetherAreDecodedOneAFrameAndAFailed
   card->SetData(world("c", "/missing/three"));
   ASSERT_TRUE(StepUntil([&] { return card->thumbnail->color == kWhite; }, 10));
   EXPECT_FALSE(card->thumbnail->sprite);
+  EXPECT_TRUE(card->thumbnail->object.Child(0).ActiveSelf()) << "no picture, so the placeholder shows";
 }
 
 TEST_F(WorldCardsTest, ShareCopiesTheWorldsAddressAndSaysSo) {
