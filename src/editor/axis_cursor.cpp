@@ -199,6 +199,9 @@ Routine AxisCursor::DragRoutine(bool scaleAll, bool scaling) {
   if (scaling && scaleOrigin) scaleOrigin->SetLocalScale(Vec3(kRestingOrigin));
   OnSelect(Axis::None);
   if (scaling) CheckImageState();
+  const Vec3 at = object.Position();
+  Log::Info("Gizmo at ({:.2f}, {:.2f}, {:.2f}), picture scale ({:.2f}, {:.2f})", at.x, at.y, at.z, scaleFactorX,
+            scaleFactorY);
 }
 
 float AxisCursor::Extent(int axis) const {
