@@ -230,6 +230,7 @@ void BuildPictureSidePanel(Object& canvas, VoxelEditorTopMenuViewController& men
   file.object.name = "File";
   view.fileBrowserButton = file;
   view.fileUrl = OneLine(LabelOf(file));
+  view.fileUrl->overflow = Label::Overflow::Shrink;
 
   Caption(body, {.ko = "링크", .en = "Link"});
   Object& link = Row(body, kStep);
