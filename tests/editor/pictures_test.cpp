@@ -367,6 +367,30 @@ TEST_F(EditorPicturesTest, ASavedPanelStandsOnTheBuildingAtHalfItsPlaceInTheEdit
   EXPECT_EQ(panels[0]->optimizedTexture->Size(), Vec2i(128, 85));
 }
 
+TEST_F(EditorPicturesTest, TheThumbnailShowsASelectedPanelWithoutItsBorderOrTheGizmo) {
+  // A wall for the thumbnail camera to frame, and the panel on its front.
+  editor->m_Voxel->DrawBox({{30, 0, 45}, {40, 40, 10}}, 9);
+  editor->m_Voxel->RefreshMesh();
+  VornLinkObject& panel = Panel({128, 128}, {0, 1.6f, -0.45f});
+  ASSERT_TRUE(panel.border->object.ActiveSelf());
+  const std::optional<Image> thumbnail = Image::Decode(editor->BuildFiles().thumbnail);
+  ASSERT_TRUE(thumbnail);
+  const auto count = [&](Color32 wanted) {
+    int found = 0;
+    for (int y = 0; y < thumbnail->Height(); ++y) {
+      for (int x = 0; x < thumbnail->Width(); ++x) {
+        const Color32 c = thumbnail->At(x, y);
+        found += c.a > 0 && std::abs(c.r - wanted.r) + std::abs(c.g - wanted.g) + std::abs(c.b - wanted.b) < 40;
+      }
+    }
+    return found;
+  };
+  EXPECT_GT(count({200, 40, 40, 255}), 100);
+  EXPECT_EQ(count(Color32(Color::Hex(0xFFB020))), 0);
+  EXPECT_EQ(count(Color32(Color::Hex(0x22B573))), 0);
+  EXPECT_TRUE(panel.border->object.ActiveSelf());
+}
+
 TEST_F(EditorPicturesTest, ThePackagedPartsAreNumberedButtonsThatAddALayerOneUndoTakesAway) {
   const auto presets = Object::FindOfType<VoxelEditorData::VoxelPresetData>(Hidden::Include);
   ASSERT_TRUE(presets);
