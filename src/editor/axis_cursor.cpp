@@ -154,7 +154,10 @@ void AxisCursor::RotateButtonAddListener(Button& bt, Vec3 dir, float value) {
 }
 
 void AxisCursor::OnFrame() {
-  if (Input::Pressed(MouseButton::Left) && !Widgets::IsPointerOverUi() && !InPointerOver3DObject()) UnSelect();
+  const auto touches = Input::Touches();
+  const bool pressed =
+      Input::Pressed(MouseButton::Left) || (!touches.empty() && touches.front().phase == TouchPhase::Began);
+  if (pressed && !Widgets::IsPointerOverUi() && !InPointerOver3DObject()) UnSelect();
 }
 
 void AxisCursor::UnSelect() {

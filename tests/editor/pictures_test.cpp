@@ -337,6 +337,21 @@ TEST_F(EditorPicturesTest, TypingALinkHoldsTheCameraKeysAndEndingItSetsThePanels
   EXPECT_EQ(panel.GetLinkData().linkURL, "https://example.com");
 }
 
+TEST_F(EditorPicturesTest, APressOnEmptySpaceEndsTheSelectionAndOneOnAHandleDoesNot) {
+  Panel({64, 64}, {0, 0.5f, 0});
+  Step();
+  const Vec2 arrow = Vec2(Camera::Main()->WorldToScreenPoint(cursor->object.Position() + Vec3(1.5f, 0, 0)));
+  for (const Vec2& point : {arrow, Vec2(900, 450)}) {
+    InputFeed::FingerDown(0, point);
+    Step();
+    InputFeed::FingerUp(0);
+    Step();
+  }
+  EXPECT_TRUE(Logged("Gizmo at"));
+  EXPECT_FALSE(cursor->object.ActiveSelf());
+  EXPECT_EQ(editor->m_EditMode, VoxelEditor::EditMode::DrawBox);
+}
+
 TEST_F(EditorPicturesTest, PickingAToolEndsThePanelsSelection) {
   VornLinkObject& panel = Panel({64, 64});
   ASSERT_EQ(panel.object.Parent(), &cursor->object);
