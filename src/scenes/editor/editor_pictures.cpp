@@ -28,8 +28,10 @@ constexpr float kScaleHandle = 0.26f;
 constexpr float kRingRadius = 2.4f;
 constexpr float kRingTube = 0.05f;
 constexpr float kKnob = 0.3f;
-/// The gizmo draws over the panel that it holds and over the voxels.
+/// The gizmo draws after the rest of the scene.
 constexpr int kOnTop = 4000;
+/// The picture is drawn after the scene, so the handles stand a little before it, towards the editor's camera.
+constexpr float kInFront = 0.12f;
 constexpr float kSideWidth = 520, kSideHeight = 580;
 constexpr float kPresetSize = 112;
 constexpr float kPresetListHeight = 560;
@@ -67,8 +69,7 @@ MeshData Box(Vec3 middle, Vec3 size) {
 }
 
 MaterialPtr Flat(Color color) {
-  return Material::Make(
-      {.shading = Shading::Unlit, .color = color, .drawOrder = kOnTop, .twoSided = true, .depthTest = false});
+  return Material::Make({.shading = Shading::Unlit, .color = color, .drawOrder = kOnTop, .twoSided = true});
 }
 
 /// The turn that carries the x axis onto the handle's axis.
@@ -83,6 +84,7 @@ NewAxisHandler& Handle(Object& gizmo, std::string name, Axis kind, MeshData mesh
                        std::optional<Bounds> grip = {}) {
   Object& holder = gizmo.AddChild(std::move(name));
   holder.SetLayer(layer);
+  for (Vec3& p : mesh.positions) p.z -= kInFront;
   MeshPtr shape = Mesh::Make(std::move(mesh));
   auto& renderer = holder.Add<MeshRenderer>(shape, Flat(color));
   renderer.SetCastsShadows(false);
