@@ -169,16 +169,22 @@ TEST_F(EditorPicturesTest, ADragMovesNothingInItsFirstFrameAndAScaleAllGrowsAtOn
     }
     return Ref<NewAxisHandler>();
   };
-  // Press the x arrow where the pointer is, then move the pointer a little each frame.
-  InputFeed::MouseMove({640, 360});
+  // Press the x arrow where the pointer is, then move the pointer ten pixels a frame: the arrow follows one to one.
+  const auto onScreen = [&] { return Vec2(Camera::Main()->WorldToScreenPoint(cursor->object.Position())); };
+  const Vec2 before = onScreen();
+  InputFeed::MouseMove(before);
+  Step();
   handle(Axis::X)->object.Get<PointerTarget>()->onDown({});
   EXPECT_EQ(raised, std::vector<Axis>{Axis::X});
   Step();
   EXPECT_EQ(cursor->object.Position(), start);
-  InputFeed::MouseMove({660, 360});
-  Step(3);
-  EXPECT_GT(cursor->object.Position().x, start.x);
-  EXPECT_FLOAT_EQ(cursor->object.Position().y, start.y);
+  for (int i = 1; i <= 5; ++i) {
+    InputFeed::MouseMove(before + Vec2(10 * i, 0));
+    Step();
+  }
+  Step(2);
+  EXPECT_NEAR(onScreen().x - before.x, 50, 5);
+  EXPECT_NEAR(onScreen().y, before.y, 1);
   handle(Axis::X)->object.Get<PointerTarget>()->onUp({});
   Step(2);
   EXPECT_EQ(raised.back(), Axis::None);
