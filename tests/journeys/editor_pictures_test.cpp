@@ -96,7 +96,10 @@ TEST_F(EditorPicturesJourney, APictureFileBecomesAPanelThatTheGizmoPlacesAndASav
     tap Link
     type https://example.com/poster
     key Enter
+    wait 0.3
+    tap "Open link"
     wait 0.3)");
+  EXPECT_THAT(game.LogText(), testing::HasSubstr("Headless: not opening https://example.com/poster"));
   game.Shot("editor-picture-turned");
   const Vec2 first = OnScreen(LastGizmo(game));
   // Four more from files make five; a sixth is refused.
