@@ -141,6 +141,15 @@ TEST_F(EditorPicturesJourney, APictureFileBecomesAPanelThatTheGizmoPlacesAndASav
     wait 0.3
     expect Server
     expect 64px)");
+  // Turning the view by the compass lets the panel go; a tap takes it again, and the gizmo shows its depth.
+  game.Do(R"(
+    drag 0.9227 0.104 0.938 0.104 0.3
+    wait 0.3
+    gone 64px
+    drag 0.5 0.39 0.5 0.39 0.05
+    wait 0.3
+    expect 64px)");
+  game.Shot("editor-picture-turned-view");
   EXPECT_TRUE(game.TakeErrors().empty());
 }
 
