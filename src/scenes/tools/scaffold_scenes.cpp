@@ -9,6 +9,7 @@
 #include "platform/scene/templates.h"
 #include "scenes/kit/kit.h"
 #include "scenes/sandbox/sandbox.h"
+#include "scenes/sunlight.h"
 #include "scenes/tools/tool_scenes.h"
 #include "tools/korean/korean_input_field.h"
 #include "tools/scaffold/scaffold.h"
@@ -107,21 +108,27 @@ void BuildScaffoldScene() {
 }
 
 void BuildCanvasTestScene() {
-  Camera& camera = BuildCourtyard();
+  // No ground: the images lie at height 0 themselves.
+  BuildSunlight();
+  Object& eye = Object::Create("Camera");
+  eye.tag = Camera::kMainTag;
+  auto& camera = eye.Add<Camera>();
   camera.farClip = 300;
   Environment::Current().fog = false;
-  camera.object.SetLocalPose({-20, 45, -20}, Euler(38, 45, 0), Vec3(1));
+  // The images face down, as the canvas's back is its top: they are seen from below, with the tiles' shadows on them.
+  eye.SetLocalPose({-12, -6, -12}, Euler(-22, 45, 0), Vec3(1));
   auto& grid = Object::Create("CanvasTest").Add<scaffold::CanvasTest>();
   grid.borderImage = {"BorderImage", [](Object& image) {
-                        image.SetLocalScale(Vec3(0.01f));
                         image.Add<Canvas>().space = Canvas::Space::World;
-                        image.Get<UiRect>()->SetSize({400, 400});
-                        Picture& frame = Stretch(Box(image, "Frame", kClear, 24));
+                        Object& content = image.AddChild("Content");
+                        content.Add<UiRect>().SetSize({400, 400});
+                        content.SetLocalScale(Vec3(0.01f));
+                        Picture& frame = Stretch(Box(content, "Frame", palette::kCream, 24));
                         frame.outline = {palette::kInk, 24};
                       }};
   ToolCard({.ko = "캔버스 그리드", .en = "Canvas grid"},
-           {.ko = "30 x 30 테두리 그림(높이 0)과 콘크리트 타일(높이 2), 5 간격",
-            .en = "30 x 30 framed images at height 0 and concrete tiles at height 2, 5 apart"});
+           {.ko = "30 x 30 테두리 그림(높이 0, 아래에서 본 모습)과 콘크리트 타일(높이 2), 5 간격",
+            .en = "30 x 30 framed images at height 0, seen from below, and concrete tiles at height 2, 5 apart"});
 }
 
 }  // namespace vorn
