@@ -85,6 +85,7 @@ void BuildScaffoldScene() {
   picture.Add<MeshRenderer>(Mesh::Make(MeshData::Cube()));
   auto& textured = picture.Add<scaffold::MaterialTextureTest>();
   Picture& image = Photo(card, "Origin", Sprite::Make(Texture::Make(PaletteImage(StandardPalette()))), {256, 48});
+  image.preserveAspect = false;
   textured.originImage = image;
 
   Object& mesh = Object::Create("Tovin");
