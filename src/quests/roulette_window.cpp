@@ -41,10 +41,6 @@ void VornUIEventRoulette::OnCreate() {
       {"<color=#fda58f>Vorn nyang Food</color>\n<color=#707070>Congratulations!</color>", "OK"},
       {"<color=#fda58f>Mini Potion</color>\n<color=#707070>Congratulations!</color>", "OK"},
   }};
-  rewardPath = {
-      "ItemThumbnail/Event/fail",         "ItemThumbnail/Event/potion-jump", "ItemThumbnail/Pet/Food/FoodPackage01",
-      "ItemThumbnail/Event/potion-giant", "ItemThumbnail/Event/potion-fly",  "ItemThumbnail/Pet/Food/FoodPackage02",
-      "ItemThumbnail/Event/potion-mini"};
   AddCommand("Bt_Play", &VornUIEventRoulette::Bt_Play);
 }
 

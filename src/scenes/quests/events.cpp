@@ -53,7 +53,7 @@ VornUIEventRoulette& BuildRouletteWindow(Object& canvas, EventManager& events) {
       Dialog(canvas, "Roulette", {.ko = "행운의 룰렛", .en = "Lucky roulette"}, {760, 0}, Closing::Manual);
   auto& window = dialog.root.Add<VornUIEventRoulette>();
   window.eventManager = events;
-  dialog.close.onClick.Connect(events, &EventManager::DisableEventUI);
+  Named(dialog.close, "CloseRoulette").onClick.Connect(events, &EventManager::DisableEventUI);
 
   Object& stage = Sized(Box(dialog.body, "Stage", kClear, 0).object, Vec2(kWheelSize));
   Picture& wheel = Place(Sized(Box(stage, "Wheel", kWhite, 0), Vec2(kWheelSize)), Anchor::Centre);
