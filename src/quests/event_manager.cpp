@@ -12,7 +12,7 @@
 #include "player/cameras/camera_state_controller.h"
 #include "player/control/main_vorn_player.h"
 #include "player/main_player_legacy.h"
-#include "ui/ui_manager.h"
+#include "quests/hud_calls.h"
 #include "voxel/voxel_object.h"
 #include "voxel/voxel_object_trigger.h"
 
@@ -90,8 +90,8 @@ void EventManager::ExcuteEvent() {
 
 void EventManager::ExcuteSeoulEvent() {
   if (Riding()) {
-    UIManager::Inst()->ShowAlert(Message::rideNoticeMessage());
-    UIManager::Inst()->SomethingWrong();
+    hud::Alert(Message::rideNoticeMessage());
+    hud::PlayEffect(kErrorSound);
     return;
   }
   ActiveFrameWorkEvent();
@@ -99,8 +99,8 @@ void EventManager::ExcuteSeoulEvent() {
 
 void EventManager::ExcuteBusanEvent() {
   if (Riding()) {
-    UIManager::Inst()->ShowAlert(Message::rideNoticeMessage());
-    UIManager::Inst()->SomethingWrong();
+    hud::Alert(Message::rideNoticeMessage());
+    hud::PlayEffect(kErrorSound);
     return;
   }
   ActiveBusanEvent();

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "backend/client_test.h"
+#include "core/sound_manager.h"
 #include "economy/shop_manager.h"
 #include "economy/vorn_inventory.h"
+#include "platform/widgets/graphic.h"
+#include "ui/hud/hud_root.h"
+#include "ui/popups/popups.h"
+#include "ui/ui_manager.h"
 
 namespace vorn {
 
@@ -63,6 +68,40 @@ class QuestTest : public ClientTest {
       ids.push_back(request.body.substr(at + 10, request.body.find('&', at) - at - 10));
     }
     return ids;
+  }
+
+  /// A HUD with the alert window and the item popup, whose texts the tests read.
+  void MakeHud() {
+    Make<SoundManager>([](SoundManager& sound) {
+      sound.bgmSource = Object::Create("Music").Add<AudioSource>();
+      sound.sfxSource = Object::Create("Effects").Add<AudioSource>();
+    });
+    Make<UI2DVisibilityController>();
+    UIManager& ui = Make<UIManager>(
+        [](UIManager& made) { made.Alret = {"Alert", [](Object& root) { root.AddChild("Text").Add<Label>(); }}; });
+    auto& popups = Object::Create("Popups").Add<VornPopupManager>();
+    for (int i = 0; i < 2; ++i) {
+      Object& holder = Object::Create(fmt::format("Popup{}", i), &popups.object);
+      auto& popup = holder.Add<ItemGetPopUp>();
+      popup.texts = {holder.AddChild("Message").Add<Label>(), holder.AddChild("Caption").Add<Label>()};
+      popup.image = holder.AddChild("Picture").Add<Picture>();
+      holder.SetActive(false);
+      popups.popUps.emplace_back(popup);
+    }
+    ui.PopUp = popups;
+  }
+  /// The texts of the alerts on screen.
+  static std::vector<std::string> Alerts() {
+    std::vector<std::string> texts;
+    for (const auto& label : UI2DVisibilityController::Inst()->object.GetAllInChildren<Label>()) {
+      texts.push_back(label->text);
+    }
+    return texts;
+  }
+  /// The item popup's message, or nothing while it is hidden.
+  static std::string ItemPopup() {
+    const auto& popup = UIManager::POPUP()->popUps[kItemPopup];
+    return popup->object.ActiveSelf() ? popup->object.GetInChildren<Label>()->text : "";
   }
 
   ShopManager& shop = Make<ShopManager>();
