@@ -85,6 +85,13 @@ struct BuildSettings {
   std::string kakaoTestRedirectUri;
   std::string kakaoTestCode;
 
+  /// The text service that the vendors talk through: its address, a proxy of our own for the chat model, the key
+  /// enciphered with the pass phrase, and where a key file can be downloaded from.
+  std::string textServiceUrl;
+  std::string textServiceProxyUrl;
+  std::string textServiceKey;
+  std::string textServiceKeyFileUrl;
+
   /// The back end's ids of the two cities.
   std::string seoulZoneId = "zone-seoul";
   std::string busanZoneId = "zone-busan";
