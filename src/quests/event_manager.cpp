@@ -6,6 +6,7 @@
 #include "economy/shop_manager.h"
 #include "map/lighting/sun_modifier.h"
 #include "map/map_loader.h"
+#include "platform/log/log.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/pointer.h"
 #include "player/avatars/vorn_player.h"
@@ -33,6 +34,7 @@ void EventManager::Init() {
 
 void EventManager::Init(const std::string& zone) {
   zoneName = zone;
+  Log::Info("Zone events of {}", zone);
   if (zone == "seoul") InitSeoul();
   if (zone == "busan") InitBusan();
 }
