@@ -273,6 +273,51 @@ BENCHMARK_CAPTURE(CityFrames, Headless, false)->Iterations(1)->UseRealTime()->Un
 BENCHMARK_CAPTURE(CityFrames, HeadlessNoTraffic, false, false)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(CityFrames, Window, true)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
+/// Seoul at night, ten seconds looking over the river, first without the fireworks show and then with it.
+void Fireworks(benchmark::State& state) {
+  constexpr float kShowSeconds = 10;
+  LocalServer server;
+  const TempFolder folder;
+  Session game(folder.path, {"--headless", "--config", server.ClientFile()}, Environment());
+  game.Do("signin mina@example.com password123\nenter zone-seoul");
+  game.CloseWelcome();
+  game.Do("call LightController SetShadowMode false\ncall Player Place 30 1 126\nwait 1\ncall Player Face 0");
+  for (auto _ : state) {
+    game.Do("call SunModifier MakeMoon\nwait 2");
+    game.Stats();
+    const Json dark = Json::Parse(game.Do(fmt::format("wait {}\nstats", kShowSeconds)).back());
+    game.Do("tap EventButton\nwait 2");
+    game.Stats();
+    const Json show = Json::Parse(game.Do(fmt::format("wait {}\nstats", kShowSeconds)).back());
+    for (const char* name : {"frames", "cpu_ms_p99", "draw_calls"}) {
+      state.counters[fmt::format("night_{}", name)] = dark[name].AsNumber();
+      state.counters[fmt::format("show_{}", name)] = show[name].AsNumber();
+    }
+  }
+  state.counters["load_1min"] = LoadAverage();
+}
+BENCHMARK(Fireworks)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// A player with 100 buildings unfolds the quest board: from the tap to the progress of "likes received" on its card,
+/// which asks the real server for the ids and then for each building's likes.
+void LikesReceived(benchmark::State& state) {
+  constexpr int kBuildings = 100;
+  LocalServer server;
+  const TempFolder folder;
+  Session game(folder.path, {"--headless", "--config", server.ClientFile()}, Environment());
+  game.Do("signin builder@example.com password123");
+  for (int building = 0; building < kBuildings; ++building) game.Do(fmt::format("upload Building{} teacup", building));
+  game.Do("enter zone-seoul");
+  game.CloseWelcome();
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    milliseconds.push_back(game.TimeOf("tap FoldQuests\nexpect \"좋아요 받기:(0/3)\" 10"));
+  }
+  Report(state, "reported_ms", std::move(milliseconds));
+  state.counters["load_1min"] = LoadAverage();
+}
+BENCHMARK(LikesReceived)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace vorn
 
