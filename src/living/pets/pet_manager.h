@@ -73,6 +73,9 @@ class PetManager : public Manager<PetManager>, public PetKeeper {
   /// name is listed already.
   bool RegisterPet(const std::string& userName);
 
+  /// Prints a line for each pet in the scene: its kind, name, place, whether it is the user's, where it is on the
+  /// screen in fractions from the bottom left, as a script's drag takes them, and its state.
+  void List() const;
   /// The status the back end holds for that kind, from which each summon's decay is counted.
   int32_t StoredStatus(PetType type) const;
   /// Gives the records as the back end's reply would.
