@@ -132,12 +132,29 @@ TEST_F(PetsJourney, TheDogIsNamedObeysEatsWalksAndIsSentBack) {
   a.Do("expect \"Make your pet Happy!\" 5\ntap CloseInventory\nwait 4");
   a.Shot("pet_eats");
 
+  EXPECT_THAT(Pets(a).at(0).rest, testing::HasSubstr("state=2 move=1")) << "after its meal the dog wanders again";
+  // Told to wait, it stands still to be tapped.
+  Say(a, "기다려");
+  a.Do("wait 0.5");
   const PetSeen dog = Pets(a).at(0);
   ASSERT_GE(dog.screen.x, 0) << dog.rest;
-  EXPECT_THAT(dog.rest, testing::HasSubstr("state=2 move=1")) << "after its meal the dog wanders again";
   Tap(a, dog.screen);
   a.Do("expect \"Do you want to send the pet back?\" 5\ntap Yes\nwait 1");
   EXPECT_TRUE(Pets(a).empty());
+
+  // A world pet keeps within six units of its owner on foot.
+  a.Do("tap Shop\nexpect Costumes 20\nwait 1");
+  Buy(a, "Pets", "Little rabbit");
+  a.Do("tap CloseShop\nwait 1");
+  Use(a, "꼬마 토끼");
+  a.Do("tap CloseInventory\nwait 1");
+  for (int run = 0; run < 3; ++run) {
+    a.Do("stick 1 0 2");
+    const std::vector<PetSeen> rabbit = Pets(a);
+    ASSERT_EQ(rabbit.size(), 1u);
+    EXPECT_EQ(rabbit[0].kind, "world");
+    EXPECT_LE(glm::distance(rabbit[0].at, Where(a)), 6.5f) << "run " << run;
+  }
 }
 
 TEST_F(PetsJourney, AnotherPlayerSeesTheDogFollowItsOwnerAndCannotSendItBack) {

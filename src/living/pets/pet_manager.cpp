@@ -345,7 +345,7 @@ void PetManager::List() const {
     const Vec3 at = pet.Position();
     Vec2 screen{-1};
     if (camera) {
-      const Vec3 pixel = camera->WorldToScreenPoint(at + kUp * 0.2f);
+      const Vec3 pixel = camera->WorldToScreenPoint(at + kUp * 0.4f);
       if (pixel.z > 0) screen = Vec2(pixel.x, pixel.y) / size;
     }
     std::printf("%s %s %.3f %.3f %.3f mine=%d screen=%.3f,%.3f %s\n", kind, pet.name.c_str(), at.x, at.y, at.z,
