@@ -209,5 +209,36 @@ TEST_F(PetsJourney, AnotherPlayerSeesTheDogFollowItsOwnerAndCannotSendItBack) {
   EXPECT_LT(glm::distance(after[0].at, now), 6.5f) << "the rabbit keeps up or is put back";
 }
 
+TEST_F(PetsJourney, TheSandboxLawnRunsThePetsWithoutAnError) {
+  Game game = Launch("a", {"--scene", "sandbox", "--fast"});
+  game.Do(R"(
+    call Sandbox Show Pets
+    wait 1
+    tap Dog
+    wait 3
+    tap 30
+    expect "펫과 함께 산책 하세요."
+    tap 90
+    tap Greet
+    wait 1
+    tap Treat
+    wait 4
+    tap Walk
+    expect "A walk"
+    tap Yes
+    tap Cat
+    tap Rabbit
+    tap Stray
+    tap Beside
+    tap Warp
+    tap List
+    wait 2
+    tap Naming
+    expect "Name your pet"
+    tap Close
+    wait 1)");
+  EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace vorn
