@@ -229,7 +229,7 @@ void BuildZoneTownsfolk(std::string_view zoneName) {
   for (const VendorDesign& vendor : people.vendors) BuildVendor(root, manager, vendor);
 
   if (people.dancer) {
-    const Ref<Object> dancer = Instantiate(kBodyTemplate, {.parent = &root, .position = *people.dancer});
+    const Ref<Object> dancer = Instantiate(kBodyTemplate, {.parent = &root, .position = people.dancer});
     dancer->name = "Dancer";
     NPCInfomation record;
     record.name = Language::IsEnglish() ? "Dancer" : "댄서";
