@@ -10,7 +10,9 @@
 #include "scenes/city/traffic.h"
 #include "scenes/editor/editor_parts.h"
 #include "scenes/my_world/my_world_scene.h"
+#include "scenes/pets/pet_scenes.h"
 #include "scenes/player/player_parts.h"
+#include "scenes/quests/quest_parts.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/shop/shop_parts.h"
 #include "scenes/title/title_scene.h"
@@ -30,7 +32,10 @@ void RegisterCatalogue() {
   RegisterAvatarLooks();
   RegisterShopTemplates();
   RegisterShopPictures();
+  RegisterQuestPictures();
+  RegisterQuestTemplates();
   RegisterTrafficTemplates();
+  RegisterPetTemplates();
   RegisterTownsfolkTemplates();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();

@@ -4,6 +4,7 @@
 #include "living/vehicles/vehicle_manager.h"
 #include "living/vehicles/vorn_vehicle.h"
 #include "platform/animation/animator.h"
+#include "platform/render/particles.h"
 #include "platform/rooms/view.h"
 #include "player/player_test.h"
 #include "scenes/city/traffic.h"
@@ -19,6 +20,7 @@ class OwnVehicleTest : public PlayerTest {
     Spawn();
     manager = Object::Create("VehicleManager").Add<VehicleManager>();
     manager->Customs = {"VornCar", "BoardSpecial", "VornBoard", "Zeppelin02"};
+    manager->SpawnEffect = "Effects/VehicleSpawn";
   }
   VornVehicle& Summon(const std::string& name) {
     EXPECT_TRUE(manager->MakeVehicle(name, {}));
@@ -46,6 +48,13 @@ TEST_F(OwnVehicleTest, AVehicleAppearsAboveTheAvatarComesDownAndCruisesAndBoosts
   EXPECT_LT(glm::distance(car.object.Position(), Position() + VehicleManager::kSpawnOffset), 0.1f);
   EXPECT_EQ(OwnVehicle::summoned.Get(), &car.object);
   EXPECT_TRUE(manager->VehicleKeyinfo == nullptr || manager->VehicleKeyinfo->ActiveSelf());
+  // The puff where it appears lasts a second.
+  const auto puffs = [] {
+    return std::ranges::count_if(Object::FindAllOfType<ParticleSystem>(), [](const Ref<ParticleSystem>& it) {
+      return it->object.name.starts_with("VehicleSpawn");
+    });
+  };
+  EXPECT_EQ(puffs(), 1);
   Land(car);
   EXPECT_NEAR(car.object.Position().y, 0, 0.05f);
 
@@ -55,16 +64,21 @@ TEST_F(OwnVehicleTest, AVehicleAppearsAboveTheAvatarComesDownAndCruisesAndBoosts
   Step();
   ASSERT_TRUE(car.GetRideState());
   EXPECT_NEAR(Speed(3), 3, 0.15f);  // Cruising.
+  EXPECT_EQ(puffs(), 0);
+  ASSERT_TRUE(car.accelEffect);
+  EXPECT_FALSE(car.accelEffect->IsPlaying());
   car.SetBoost(true);
   InputFeed::KeyPress(Key::W, true);
   Step();
   EXPECT_NEAR(car.Boost, 3, 0.01f);  // Three times at once, then easing towards two.
+  EXPECT_TRUE(car.accelEffect->IsPlaying());
   Pass(4);
   EXPECT_LT(car.Boost, 2.2f);
   EXPECT_NEAR(Speed(), 3 * car.Boost, 0.5f);
   car.SetBoost(false);
   EXPECT_NEAR(Speed(0.1f), 3, 0.2f);
   EXPECT_EQ(car.Boost, 1);
+  EXPECT_FALSE(car.accelEffect->IsPlaying());  // Its last streaks have faded within the second.
 }
 
 TEST_F(OwnVehicleTest, TheFirstNameContainedInTheRequestIsSummonedAndAnUnknownOneNothing) {
@@ -110,6 +124,9 @@ TEST_F(OwnVehicleTest, ABoardHopsAgainAndAgainWhileTheButtonIsHeld) {
   Player().rideOn();
   Step();
   ASSERT_TRUE(board.GetRideState());
+  ASSERT_TRUE(board.anim && board.anim->Enabled());
+  int hops = 0;
+  board.anim->onTrigger.Connect(board, [&](NameHash trigger) { hops += trigger == NameHash("Jump"); });
   board.SetBoost(true);
   float highest = 0;
   int takeOffs = 0;
@@ -121,6 +138,7 @@ TEST_F(OwnVehicleTest, ABoardHopsAgainAndAgainWhileTheButtonIsHeld) {
   }
   // About 1.2 high, landing after about 0.75 s and hopping again at once.
   EXPECT_GE(takeOffs, 3);
+  EXPECT_EQ(hops, takeOffs);  // The deck tips up at each.
   EXPECT_NEAR(highest, 1.2f, 0.4f);
 }
 

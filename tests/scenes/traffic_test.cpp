@@ -2,6 +2,8 @@
 
 #include "content/zones/traffic_lanes.h"
 #include "living/traffic/car_path.h"
+#include "living/vehicles/vehicle_manager.h"
+#include "map/map_records.h"
 #include "platform/json/json.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/templates.h"
@@ -16,9 +18,24 @@ namespace {
 using TrafficTest = SceneTest;
 
 TEST_F(TrafficTest, SeoulsCarsAndBusDriveTheirLanesOnceTheCityHasLoaded) {
-  Assemble([] { BuildTraffic(ZoneLayout::Find("seoul")->zone); });
+  VehicleManager* manager = nullptr;
+  Assemble([&] {
+    manager = &Object::Create("VehicleManager").Add<VehicleManager>();
+    BuildTraffic(*manager);
+  });
+  // Every zone's set is there from the start, hidden; loading a zone shows its own.
+  EXPECT_THAT(Object::FindAllOfType<CarPath>(), testing::IsEmpty());
+  const size_t everywhere = Object::FindAllOfType<CarPath>(Hidden::Include).size();
+  ASSERT_TRUE(manager->bus_seoul && manager->bus_busan);
+  EXPECT_NE(manager->bus_seoul->object.As<MeshRenderer>()->DrawnMesh(),
+            manager->bus_busan->object.As<MeshRenderer>()->DrawnMesh());
+  manager->OnZoneLoaded(*VornZone::From(ZoneLayout::Find("seoul")->zone));
   const std::vector<Ref<CarPath>> cars = Object::FindAllOfType<CarPath>();
   ASSERT_GE(cars.size(), 10u);
+  EXPECT_GT(everywhere, cars.size() + 10);
+  EXPECT_TRUE(manager->bus_seoul->object.IsActive());
+  EXPECT_FALSE(manager->bus_busan->object.IsActive());
+  EXPECT_THAT(manager->AllTraffics, testing::ElementsAre(Ref<Object>(manager->bus_seoul->object)));
   std::vector<Vec3> starts;
   for (const Ref<CarPath>& car : cars) {
     starts.push_back(car->object.Position());

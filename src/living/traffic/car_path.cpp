@@ -138,7 +138,11 @@ void CarPath::OnCreate() {
   AddCommand("ReevaluatePath", &CarPath::ReevaluatePath);
 }
 
-void CarPath::OnEnable() { Start(WheelCheck()); }
+void CarPath::OnEnable() {
+  Start(WheelCheck());
+  // A zone's set is shown when the zone loads, which may come after the city has loaded.
+  if (isLoaded && relmoView) sending = Restart(sending, SendRPC());
+}
 
 void CarPath::RecalculatePath() {
   Log::Error("RecalculatePath");
@@ -290,7 +294,7 @@ void CarPath::OnLoadingComplete() {
   relmoView = object.As<RoomView>();
   if (!relmoView) return;
   relmoView->Handle(kSendNodeNumber, *this, &CarPath::SendNodeNumber);
-  sending = Restart(sending, SendRPC());
+  if (object.IsActive()) sending = Restart(sending, SendRPC());
 }
 
 Routine CarPath::SendRPC() {
@@ -302,7 +306,7 @@ Routine CarPath::SendRPC() {
 }
 
 void CarPath::OnPlayerEntered(const RoomPlayer& newcomer) {
-  if (!relmoView || !Rooms::IsMaster()) return;
+  if (!relmoView || !object.IsActive() || !Rooms::IsMaster()) return;
   relmoView->Call(kSendNodeNumber, newcomer, {zpxNodeNumber, zpxPointNumber, zpxIndexNumber});
 }
 

@@ -5,7 +5,9 @@
 #include "platform/log/log.h"
 #include "platform/physics/character_controller.h"
 #include "platform/rooms/rooms.h"
+#include "player/cameras/camera_state_controller.h"
 #include "player/main_player_legacy.h"
+#include "ui/minimap/minimap.h"
 
 namespace vorn {
 namespace {
@@ -121,6 +123,9 @@ Routine CarRideSystem::CarRide() {
 }
 
 void BusPath::OnCreate() {
+  pv = object.As<RoomView>();
+  CameraStateController* cameras = CameraStateController::InstIfAny();
+  if (cameras && cameras->newMinimap) cameras->newMinimap->AddBus(object);
   AddCommand("Play", &BusPath::Play);
   AddCommand("PlayContinueForce", &BusPath::PlayContinueForce);
   AddCommand("Stop", &BusPath::Stop);

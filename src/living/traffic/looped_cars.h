@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/physics/collider.h"
+#include "platform/rooms/view.h"
 
 // The small pieces of the city's traffic: decorative cars that loop recorded legs, objects placed by the minute,
 // vehicles that carry whoever stands in them, and a simple bus loop of straight segments.
@@ -73,6 +74,7 @@ class BusNode : public Component {
 };
 
 /// A bus that loops straight segments between its nodes at a fixed speed, waiting at stop nodes; the master starts it.
+/// With a room view of its own that shares its pose, the others see the master's bus drive.
 class BusPath : public Component {
  public:
   std::vector<Ref<Object>> nodes;
@@ -80,6 +82,8 @@ class BusPath : public Component {
   std::vector<bool> isStop;
   float speed = 2;
   float stopTime = 4;
+  /// The bus's room view, taken when it is created.
+  Ref<RoomView> pv;
   std::vector<Vec3> properties;
   int index = 0;
   float length = 0;

@@ -8,18 +8,21 @@
 
 namespace vorn {
 
-/// Holds a zone's cars and bus. `call Traffic Park` hides them all, so that the city can be measured without them;
-/// `call Traffic List` prints each vehicle's name and place, a line each: the children that drive, which are those with
-/// a room view, and not their node lists or the stops' shelters.
+/// Holds the zones' sets of cars and buses, one child each. `call Traffic Park` hides them all, so that the city can be
+/// measured without them; `call Traffic List` prints each vehicle's name and place, a line each, of the sets that are
+/// shown: the objects that drive, which are those with a room view, and not their node lists or the stops' shelters.
 class TrafficSet : public Component {
  protected:
   void OnCreate() override {
     AddCommand("Park", [this] { object.SetActive(false); });
     AddCommand("List", [this] {
-      for (Object* child : object.Children()) {
-        if (!child->As<RoomView>()) continue;
-        const Vec3 at = child->Position();
-        std::printf("%s %.3f %.3f %.3f\n", child->name.c_str(), at.x, at.y, at.z);
+      for (Object* set : object.Children()) {
+        if (!set->IsActive()) continue;
+        for (Object* child : set->Children()) {
+          if (!child->As<RoomView>()) continue;
+          const Vec3 at = child->Position();
+          std::printf("%s %.3f %.3f %.3f\n", child->name.c_str(), at.x, at.y, at.z);
+        }
       }
       std::fflush(stdout);
     });

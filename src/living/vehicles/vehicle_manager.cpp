@@ -158,8 +158,17 @@ void VehicleManager::SetBusNodeRPC(int index) {
 }
 
 void VehicleManager::OnZoneLoaded(const VornZone& zone) {
-  if (zone.data.name == "seoul" && bus_seoul) AllTraffics.emplace_back(bus_seoul->object);
-  if (zone.data.name == "busan" && bus_busan) AllTraffics.emplace_back(bus_busan->object);
+  const std::string& name = zone.data.name;
+  const auto wake = [](const std::vector<Ref<Object>>& set) {
+    for (const Ref<Object>& vehicles : set) {
+      if (vehicles) vehicles->SetActive(true);
+    }
+  };
+  if (name == "myeongdong") wake(myeongdongVehicles);
+  if (name == "seoul") wake(seoulVehicles);
+  if (name == "busan") wake(busanVehicles);
+  if (name == "seoul" && bus_seoul) AllTraffics.emplace_back(bus_seoul->object);
+  if (name == "busan" && bus_busan) AllTraffics.emplace_back(bus_busan->object);
 }
 
 void VehicleManager::RideBus(const std::string& userName, bool on) {

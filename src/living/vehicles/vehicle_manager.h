@@ -43,6 +43,8 @@ class VehicleManager : public Manager<VehicleManager>, public VehicleKeeper {
   /// In the bus's own space, one a seat.
   std::vector<Vec3> busSitPos;
   std::vector<Ref<Object>> busDummyPlayerList;
+  /// The zones' cars and buses, hidden until their zone is loaded.
+  std::vector<Ref<Object>> myeongdongVehicles, seoulVehicles, busanVehicles;
   /// The copies' name tag.
   static constexpr const char* kNameTag = "PlayerPref/NameTagBus";
 

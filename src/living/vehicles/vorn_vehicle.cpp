@@ -4,10 +4,12 @@
 #include "core/sound_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
+#include "platform/render/particles.h"
 #include "platform/rooms/view.h"
 #include "platform/scene/scenes.h"
 #include "player/cameras/camera_state_controller.h"
 #include "player/cameras/smooth_camera_controller.h"
+#include "player/control/main_vorn_player.h"
 #include "player/control/touch_input_script.h"
 #include "player/look/customizer.h"
 #include "player/main_player_legacy.h"
@@ -21,7 +23,8 @@ constexpr float kTurnFactor = 0.1f;
 constexpr float kCoast = 5;
 constexpr float kAheadDegrees = 90, kBehindDegrees = 175;
 constexpr float kFlightGravityShare = 0.3f;
-constexpr int kJumpSound = 10;
+constexpr NameHash kBoardJumpTrigger("boardJump");
+constexpr NameHash kJumpTrigger("Jump");
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -34,6 +37,7 @@ void VornVehicle::OnCreate() {
   AddCommand("SetAnimaitorView", &VornVehicle::SetAnimaitorView);
   isOnline = Scenes::CurrentName() == kCityScene;
   if (!VehicleController) VehicleController = object.As<CharacterController>();
+  if (accelEffect) accelEffect->Stop();
 }
 
 void VornVehicle::OnEnable() { Start(SpinWheels()); }
@@ -101,11 +105,13 @@ void VornVehicle::OnFrame() {
 void VornVehicle::Drive(float seconds) {
   if (RideState) {
     if (OnBoost) {
+      if (!BoostMode && accelEffect) accelEffect->Play();
       Boost = BoostMode ? Boost + (kBoostCruise - Boost) * std::clamp(seconds * kBoostEase, 0.0f, 1.0f) : kBoostStart;
       BoostMode = true;
     } else if (BoostMode) {
       Boost = 1;
       BoostMode = false;
+      if (accelEffect) accelEffect->Stop();
     }
     const Joystick* stick = touchHandler ? touchHandler->MoveJoystick.Get() : nullptr;
     const float h = stick ? stick->Horizontal() : 0;
@@ -153,13 +159,25 @@ Routine VornVehicle::SpinWheels() {
   }
 }
 
+void BoardVehicle::OnCreate() {
+  VornVehicle::OnCreate();
+  if (anim) anim->SetEnabled(Drives());
+}
+
 void BoardVehicle::AfterDrive(float seconds) {
   jumpCount -= seconds;
   if (VehicleController->IsGrounded()) jumpCount = 0, velocity.y = 0;
   if (OnFlight && RideState && jumpCount <= 0) {
     jumpCount = jumpDelay;
+    if (isOnline) {
+      MainPlayerLegacy* players = MainPlayerLegacy::InstIfAny();
+      if (const Ref<MainVornPlayer> rider = players ? players->GetMainVornPlayer() : nullptr) {
+        rider->SetAnimationTriggerRPC(kBoardJumpTrigger.value);
+      }
+    }
+    if (anim) anim->SetTrigger(kJumpTrigger);
     velocity.y = std::sqrt(jumpheight * -2 * Physics::kGravity.y);
-    if (SoundManager* sound = SoundManager::InstIfAny()) sound->playEffectclip(kJumpSound);
+    if (SoundManager* sound = SoundManager::InstIfAny()) sound->playEffectclip(kCueJump);
   }
   velocity.y += gravity * seconds * downSpeed;
   VehicleController->Move(velocity * seconds * upSpeed);

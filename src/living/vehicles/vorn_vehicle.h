@@ -8,6 +8,7 @@
 namespace vorn {
 
 class Animator;
+class ParticleSystem;
 class TouchInputScript;
 class ThirdPersonCamera;
 
@@ -26,6 +27,8 @@ class VornVehicle : public Component, public OwnVehicle {
   /// Seats in the vehicle's own space: for one-body avatars, and for the others.
   Vec3 PlayerSitdownPosition, PlayerSitdownPositionBase;
   Vec3 CameraPosition;
+  /// Shown while boosting; stopped when the vehicle is created.
+  Ref<ParticleSystem> accelEffect;
   bool RideState = false;
   bool BoostMode = false;
   float speed = 3;  ///< Top cruising speed, units a second.
@@ -75,10 +78,13 @@ class BoardVehicle : public VornVehicle {
   float downSpeed = 1;
   float jumpCount = 0;
   Vec3 velocity;
+  /// The board's own animation, with its "Jump" trigger; it runs only on the copy that drives.
+  Ref<Animator> anim;
 
   Kind GetKind() const override { return Kind::Board; }
 
  protected:
+  void OnCreate() override;
   void AfterDrive(float seconds) override;
 };
 

@@ -7,7 +7,6 @@
 #include "platform/scene/templates.h"
 #include "scenes/city/attractions.h"
 #include "scenes/city/city_scene.h"
-#include "scenes/city/traffic.h"
 #include "scenes/kit/kit.h"
 #include "tools/city_viewer.h"
 
@@ -58,12 +57,7 @@ void BuildViewer(MapLoader& loader) {
 
 void BuildCityMap() {
   auto& loader = Object::Create(UserDefineFunction::kMapLoader).Add<MapLoader>();
-  loader.onZoneLoaded.Connect(loader, [](const VornZone& zone) {
-    Assemble([&] {
-      BuildAttractions(zone.data);
-      BuildTraffic(zone.data);
-    });
-  });
+  loader.onZoneLoaded.Connect(loader, [](const VornZone& zone) { Assemble([&] { BuildAttractions(zone.data); }); });
   loader.onLoadFailed.Connect(loader, [](const Localized& message) { Assemble([&] { ShowLoadFailure(message); }); });
   BuildWalls();
   BuildViewer(loader);

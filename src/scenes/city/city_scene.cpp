@@ -10,6 +10,8 @@
 #include "scenes/hud/chat_panel.h"
 #include "scenes/hud/city_hud.h"
 #include "scenes/hud/gesture_menu.h"
+#include "scenes/pets/pet_scenes.h"
+#include "scenes/quests/quest_parts.h"
 #include "scenes/shop/shop_parts.h"
 
 namespace vorn {
@@ -24,6 +26,7 @@ void BuildCity() {
   CityHud hud = BuildCityHud();
   BuildGestureMenu(hud.playLayer, hud.ui);
   BuildCityRoom();
+  BuildRewardBoxes();
   BuildShopAndInventory(hud);
   ChattingController& chat = BuildChatPanel(hud.buttons, hud.ui);
   VornGameManager::Inst()->relmo->onChatNotice.Connect(chat, &ChattingController::LogNotice);
@@ -31,6 +34,11 @@ void BuildCity() {
   BuildCityPlayer();
   BuildEstate(hud);
   BuildVehicleManager(hud);
+  BuildPetManager(hud.ui, true);
+  BuildMissions(hud);
+  BuildQuestBoard(hud);
+  BuildAttendance(hud);
+  BuildZoneEvents(hud);
   BuildTownsfolk(hud);
 }
 

@@ -1,9 +1,12 @@
 #include "content/attractions/sights.h"
 #include "content/modelling/model.h"
+#include "content/modelling/motion.h"
 #include "content/modelling/palette.h"
 #include "content/vehicles/cars.h"
 #include "living/vehicles/vehicle_manager.h"
 #include "living/vehicles/vorn_vehicle.h"
+#include "platform/animation/animator.h"
+#include "platform/render/particles.h"
 #include "platform/render/renderer.h"
 #include "platform/rooms/rooms.h"
 #include "platform/scene/templates.h"
@@ -18,6 +21,8 @@ namespace {
 using namespace palette;
 
 enum class Kind { Car, Board, Flight };
+
+constexpr const char* kSpawnEffect = "Effects/VehicleSpawn";
 
 struct OwnVehicleDesign {
   const char* name;
@@ -44,6 +49,60 @@ constexpr OwnVehicleDesign kDesigns[] = {
     {"Zeppelin02", Kind::Flight, AirshipMesh},
 };
 
+/// The board's hop: its deck tips its nose up and settles again.
+const AnimatorControllerPtr& BoardMotions() {
+  static const AnimatorControllerPtr controller = [] {
+    const auto hop = MakeMotion("Jump", 0.5f, false, [](Posture& posture, float phase) {
+      const float lift = std::sin(kPi * phase);
+      posture["Body"].rotation = Euler(-18 * lift, 0, 0);
+      posture["Body"].offset.y = 0.08f * lift;
+    });
+    return std::make_shared<AnimatorController>(
+        AnimatorController{.parameters = {{"Jump", AnimatorController::Parameter::Kind::Trigger}},
+                           .states = {{"Ride"}, {"Jump", hop}},
+                           .transitions = {{.to = "Jump", .conditions = {{"Jump"}}, .fadeSeconds = 0.05f},
+                                           {.from = "Jump", .to = "Ride", .exitTime = 1}}});
+  }();
+  return controller;
+}
+
+/// Streaks left behind while the vehicle boosts.
+ParticleSystem& BuildBoostTrail(Object& root, float height) {
+  Object& trail = root.AddChild("Boost", {0, height, -0.6f});
+  auto& system = trail.Add<ParticleSystem>();
+  system.playOnEnable = false;
+  system.rate = 45;
+  system.direction = -kForward;
+  system.spread = 12;
+  system.boxSize = {0.3f, 0.15f, 0.05f};
+  system.lifetime = {0.25f, 0.45f};
+  system.speed = {2, 3.5f};
+  system.size = {0.08f, 0.16f};
+  system.endSizeFactor = 0.3f;
+  system.stretch = 0.06f;
+  system.colors = {kYellow, kCream, kMint};
+  system.additive = true;
+  return system;
+}
+
+/// A ring of puffs where a vehicle appears, gone within a second.
+void BuildSpawnEffect(Object& root) {
+  auto& system = root.Add<ParticleSystem>();
+  system.loop = false;
+  system.rate = 0;
+  system.burst = 48;
+  system.duration = 0.8f;
+  system.direction = kUp;
+  system.spread = 100;
+  system.boxSize = {1.2f, 0.2f, 1.2f};
+  system.lifetime = {0.4f, 0.9f};
+  system.speed = {1, 2.2f};
+  system.size = {0.2f, 0.4f};
+  system.drag = 2.5f;
+  system.endSizeFactor = 1.8f;
+  system.colors = {kSnow, kMint, kCream};
+}
+
 void BuildOwnVehicle(Object& root, const OwnVehicleDesign& design) {
   constexpr float kRadius = 0.45f, kHeight = 1.2f;
   root.Add<RoomView>().syncPose = true;
@@ -59,9 +118,11 @@ void BuildOwnVehicle(Object& root, const OwnVehicleDesign& design) {
   const float seat = design.kind == Kind::Board ? 0.18f : 0.35f;
   vehicle->PlayerSitdownPosition = vehicle->PlayerSitdownPositionBase = {0, seat, 0};
   vehicle->CameraPosition = {0, 1.6f, 0};
+  vehicle->accelEffect = BuildBoostTrail(root, design.kind == Kind::Board ? 0.12f : 0.4f);
   if (auto* board = dynamic_cast<BoardVehicle*>(vehicle)) {
     // With this platform's gravity the board's defaults hop about nine units and climb while held.
     board->upSpeed = 3;
+    board->anim = root.Add<Animator>(BoardMotions());
   }
   if (auto* flyer = dynamic_cast<FlightVehicle*>(vehicle)) flyer->upspeed = 1;
 }
@@ -69,6 +130,7 @@ void BuildOwnVehicle(Object& root, const OwnVehicleDesign& design) {
 }  // namespace
 
 void RegisterOwnVehicleTemplates() {
+  Templates::Register(kSpawnEffect, BuildSpawnEffect);
   for (const OwnVehicleDesign& design : kDesigns) {
     const std::string path = fmt::format("Vehicles/{}", design.name);
     Templates::Register(path, [&design](Object& root) { BuildOwnVehicle(root, design); });
@@ -91,6 +153,7 @@ MeshPtr OwnVehicleMesh(std::string_view name) {
 
 void BuildOwnVehicleControls(VehicleManager& manager, CityHud& hud) {
   manager.Customs = OwnVehicleNames();
+  manager.SpawnEffect = kSpawnEffect;
 
   Object& boost = Place(Named(HudButton(hud.playLayer, "bolt", kJumpButtonSize * 0.6f), "Boost").object,
                         Anchor::BottomRight, {kJumpButtonMargin + kJumpButtonSize + 40, kJumpButtonMargin});

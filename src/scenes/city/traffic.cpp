@@ -92,36 +92,48 @@ void BuildStop(Object& holder, const Place& place) {
   BuildNameTag(shelter, {0, 2.6f, 0}).MakeNameLabel(names.korean + "  " + names.english);
 }
 
-void BuildBus(Object& holder, const ZoneLayout& layout) {
+void BuildBus(Object& holder, const ZoneLayout& layout, VehicleManager& manager) {
   const std::optional<TrafficLane> route = BusRoute(layout);
   if (!route) return;
   for (const Place& place : layout.PlacesOf(place_kind::kBusStop)) BuildStop(holder, place);
-  CarPath& path = BuildDriver(holder, *route, fmt::format("Bus/{}", layout.zone.name), BusModel::Body(0));
+  const bool busan = layout.zone.name == "busan";
+  CarPath& path = BuildDriver(holder, *route, fmt::format("Bus/{}", layout.zone.name), BusModel::Body(busan ? 1 : 0));
   Object& bus = path.object;
   bus.tag = "Ridable";
   bus.Add<BoxCollider>(BusModel::kSize, kUp * BusModel::kSize.y / 2.0f).SetTrigger(true);
   auto& traffic = bus.Add<VornTraffic>();
   traffic.PlayerSitdownPosition = BusModel::kSeats[0];
   traffic.CameraPosition = BusModel::kCamera;
-  if (VehicleManager* manager = VehicleManager::InstIfAny()) {
-    (layout.zone.name == "busan" ? manager->bus_busan : manager->bus_seoul) = path;
+  (busan ? manager.bus_busan : manager.bus_seoul) = path;
+}
+
+/// The zone's cars and bus, hidden until the zone is loaded: the zones share their coordinates.
+Object& BuildZoneTraffic(Object& root, const ZoneLayout& layout, VehicleManager& manager) {
+  Object& holder = root.AddChild(fmt::format("Traffic/{}", layout.zone.name));
+  holder.SetActive(false);
+  const std::vector<TrafficLane> lanes = TrafficLanes(layout);
+  for (int index = 0; const TrafficLane& lane : lanes) {
+    BuildCar(holder, lane, fmt::format("Traffic/{}/{}", layout.zone.name, index), index);
+    ++index;
   }
+  BuildBus(holder, layout, manager);
+  Log::Info("Traffic of {}: {} cars", layout.zone.name, lanes.size());
+  return holder;
 }
 
 }  // namespace
 
-void BuildTraffic(const VornZoneData& zone) {
-  const ZoneLayout* layout = ZoneLayout::Find(zone.name);
-  if (!layout) return;
-  Object& holder = Object::Create("Traffic");
-  holder.Add<TrafficSet>();
-  const std::vector<TrafficLane> lanes = TrafficLanes(*layout);
-  for (int index = 0; const TrafficLane& lane : lanes) {
-    BuildCar(holder, lane, fmt::format("Traffic/{}/{}", zone.name, index), index);
-    ++index;
+void BuildTraffic(VehicleManager& manager) {
+  Object& root = Object::Create("Traffic");
+  root.Add<TrafficSet>();
+  for (const ZoneLayout& layout : ZoneLayout::All()) {
+    const std::string& zone = layout.zone.name;
+    std::vector<Ref<Object>>* sets = zone == "seoul"        ? &manager.seoulVehicles
+                                     : zone == "busan"      ? &manager.busanVehicles
+                                     : zone == "myeongdong" ? &manager.myeongdongVehicles
+                                                            : nullptr;
+    if (sets) sets->emplace_back(BuildZoneTraffic(root, layout, manager));
   }
-  BuildBus(holder, *layout);
-  Log::Info("Traffic: {} cars", lanes.size());
 }
 
 void BuildVehicleManager(CityHud& hud) {
@@ -134,6 +146,7 @@ void BuildVehicleManager(CityHud& hud) {
     if (cameras && cameras->newMinimap) cameras->newMinimap->AddBus(bus);
   });
   BuildOwnVehicleControls(manager, hud);
+  BuildTraffic(manager);
 }
 
 void RegisterTrafficTemplates() {

@@ -8,12 +8,13 @@
 
 namespace vorn {
 
-/// A car on each traffic lane of the zone's layout and the zone's bus with its stops, each vehicle with a room view of
-/// its own name that the master drives.
-void BuildTraffic(const VornZoneData& zone);
-
 struct CityHud;
 class VehicleManager;
+
+/// For each zone of the city, a car on each traffic lane of its layout and its bus with its stops, each vehicle with a
+/// room view of its own name that the master drives. Each zone's set is hidden and handed to the manager, which shows
+/// the one of the zone that is loaded.
+void BuildTraffic(VehicleManager& manager);
 
 /// The city's VehicleManager, which summons the user's vehicle and hears who rides the bus; the bus of the loaded zone
 /// registers with it.
