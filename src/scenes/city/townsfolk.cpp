@@ -244,11 +244,11 @@ void BuildTownsfolk(CityHud& hud) {
   }
 }
 
-void BuildZoneTownsfolk(std::string_view zoneName) {
+void BuildZoneTownsfolk(std::string_view zoneName, Object* parent) {
   const auto found = std::ranges::find(Zones(), zoneName, &ZonePeople::zone);
   if (found == Zones().end()) return;
   const ZonePeople& people = *found;
-  Object& root = Object::Create("Townsfolk");
+  Object& root = Object::Create("Townsfolk", parent);
   auto& manager = root.Add<ChatGptManager>();
   for (const VendorDesign& vendor : people.vendors) BuildVendor(root, manager, vendor);
 
