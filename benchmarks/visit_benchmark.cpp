@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <deque>
@@ -235,10 +236,15 @@ class Crowd {
   std::jthread thread;
 };
 
+/// Seoul's walking people east of the spawn point, who stand in view of the crowd's camera.
+constexpr std::array<const char*, 6> kSeoulFolk = {"Yuna", "Minji", "Sumin", "Hoon", "Dara", "Dancer"};
+
 /// All of Seoul streamed in, the others walking in front of the camera, and the frames timed meanwhile. In a window
 /// every frame is drawn; the frame rate is the frames counted over the wall's seconds. Without `traffic`, the cars and
-/// the bus are parked out of the city first.
-void CityFrames(benchmark::State& state, bool window, bool traffic = true) {
+/// the bus are parked out of the city first. Without `townsfolk`, so are the city's own people, vendors and animals;
+/// with them, the player first walks past the people east of the spawn point, so that they are all made and in view
+/// with the pigeons' square behind them.
+void CityFrames(benchmark::State& state, bool window, bool traffic = true, bool townsfolk = false) {
   LocalServer server({"--open-rooms"});
   const TempFolder folder;
   std::vector<std::string> arguments{"--config", server.ClientFile()};
@@ -249,6 +255,12 @@ void CityFrames(benchmark::State& state, bool window, bool traffic = true) {
   game.Do("enter zone-seoul\ncall CityViewer LoadAll\nloaded all\ncall LightController SetShadowMode false");
   if (!traffic) game.Do("call Traffic Park");
   const Vec3 feet = game.Where();
+  if (townsfolk) {
+    game.Do(
+        fmt::format("call Player Place 22 0 115\nwait 2\ncall Player Place {} {} {}\nwait 1", feet.x, feet.y, feet.z));
+  } else {
+    game.Do("call NPCManager Park");
+  }
   const Vec3 centre = feet + Vec3(7, 0, 0);
   const Vec3 eye = feet + Vec3(-4, 3, 0);  // The player stands between the camera and the crowd.
   Crowd crowd(server.Settings().roomPort, centre);
@@ -266,11 +278,20 @@ void CityFrames(benchmark::State& state, bool window, bool traffic = true) {
     state.counters["fps"] = stats["frames"].AsNumber() / seconds;
   }
   state.counters["avatars_walking"] = crowd.walking.load();
+  const std::vector<std::string> shown = game.Do("dump");
+  state.counters["townsfolk_in_view"] = static_cast<double>(std::ranges::count_if(kSeoulFolk, [&](const char* name) {
+    const std::string tag = fmt::format("\"{}\"", name);
+    return std::ranges::any_of(shown, [&](const std::string& line) { return line.find(tag) != line.npos; });
+  }));
   if (window) state.SetLabel(game.Renderer());
   state.counters["load_1min"] = LoadAverage();
 }
 BENCHMARK_CAPTURE(CityFrames, Headless, false)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(CityFrames, HeadlessNoTraffic, false, false)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(CityFrames, HeadlessTownsfolk, false, true, true)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(CityFrames, Window, true)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// Seoul at night, ten seconds looking over the river, first without the fireworks show and then with it.
