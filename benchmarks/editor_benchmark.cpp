@@ -4,12 +4,15 @@
 
 #include "benchmark_stage.h"
 
+#include "content/buildings/editor_parts.h"
 #include "core/scene_names.h"
 #include "editor/layer_slot.h"
 #include "editor/voxel_editor.h"
+#include "editor/voxel_preset_data.h"
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
 #include "platform/log/log.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scenes.h"
 #include "scenes/editor/editor_parts.h"
@@ -122,6 +125,71 @@ void OpenDocumentAfterClear(benchmark::State& state) {
   }
 }
 BENCHMARK(OpenDocumentAfterClear)->Unit(benchmark::kMillisecond);
+
+/// A press of a ready-made part's button over one tower layer: the part decoded, written into a new layer, that layer
+/// meshed and a record saved. Each new layer is undone between presses, unmeasured.
+void PresetPress(benchmark::State& state) {
+  TowerEditor scene(1);
+  VoxelEditor& editor = *scene.editor;
+  const int part = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    editor.LoadPart(part);
+    state.PauseTiming();
+    if (editor.m_LayerSlot.size() != 2) state.SkipWithError("the part added no layer");
+    editor.Undo();
+    Runtime::Step(0);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(PresetPress)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+
+/// The meshing alone of a new layer that holds a part: every leaf of the layer's tree.
+void PresetLayerMesh(benchmark::State& state) {
+  TowerEditor scene(1);
+  VoxelEditor& editor = *scene.editor;
+  const auto presets = Object::FindOfType<VoxelEditorData::VoxelPresetData>(Hidden::Include);
+  const Bytes block = presets->Get(4);
+  editor.ClickAddLayer();
+  const Bound box{Vec3i(0), {editor.m_Width, editor.m_Height, editor.m_Depth}};
+  for (auto _ : state) {
+    state.PauseTiming();
+    editor.m_Voxel->WriteColor(box, Bytes(block.size()));
+    editor.m_Voxel->RefreshMesh();
+    editor.m_Voxel->WriteColor(box, block);
+    state.ResumeTiming();
+    editor.m_Voxel->RefreshMesh();
+  }
+}
+BENCHMARK(PresetLayerMesh)->Unit(benchmark::kMillisecond);
+
+/// What the packaged parts add to opening the editor: the six parts made and written as text, read back, and a
+/// button made for each with its thumbnail.
+void PackagedParts(benchmark::State& state) {
+  TowerEditor scene(1);
+  const auto shown = Object::FindOfType<VoxelEditorData::VoxelPresetData>(Hidden::Include);
+  const Template button = shown->presetOrigin;
+  const Vec3i box{scene.editor->m_Width, scene.editor->m_Height, scene.editor->m_Depth};
+  int made = 0;
+  for (auto _ : state) {
+    Resources<std::string>::Register(VoxelEditorData::VoxelPresetData::kResource,
+                                     [box] { return std::make_shared<std::string>(EditorPartsText(box)); });
+    Object& holder = Object::Create("Parts");
+    holder.SetActive(false);
+    Object& list = holder.AddChild("List");
+    list.SetActive(false);
+    auto& presets = holder.Add<VoxelEditorData::VoxelPresetData>();
+    presets.content = list;
+    presets.presetOrigin = button;
+    // Showing it makes the store, as the scene does.
+    holder.SetActive(true);
+    made = list.ChildCount();
+    state.PauseTiming();
+    holder.DestroyNow();
+    state.ResumeTiming();
+  }
+  state.counters["buttons"] = made;
+}
+BENCHMARK(PackagedParts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorn

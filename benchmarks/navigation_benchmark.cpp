@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "core/setting_keys.h"
+#include "living/pets/ai_vorn_pet.h"
+#include "living/pets/pet_manager.h"
 #include "map/map_loader.h"
 #include "map/map_utility.h"
 #include "platform/device/device.h"
@@ -73,9 +75,8 @@ void Blocks(benchmark::State& state) {
   Runtime::Shutdown();
 }
 
-/// The section whose 40 x 40 box holds the most solid triangles, with the whole city streamed in.
-void Seoul(benchmark::State& state) {
-  const CityStage stage;
+/// Streams the whole of Seoul in, and gives the centre of the section whose 40 x 40 box holds the most solid triangles.
+Vec3 DensestOfSeoul(benchmark::State& state) {
   LocalSettings::SetText(setting::kCurrentZone, "zone-seoul");
   Scenes::LoadNow(kCityScene);
   while (!MapLoader::Inst()->IsMapLoaded()) Runtime::Step(1.0f / 60);
@@ -97,12 +98,37 @@ void Seoul(benchmark::State& state) {
     if (corners > most) densest = center, most = corners;
   }
   state.counters["sections"] = static_cast<double>(loader.downloadedSectionList.size());
-  Build(state, SurfaceAt(densest, state));
+  return densest;
+}
+
+void Seoul(benchmark::State& state) {
+  const CityStage stage;
+  Build(state, SurfaceAt(DensestOfSeoul(state), state));
+}
+
+/// The city's pet baker, as the scene sets it, centring its surface on a pet at Seoul's densest section.
+void PetBaker(benchmark::State& state) {
+  const CityStage stage;
+  const Vec3 densest = DensestOfSeoul(state);
+  const Ref manager = PetManager::InstIfAny();
+  if (!manager || !manager->navMeshBaker) return state.SkipWithError("The city has no pet baker");
+  NavMeshBaker& baker = *manager->navMeshBaker;
+  Object& pet = Object::Create("Pet");
+  pet.SetPosition(densest);
+  baker.SetTarget(pet);
+  for (auto _ : state) baker.Bake();
+  const NavMeshSurface& surface = *baker.surfaces;
+  state.counters["cell"] = surface.settings.cellSize;
+  state.counters["triangles"] =
+      static_cast<double>(Physics::SolidTriangles(surface.WorldBox(), surface.layers).size() / 3);
+  state.counters["load_1min"] = LoadAverage();
+  if (!surface.HasData()) state.SkipWithError("Nothing walkable was built");
 }
 
 // Each at cells of 0.2, 0.25 and 0.3 units; the time is one build's, collection included.
 BENCHMARK(Blocks)->Unit(benchmark::kMillisecond)->Arg(20)->Arg(25)->Arg(30)->Repetitions(3);
 BENCHMARK(Seoul)->Unit(benchmark::kMillisecond)->Arg(20)->Arg(25)->Arg(30)->Repetitions(3);
+BENCHMARK(PetBaker)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 }  // namespace
 }  // namespace vorn

@@ -4,6 +4,9 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aNormal;
 #include "pose.glsl"
 #endif
+#ifdef INSTANCED
+#include "instance.glsl"
+#endif
 uniform mat4 uToClip;
 uniform vec2 uSpread;
 
@@ -12,6 +15,8 @@ void main() {
   vec3 world, normal;
   Posed(aPosition, aNormal.xyz, world, normal);
   gl_Position = uToClip * vec4(world, 1.0);
+#elif defined(INSTANCED)
+  gl_Position = uToClip * (InstancePlacement() * vec4(aPosition, 1.0));
 #else
   gl_Position = uToClip * vec4(aPosition, 1.0);
 #endif

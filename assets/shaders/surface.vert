@@ -3,6 +3,9 @@
 #ifdef POSED
 #include "pose.glsl"
 #endif
+#ifdef INSTANCED
+#include "instance.glsl"
+#endif
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aNormal;
@@ -22,10 +25,6 @@ uniform vec4 uFogPlane;
 uniform mat4 uNearMap;
 uniform mat4 uFarMap;
 uniform mat4 uLampMap;
-#ifdef INSTANCED
-uniform mat4 uInstances[32];
-uniform vec4 uInstanceColors[32];
-#endif
 
 // Looked up a little off the surface, or it would shade itself in stripes.
 vec4 InMap(mat4 map, vec3 world, vec3 normal, vec3 toLight, float texel) {
@@ -34,7 +33,7 @@ vec4 InMap(mat4 map, vec3 world, vec3 normal, vec3 toLight, float texel) {
 
 void main() {
 #if defined(INSTANCED)
-  mat4 instance = uInstances[gl_InstanceID];
+  mat4 instance = InstancePlacement();
   vec3 world = (instance * vec4(aPosition, 1.0)).xyz;
   vec3 normal = normalize(mat3(instance) * aNormal.xyz);
 #elif defined(PLACED)
@@ -56,7 +55,7 @@ void main() {
   vec4 tint = aColor * uColor;
 #endif
 #ifdef INSTANCED
-  tint *= uInstanceColors[gl_InstanceID];
+  tint *= InstanceTint();
 #endif
 
   // What glows shows the glow's colour in place of its own.

@@ -1,18 +1,47 @@
 #include "account/more_world_window.h"
 
 #include "backend/server_manager.h"
+#include "platform/device/device.h"
 #include "platform/log/log.h"
 
 namespace vorn {
-namespace {
-
-constexpr Color kOtherTab = Color::Hex(0x747474), kChosenTab = Color::Hex(0xFD9189);
-
-}  // namespace
 
 void MoreWorldWindow::OnCreate() {
+  // For scripts: one line for each card of a tab (its world, title, likes and whether the player likes it); taps on a
+  // card's like control, all in one frame; a tap on its share control, which prints what went to the chooser; and one
+  // on its enter control.
+  AddCommand("Cards", [this](int tab) {
+    for (const MyWorldWindow* card : Cards(tab)) {
+      fmt::print("{}|{}|{}|{}\n", card->worldID, card->title->text, card->likeCountValue, card->isLiked);
+    }
+  });
+  AddCommand("Like", [this](int tab, int card, int taps) {
+    for (int i = 0; i < taps; ++i) CardAt(tab, card).Like();
+  });
+  AddCommand("Share", [this](int tab, int card) {
+    Device::onShare.Connect(
+        *this, [](const std::string& text, const std::string& chooser) { fmt::print("{}|{}\n", text, chooser); });
+    CardAt(tab, card).Share();
+    Device::onShare.Disconnect(*this);
+  });
+  AddCommand("Enter", [this](int tab, int card) { CardAt(tab, card).Enter(); });
   tabs[0].Advance();
   GetData(0);
+}
+
+std::vector<MyWorldWindow*> MoreWorldWindow::Cards(int tab) const {
+  std::vector<MyWorldWindow*> cards;
+  if (tab < 0 || tab >= kTabCount || !content[tab]) throw std::out_of_range("There is no such tab");
+  for (Object* child : content[tab]->object.Children()) {
+    if (MyWorldWindow* card = child->Get<MyWorldWindow>()) cards.push_back(card);
+  }
+  return cards;
+}
+
+MyWorldWindow& MoreWorldWindow::CardAt(int tab, int index) const {
+  const std::vector<MyWorldWindow*> cards = Cards(tab);
+  if (index < 0 || index >= std::ssize(cards)) throw std::out_of_range("There is no such card");
+  return *cards[index];
 }
 
 void MoreWorldWindow::GetData(int index) {

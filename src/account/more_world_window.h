@@ -16,6 +16,8 @@ class MoreWorldWindow : public Component {
  public:
   static constexpr int kTabCount = 3;
   static constexpr std::array<const char*, kTabCount> sortList{"newest", "like", "visit"};
+  /// The label of a tab not chosen, and of the chosen one.
+  static constexpr Color kOtherTab = Color::Hex(0x747474), kChosenTab = Color::Hex(0xFD9189);
 
   /// Makes a card; its root carries a `MyWorldWindow`.
   Template worldWindowTemplate;
@@ -36,11 +38,14 @@ class MoreWorldWindow : public Component {
   void Exit() { object.SetActive(false); }
   void ChangeTab(int index);
   void GetData(int index);
+  /// The cards of a tab, in order.
+  std::vector<MyWorldWindow*> Cards(int tab) const;
 
  private:
   void OnCreate() override;
   void OnFrame() override;
   void OnPage(int index, const std::optional<MyWorldAllDataResponse>& reply);
+  MyWorldWindow& CardAt(int tab, int index) const;
 };
 
 }  // namespace vorn

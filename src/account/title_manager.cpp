@@ -9,6 +9,7 @@
 #include "platform/log/log.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/local_settings.h"
+#include "quests/daily_quest_manager.h"
 
 namespace vorn {
 namespace {
@@ -93,6 +94,10 @@ void TitleManager::TitleLoginAs(const std::string& email) {
 }
 
 void TitleManager::ShowHome() {
+  // The missions' date check goes by the user, so whoever arrives here gets a manager of their own, whose start runs
+  // the check before a city can be chosen.
+  if (const auto missions = DailyQuestManager::InstIfAny()) missions->object.Destroy();
+  Object::Create("DailyQuestManager").Add<DailyQuestManager>();
   ChangeMenu(kHome);
   Bt_BottomMenu(kCitiesTab);
   OnLoginned();

@@ -27,6 +27,14 @@ constexpr TextSetting kTextSettings[] = {
     {"dogProductId", &BuildSettings::dogProductId, "The back end's id of the dog"},
     {"catProductId", &BuildSettings::catProductId, "The back end's id of the cat"},
     {"boardProductId", &BuildSettings::boardProductId, "The back end's id of the missions' board"},
+    {"rouletteTicketProductId", &BuildSettings::rouletteTicketProductId, "The back end's id of the roulette ticket"},
+    {"busanEventSignId", &BuildSettings::busanEventSignId,
+     "The back end's id of the building that is Busan's event sign"},
+    {"questFolder", &BuildSettings::questFolder, "Where the quest board keeps its files; empty for the profile's"},
+    {"textServiceUrl", &BuildSettings::textServiceUrl, "The text service that the vendors talk through"},
+    {"textServiceProxyUrl", &BuildSettings::textServiceProxyUrl, "A proxy of the text service's chat model"},
+    {"textServiceKey", &BuildSettings::textServiceKey, "The text service's key, enciphered"},
+    {"textServiceKeyFileUrl", &BuildSettings::textServiceKeyFileUrl, "Where a file with the text service's key lies"},
     {"roomHost", &BuildSettings::roomHost, "The room service's host"},
     {"siteUrl", &BuildSettings::siteUrl, "The web site"},
     {"shareUrl", &BuildSettings::shareUrl, "The start of a shared world's address; empty for the web site's /share/"},
@@ -93,6 +101,8 @@ void AddSettings(CLI::App& app, BuildSettings& settings) {
   app.add_option("--roomPort", settings.roomPort, "The room service's UDP port")->check(CLI::Range(1, 65535));
   app.add_option("--timeLimitedProductIds", settings.timeLimitedProductIds,
                  "The back end's ids of the six products that expire after 72 hours");
+  app.add_option("--potionProductIds", settings.potionProductIds,
+                 "The back end's ids of the jump, fly, giant and mini potions");
   app.add_option("--bundleVersionCode", settings.bundleVersionCode, "This build's number, for the version check");
 }
 

@@ -13,6 +13,7 @@
 #include "core/language.h"
 #include "core/singleton.h"
 #include "platform/render/assets.h"
+#include "platform/storage/files.h"
 
 namespace vorn {
 
@@ -179,6 +180,11 @@ class ServerManager : public Manager<ServerManager> {
   void GetUserDailyQuest(Reply<UserDailyQuest> callback);
   /// One entry for each line of the file; that of an empty line holds nothing.
   void GetAllQuest(Reply<std::vector<std::optional<VornQuest>>> quests);
+  /// The folder of the players' quest files: the setting, or "quests" in the profile's folder.
+  static Path QuestFolder();
+  /// The file of that user's quests in it. The id is escaped into one name, so no id leads out of the folder.
+  static Path QuestFilePath(Text userId);
+  /// These two read the quest folder.
   void GetUserQuestList(Text userId, Reply<UserQuestInfo> questList);
   void GetUserQuestListLoginedUser(Reply<UserQuestInfo> questList);
   void CreateUserQuestList(const UserQuestInfo& info, Done succeed);

@@ -24,6 +24,15 @@ struct BuildSettings {
   std::string catProductId = "product-pet-cat";
   /// The board that finishing every daily mission earns.
   std::string boardProductId = "pr_d2c4fa337f95";
+  /// The back end's ids of the four potions that missions give: jump, fly, giant and mini.
+  std::array<std::string, 4> potionProductIds = {"pr_3a7172b331bf", "pr_b0d14c511c47", "pr_1fff2882a5eb",
+                                                 "pr_f1d1811f2b9d"};
+  /// The roulette's ticket, the product of code 29176.
+  std::string rouletteTicketProductId = "pr_24de5b45e91f";
+  /// The building that stands as Busan's event sign.
+  std::string busanEventSignId = "vo_busan_event_sign";
+  /// Where the quest board keeps each player's file; empty for "quests" in the profile's folder.
+  std::string questFolder;
   /// The six looping effects, which last 72 hours and may be bought only while not owned.
   std::array<std::string, 6> timeLimitedProductIds = {"pr_42daf661b94f", "pr_66c3ca18cf92", "pr_9ba005951b51",
                                                       "pr_1f49b8bfe18a", "pr_2d0110a472f9", "pr_78fbc57d54f8"};
@@ -75,6 +84,13 @@ struct BuildSettings {
   std::string kakaoTestApiKey;
   std::string kakaoTestRedirectUri;
   std::string kakaoTestCode;
+
+  /// The text service that the vendors talk through: its address, a proxy of our own for the chat model, the key
+  /// enciphered with the pass phrase, and where a key file can be downloaded from.
+  std::string textServiceUrl;
+  std::string textServiceProxyUrl;
+  std::string textServiceKey;
+  std::string textServiceKeyFileUrl;
 
   /// The back end's ids of the two cities.
   std::string seoulZoneId = "zone-seoul";

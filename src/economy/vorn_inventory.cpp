@@ -1,5 +1,9 @@
 #include "economy/vorn_inventory.h"
 
+#include <cstdio>
+
+#include <fmt/format.h>
+
 #include "backend/item_utility.h"
 #include "backend/server_manager.h"
 #include "core/build_settings.h"
@@ -45,6 +49,13 @@ void VornInventory::OnStart() {
   }
   EmpathyController::onAskOwnedDances.Connect(*this, [this](std::vector<int32_t>& codes) {
     for (const auto& dance : vornDances) codes.push_back(dance->ItemInfomation().productCode);
+  });
+  // For scripts: the players who wear a looping effect, as this game shows them.
+  AddCommand("Effects", [this] {
+    for (const auto& [name, effect] : playerParticle) {
+      if (effect) fmt::print("{} {}\n", name, effect->name);
+    }
+    std::fflush(stdout);
   });
   LoadItemData();
 }

@@ -1,10 +1,14 @@
 #include "editor/voxel_editor.h"
 
 #include <charconv>
+#include <cstdio>
+
+#include <fmt/format.h>
 
 #include "editor/cube_grid.h"
 #include "editor/layer_slot.h"
 #include "editor/voxel_editor_manager.h"
+#include "platform/device/screen.h"
 #include "platform/render/texture.h"
 #include "platform/scene/time.h"
 
@@ -55,8 +59,29 @@ void VoxelEditor::OnCreate() {
   AddCommand("ExportExterror", &VoxelEditor::ExportExterror);
   AddCommand("TestSave", &VoxelEditor::TestSave);
   AddCommand("SetPositionThumbnailCamera", &VoxelEditor::SetPositionThumbnailCamera);
+  AddCommand("SavePart", &VoxelEditor::SavePart);
   AddCommand("Undo", &VoxelEditor::Undo);
   AddCommand("Redo", &VoxelEditor::Redo);
+  // For scripts that check what the tools did: the box, the voxels of a part of it, and where a point of the selected
+  // layer shows, in fractions of the window.
+  AddCommand("Size", [this] { fmt::print("{} {} {}\n", m_Width, m_Height, m_Depth), std::fflush(stdout); });
+  AddCommand("Cells", [this](int x0, int y0, int z0, int x1, int y1, int z1) {
+    for (int y = std::max(y0, 0); y <= std::min(y1, m_Height - 1); ++y) {
+      for (int z = std::max(z0, 0); z <= std::min(z1, m_Depth - 1); ++z) {
+        for (int x = std::max(x0, 0); x <= std::min(x1, m_Width - 1); ++x) {
+          if (const int colour = ReadColor(x, y, z)) fmt::print("{} {} {} {}\n", x, y, z, colour);
+        }
+      }
+    }
+    std::fflush(stdout);
+  });
+  AddCommand("ScreenOf", [this](float x, float y, float z) {
+    if (!m_Voxel || !m_Camera) return;
+    const Vec3 seen = m_Camera->WorldToScreenPoint(m_Voxel->object.ToWorld({x, y, z}));
+    const Vec2 at = Vec2(seen) / Vec2(Screen::Size());
+    fmt::print("{:.4f} {:.4f}\n", at.x, at.y);
+    std::fflush(stdout);
+  });
 }
 
 void VoxelEditor::OnStart() {

@@ -232,6 +232,13 @@ class VoxelEditor : public Component {
   /// Stores the document over an object; `updatedThumbnail` gets the new picture at once, and `saved` the answer.
   void Save(const std::string& voxelDataId, Bytes& updatedThumbnail, std::function<void(bool)> saved = {});
   void SetPositionThumbnailCamera();
+  /// Adds the first layer, with a thumbnail, to the ready-made parts.
+  void SavePart();
+  /// Adds a ready-made part as a new, selected layer, which one undo takes away. A part made for a box of another size
+  /// is refused with a notice.
+  void LoadPart(int index);
+  static constexpr const char* kPartSizeNotice[2] = {"This part was made for a box of another size.",
+                                                     "다른 크기의 상자에서 만든 부품입니다."};
   /// The three files of a save: the document, the optimised data and the thumbnail.
   struct SaveFiles {
     Bytes original, optimized, thumbnail;

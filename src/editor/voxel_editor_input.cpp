@@ -1,3 +1,4 @@
+#include "editor/axis_cursor.h"
 #include "editor/cube_grid.h"
 #include "editor/layer_slot.h"
 #include "editor/voxel_editor.h"
@@ -601,6 +602,10 @@ void VoxelEditor::UpdatePickMarker() {
 void VoxelEditor::EditToggle(EditMode type) { EditToggle(type, false); }
 
 void VoxelEditor::EditToggle(EditMode type, bool) {
+  if (const Ref<VoxelEditorManager> manager = VoxelEditorManager::InstIfAny();
+      type != EditMode::None && manager && manager->axisCursor) {
+    manager->axisCursor->UnSelect();
+  }
   for (size_t i = 0; i < m_ToolbarButton.size(); ++i) {
     if (m_ToolbarButton[i]) m_ToolbarButton[i]->interactable = static_cast<int>(i) != static_cast<int>(type);
   }

@@ -1,6 +1,8 @@
 #include "editor/voxel_editor_manager.h"
 
 #include "backend/server_manager.h"
+#include "editor/axis_cursor.h"
+#include "editor/link_object_edit_view.h"
 #include "editor/voxel_editor.h"
 #include "editor/voxel_editor_top_menu.h"
 #include "platform/scene/templates.h"
@@ -12,6 +14,10 @@ int VoxelEditorManager::onEdit() { return DisableOnEditView::OnEdit; }
 
 void VoxelEditorManager::OnCreate() {
   ServerManager::Inst()->onUserInfoLoaded.Connect(*this, &VoxelEditorManager::ServerManager_onUserInfoLoaded);
+  if (const Ref<Object> gizmo = Instantiate(AxisCursor::kTemplate)) {
+    axisCursor = gizmo->Get<AxisCursor>();
+    gizmo->SetActive(false);
+  }
 }
 
 void VoxelEditorManager::OnStart() {
@@ -36,6 +42,21 @@ Ref<VoxelEditor> VoxelEditorManager::voxelEditor() {
   return VoxelEditor_;
 }
 
+Ref<VornLinkObject> VoxelEditorManager::MakeLinkObject(bool& success) {
+  success = false;
+  if (vornLinkObjects.size() >= kMaxFilePanels) {
+    if (const Ref<VoxelEditorTopMenuViewController> menu = voxelMenuController()) {
+      menu->SetPopUpNotice(LinkObjectEditView::kTooMany);
+    }
+    return {};
+  }
+  const Ref<VornLinkObject> panel = CreateLinkOjbect();
+  if (!panel) return {};
+  panel->Select();
+  success = true;
+  return panel;
+}
+
 Ref<VornLinkObject> VoxelEditorManager::CreateLinkOjbect() {
   const Ref<Object> made = Instantiate(VornLinkObject::kTemplate);
   if (!made) return {};
@@ -49,6 +70,7 @@ void VoxelEditorManager::ClearLinkOjbect() {
     if (panel) panel->object.Destroy();
   }
   vornLinkObjects.clear();
+  if (axisCursor) axisCursor->object.SetActive(false);
 }
 
 }  // namespace vorn

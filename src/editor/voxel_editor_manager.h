@@ -8,6 +8,7 @@
 
 namespace vorn {
 
+class AxisCursor;
 class VoxelEditor;
 class VoxelEditorTopMenuViewController;
 
@@ -15,8 +16,11 @@ class VoxelEditorTopMenuViewController;
 /// menu's lists once the signed-in player is known.
 class VoxelEditorManager : public Manager<VoxelEditorManager> {
  public:
+  /// The picture-panel gizmo, hidden while no panel is selected.
+  Ref<AxisCursor> axisCursor;
   /// In creation order.
   std::vector<Ref<VornLinkObject>> vornLinkObjects;
+  static constexpr size_t kMaxFilePanels = 5;
 
   /// How many views that take typing are open; the editor's camera keys wait while any is.
   static int onEdit();
@@ -24,6 +28,8 @@ class VoxelEditorManager : public Manager<VoxelEditorManager> {
   Ref<VoxelEditorTopMenuViewController> voxelMenuController();
   Ref<VoxelEditor> voxelEditor();
 
+  /// A selected panel for a picture file, unless there are five already.
+  Ref<VornLinkObject> MakeLinkObject(bool& success);
   /// A panel for the document reader, with no limit and no selection.
   Ref<VornLinkObject> CreateLinkOjbect();
   /// Destroys every panel at the end of the frame.

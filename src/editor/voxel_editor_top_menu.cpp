@@ -2,6 +2,7 @@
 
 #include "backend/server_manager.h"
 #include "core/build_settings.h"
+#include "editor/link_object_edit_view.h"
 #include "editor/voxel_editor.h"
 #include "platform/device/device.h"
 #include "platform/log/log.h"
@@ -79,19 +80,27 @@ void VoxelDataSlot::ViewinWebsite(const std::vector<std::string>& VoxelID) {
 
 void VoxelEditorTopMenuViewController::OnStart() {
   if (!voxelEditor) voxelEditor = Object::FindOfType<VoxelEditor>();
-  for (const auto& toggle : {loadVoxelToggle, saveVoxelToggle}) {
+  for (const auto& toggle : {loadVoxelToggle, saveVoxelToggle, presetVoxelToggle, linkObjectToggle}) {
     if (toggle) toggle->onValueChanged.Connect(*this, [this, toggle](bool on) { OnToggle(*toggle, on); });
   }
   if (exportButton) exportButton->object.SetActive(false);
 }
 
 void VoxelEditorTopMenuViewController::OnToggle(Toggle& changed, bool on) {
-  const bool isLoad = &changed == loadVoxelToggle.Get();
-  Show(isLoad ? loadSlotScrollView : saveSlotScrollView, on);
+  const Ref<Object> linkView = linkObjectEditView ? linkObjectEditView->view : nullptr;
+  const std::pair<const Ref<Toggle>&, const Ref<Object>&> tabs[] = {{loadVoxelToggle, loadSlotScrollView},
+                                                                    {saveVoxelToggle, saveSlotScrollView},
+                                                                    {presetVoxelToggle, presetSlotScrollView},
+                                                                    {linkObjectToggle, linkView}};
+  for (const auto& [toggle, view] : tabs) {
+    if (toggle.Get() == &changed) Show(view, on);
+  }
   if (!on) return;
-  Show(isLoad ? saveSlotScrollView : loadSlotScrollView, false);
-  const Ref<Toggle>& other = isLoad ? saveVoxelToggle : loadVoxelToggle;
-  if (other && other->IsOn()) other->SetOnSilently(false);
+  for (const auto& [toggle, view] : tabs) {
+    if (toggle.Get() == &changed) continue;
+    Show(view, false);
+    if (toggle && toggle->IsOn()) toggle->SetOnSilently(false);
+  }
 }
 
 void VoxelEditorTopMenuViewController::SetUserNameLabel(const std::string& name) {
@@ -258,6 +267,11 @@ void VoxelEditorTopMenuViewController::Clear() {
 
 void VoxelEditorTopMenuViewController::OnClickExitButton() {
   if (popUpExit && popUpExitBtn) SetPopUpValue(*popUpExit, *popUpExitBtn, [this] { Exit(); });
+}
+
+void VoxelEditorTopMenuViewController::ClosePresetSlotView() {
+  Show(presetSlotScrollView, false);
+  if (presetVoxelToggle) presetVoxelToggle->SetOnSilently(false);
 }
 
 void VoxelEditorTopMenuViewController::CloseSaveSlotView() {

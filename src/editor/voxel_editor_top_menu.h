@@ -15,6 +15,7 @@
 
 namespace vorn {
 
+class LinkObjectEditView;
 class VoxelEditor;
 
 /// One row of the load or the save list: a stored object's name and thumbnail.
@@ -60,7 +61,11 @@ class VoxelEditorTopMenuViewController : public Component {
   Ref<Toggle> saveVoxelToggle;
   Ref<Object> saveSlotRoot;
   Ref<Object> saveSlotScrollView;
+  Ref<Toggle> presetVoxelToggle;
+  Ref<Object> presetSlotScrollView;
   Ref<Button> exportButton;
+  Ref<Toggle> linkObjectToggle;
+  Ref<LinkObjectEditView> linkObjectEditView;
   std::vector<Ref<VoxelDataSlot>> loadSlotList;
   std::vector<Ref<VoxelDataSlot>> saveSlotList;
   Ref<VoxelDataSlot> curretSaveSlot;
@@ -93,6 +98,7 @@ class VoxelEditorTopMenuViewController : public Component {
   void OnClickExitButton();
   void Exit() {}
   void CloseSaveSlotView();
+  void ClosePresetSlotView();
   void SetPopUpValue(Object& popUp, Button& popUpButton, std::function<void()> action);
   void SetPopUpNotice(const std::string& msg);
   void ClosePopUpNotice();

@@ -6,10 +6,13 @@
 #include "scenes/city/city_scene.h"
 #include "scenes/city/map_templates.h"
 #include "scenes/city/postcards.h"
+#include "scenes/city/townsfolk.h"
 #include "scenes/city/traffic.h"
 #include "scenes/editor/editor_parts.h"
 #include "scenes/my_world/my_world_scene.h"
+#include "scenes/pets/pet_scenes.h"
 #include "scenes/player/player_parts.h"
+#include "scenes/quests/quest_parts.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/shop/shop_parts.h"
 #include "scenes/title/title_scene.h"
@@ -29,7 +32,11 @@ void RegisterCatalogue() {
   RegisterAvatarLooks();
   RegisterShopTemplates();
   RegisterShopPictures();
+  RegisterQuestPictures();
+  RegisterQuestTemplates();
   RegisterTrafficTemplates();
+  RegisterPetTemplates();
+  RegisterTownsfolkTemplates();
   RegisterVoxelTemplates();
   RegisterVoxelViewer();
   RegisterVoxelEditor();

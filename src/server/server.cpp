@@ -3,6 +3,7 @@
 #include "core/cypher_generator.h"
 #include "platform/log/log.h"
 #include "server/api/stand_in_provider.h"
+#include "server/api/stand_in_text_service.h"
 #include "server/seed/seed.h"
 #include "server/store/credentials.h"
 #include "server/store/users.h"
@@ -84,6 +85,7 @@ void Server::WriteClientFile(const ServerOptions& options) {
   };
   // Providers' logins are for a server on loopback only, and there the stand-in provider answers for them.
   if (listener.IsLoopback()) std::ranges::move(StandInProviderSettings(origin), std::back_inserter(settings));
+  std::ranges::move(StandInTextServiceSettings(db, origin), std::back_inserter(settings));
   if (const Path& certificate = options.listen.certificateFile; !certificate.empty()) {
     settings.emplace_back("caFile", std::filesystem::absolute(certificate).string());
   }

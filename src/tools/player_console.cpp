@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <fmt/ranges.h>
+
 #include "multiplayer/relmo_manager.h"
 #include "player/cameras/third_person_camera.h"
 #include "player/control/main_vorn_player.h"
@@ -89,8 +91,13 @@ void PlayerConsole::List() {
   for (const Ref<Object>& avatar : MainPlayerLegacy::Inst()->playerList) {
     const VornPlayer& player = *avatar->Get<VornPlayer>();
     const Vec3 at = avatar->Position();
-    fmt::print("{} {} {:.2f} {} {:.3f} {:.3f} {:.3f}\n", avatar->name, player.customizer->curMeshIdx,
-               avatar->WorldScale().y, player.animator->StateName(), at.x, at.y, at.z);
+    // Last, the part worn in each slot.
+    std::vector<int> parts;
+    for (const CustomizerConfiguration& slot : player.customizer->GetAvatarData().customCfg) {
+      parts.push_back(slot.partDetails);
+    }
+    fmt::print("{} {} {:.2f} {} {:.3f} {:.3f} {:.3f} {}\n", avatar->name, player.customizer->curMeshIdx,
+               avatar->WorldScale().y, player.animator->StateName(), at.x, at.y, at.z, fmt::join(parts, ","));
   }
   std::fflush(stdout);
 }

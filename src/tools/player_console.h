@@ -17,7 +17,7 @@ class MainVornPlayer;
 ///     call Player Place X Y Z | Teleport INDEX | Face YAW
 ///     call Player Chair NAME            (stands by the nearest seat under an object of that name; "" for any)
 ///     call Player Show 0 | 1
-///     call Player List                  (prints every avatar: name, type, scale, motion, x y z)
+///     call Player List                  (prints every avatar: name, type, scale, motion, x y z, parts)
 class PlayerConsole : public Component {
  public:
   void Potion(const std::string& kind);

@@ -196,7 +196,7 @@ TEST_F(AgainstLocalServer, TheWorldAndThePetKeepTheirChanges) {
             std::tuple("indoor", "내 방 & more", 1, true));
   EXPECT_EQ(world.GetVoxelList(MyWorldType::Indoor).at(0)->voxelObjectDatumId, house);
   EXPECT_EQ(Ask(&Client::DownloadVoxelObjectThumbnail, world.thumbnail), picture);
-  EXPECT_EQ(Ask(&Client::GetAllMyWorldData, 1, 8, "like").value().result.value().data.at(0)._id, world._id);
+  EXPECT_EQ(Ask(&Client::GetAllMyWorldData, 1, 8, "newest").value().result.value().data.at(0)._id, world._id);
   EXPECT_TRUE(Ask(&Client::DeleteVoxelData, slot));
   EXPECT_FALSE(Ask(&Client::GetMyWorldData).result.value().GetVoxelList(MyWorldType::Indoor).at(0)->voxelObjectDatumId);
 

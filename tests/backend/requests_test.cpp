@@ -194,9 +194,6 @@ const Operation kOperations[] = {
      Unparsed(R"({"data":[],"clearCount":0)"), kNoCall},
     {CALL(GetAllQuest(p)), "GET /packaged/Quests.json", Parsed("{}\n{\"SUCCEED\":true}\n", R"("succeed":true},null])"),
      kNoCall},
-    {CALL(GetUserQuestList("u", p)), "GET /packaged/u.json", AnyCase("userId"), kNoCall},
-    {CALL(GetUserQuestListLoginedUser(p)), "GET /packaged/me.json",
-     Under("succeedList", ListOf(AnyCase("conditions", R"([{"key":"a"}])"))), kNoCall},
     {CALL(CreateUserQuestList({}, p)),
      "POST /packaged/me.json form "
      "%7B%22_id%22%3Anull%2C%22userId%22%3Anull%2C%22succeedList%22%3A%5B%5D%2C%22unresolvedList%22%3A%5B%5D%7D",

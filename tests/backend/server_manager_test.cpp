@@ -182,6 +182,7 @@ TEST_F(Client, AFailedPurchaseAlertsInThePlayersLanguageAndAFailedRefundStillRef
 TEST_F(Client, QuestFilesAreReadFromTheirFolderAndNowhereElse) {
   ActSignedIn();
   server.packagedFolder = "file://" + (dataFolder / "packaged").string();
+  buildSettings.questFolder = (dataFolder / "packaged").string();
   const std::vector<VornQuest> quests = {
       {._id = "A", .succeed = true}, {._id = "B", .repeatable = true, .succeed = true}, {._id = "C"}};
   const UserQuestInfo info = UserQuestInfo::Split(quests);
@@ -197,6 +198,8 @@ TEST_F(Client, QuestFilesAreReadFromTheirFolderAndNowhereElse) {
   server.ReviseLoginUserQuestListConditon(info, probe);
   Settle();
   EXPECT_THAT(probe.calls, ElementsAre(DumpJson(info), "false"));
+  EXPECT_EQ(ServerManager::QuestFilePath("../outside").parent_path(), dataFolder / "packaged");
+  buildSettings.questFolder.clear();
 }
 
 TEST_F(Client, OnlyAPictureBecomesASprite) {

@@ -53,9 +53,10 @@ TEST(ZoneLayout, RoadsAndQuaysTurnToMeetTheirNeighbours) {
 
 TEST(Zones, EveryPlaceIsOfAKnownKindAndEveryKindOfTileIsUsed) {
   using namespace place_kind;
-  const std::set<std::string_view> others{kFerrisWheel, kSwing,   kCarousel,    kWindmill,  kBeacon,
-                                          kBalloon,     kAirship, kVideoScreen, kNewsStand, kLoopCar,
-                                          kBridgeLight, kView,    kViewTarget,  kBuilding,  kBusStop};
+  const std::set<std::string_view> others{kFerrisWheel, kSwing,       kCarousel,    kWindmill,  kBeacon,
+                                          kBalloon,     kAirship,     kVideoScreen, kNewsStand, kLoopCar,
+                                          kBridgeLight, kView,        kViewTarget,  kBuilding,  kBusStop,
+                                          kTreasure,    kMissionFlag, kEventArch,   kFireworks, kRoulette};
   std::set<TileKind> kinds;
   for (const ZoneLayout& layout : ZoneLayout::All()) {
     for (const Place& place : layout.places)

@@ -5,7 +5,24 @@
 namespace vorn {
 namespace {
 
-using EditorJourney = Journey;
+class EditorJourney : public Journey {
+ protected:
+  /// Where a point of the selected layer shows, as "x y" in fractions of the window.
+  static std::string ScreenOf(Game& game, Vec3 point) {
+    const std::vector<std::string> lines =
+        game.Do(fmt::format("call VoxelEditor ScreenOf {} {} {}", point.x, point.y, point.z));
+    if (lines.empty()) throw std::runtime_error("the point does not show");
+    return lines.front();
+  }
+  /// A drag with the left button between two points of the selected layer.
+  static void Drag(Game& game, Vec3 from, Vec3 to) {
+    game.Do(fmt::format("drag {} {} 0.4\nwait 0.3", ScreenOf(game, from), ScreenOf(game, to)));
+  }
+  /// The voxels within "x0 y0 z0 x1 y1 z1" (both corners included), as "x y z colour" lines.
+  static std::vector<std::string> Cells(Game& game, std::string_view box) {
+    return game.Do(fmt::format("call VoxelEditor Cells {}", box));
+  }
+};
 
 TEST_F(EditorJourney, ABuilderSavesOpensSavesOverAndDeletesAnObject) {
   Game game = Launch("a", {"--fast"});
@@ -28,7 +45,34 @@ TEST_F(EditorJourney, ABuilderSavesOpensSavesOverAndDeletesAnObject) {
     tap Fill
     drag 0.5 0.37 0.5 0.37 0.05
     tap Pick
-    drag 0.5 0.37 0.5 0.37 0.05
+    drag 0.5 0.37 0.5 0.37 0.05)");
+  // Two voxels on the floor by the far face, selected by their tops, then moved by their near face five cells on:
+  // they come back round at the near face.
+  constexpr std::string_view kRows = "0 0 0 102 5 1";
+  constexpr std::string_view kFar = "0 0 90 102 5 99";
+  ASSERT_THAT(Cells(game, kRows), testing::IsEmpty());
+  ASSERT_THAT(Cells(game, kFar), testing::IsEmpty());
+  game.Do("tap Draw");
+  Drag(game, {50.5f, 0, 95.5f}, {51.5f, 0, 95.5f});
+  EXPECT_THAT(Cells(game, kFar), testing::SizeIs(2));
+  game.Do("tap Select");
+  Drag(game, {50.5f, 1, 95.5f}, {51.5f, 1, 95.5f});
+  game.Do("tap Move");
+  Drag(game, {50.5f, 0.5f, 95}, {50.5f, 0.5f, 100.5f});
+  EXPECT_THAT(Cells(game, kFar), testing::IsEmpty());
+  const std::vector<std::string> wrapped = Cells(game, kRows);
+  ASSERT_THAT(wrapped, testing::SizeIs(2));
+  EXPECT_THAT(wrapped[0], testing::StartsWith("50 0 0 "));
+  EXPECT_THAT(wrapped[1], testing::StartsWith("51 0 0 "));
+  // Two more, nearer: pulling their near face out by three cells adds two rows in front of them.
+  constexpr std::string_view kNear = "0 0 80 102 5 89";
+  game.Do("tap Draw");
+  Drag(game, {50.5f, 0, 85.5f}, {51.5f, 0, 85.5f});
+  ASSERT_THAT(Cells(game, kNear), testing::SizeIs(2));
+  game.Do("tap Extrude");
+  Drag(game, {50.5f, 0.5f, 85}, {50.5f, 0.5f, 81.5f});
+  EXPECT_THAT(Cells(game, kNear), testing::SizeIs(6));
+  game.Do(R"(
     tap add
     wait 0.3
     tap Layer#2
@@ -44,7 +88,16 @@ TEST_F(EditorJourney, ABuilderSavesOpensSavesOverAndDeletesAnObject) {
     key Backspace
     type 103
     tap Resize
-    wait 0.5
+    wait 0.5)");
+  // The box grows round its middle: one more column on the left.
+  EXPECT_THAT(game.Do("call VoxelEditor Size"), testing::ElementsAre("103 200 100"));
+  const std::vector<std::string> moved = Cells(game, kRows);
+  ASSERT_THAT(moved, testing::SizeIs(2));
+  EXPECT_THAT(moved[0], testing::StartsWith("51 0 0 "));
+  EXPECT_THAT(moved[1], testing::StartsWith("52 0 0 "));
+  EXPECT_THAT(Cells(game, kNear), testing::SizeIs(6));
+  const std::vector<std::string> built = Cells(game, "0 0 0 102 5 99");
+  game.Do(R"(
     tap "Save as"
     type Tower
     key Enter
@@ -62,7 +115,10 @@ TEST_F(EditorJourney, ABuilderSavesOpensSavesOverAndDeletesAnObject) {
     tap Open
     tap Tower
     wait 2
-    expect Roof
+    expect Roof)");
+  EXPECT_THAT(game.Do("call VoxelEditor Size"), testing::ElementsAre("103 200 100"));
+  EXPECT_EQ(Cells(game, "0 0 0 102 5 99"), built);
+  game.Do(R"(
     tap Save
     tap Tower
     expect Saved 30

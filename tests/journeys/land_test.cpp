@@ -190,5 +190,43 @@ TEST_F(LandJourney, AnnBuysRentsBuildsTurnsAndGivesBackWhileBobAndCyWatch) {
   EXPECT_THAT(ann.TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(LandJourney, TheLandScreensCardAndListSpeakKorean) {
+  Game ann = Launch("ann", {"--language", "ko"});
+  Game bob = Launch("bob", {"--language", "ko"});
+  for (auto [game, name] : {std::pair{&ann, "ann"}, std::pair{&bob, "bob"}}) {
+    game->Do(
+        fmt::format("{}\nexpect 시작하기 60\ntap 시작하기\nexpect \"오늘은 그만 보기\" 20\ntap \"오늘은 그만 보기\"",
+                    EnterSteps(name)));
+  }
+  ann.Do(fmt::format("call BuildingCard OpenFor \"{}\"\nexpect \"건축물 소유 이력\" 10\nexpect 판매 10", kCat));
+  ann.Shot("land-card-ko");
+  ann.Do("tap BuyBuilding\nexpect \"건물이 구매 되었습니다.\" 10\ntap CloseCard");
+  ann.Do("tap PurchaseStateButton\nexpect \"빈 땅을 눌러 고르세요\" 10");
+  Pick(ann, 30, 125);
+  ann.Do("expect \"빈 땅\"\nexpect \"서울 25길\"\nexpect \"이 땅 빌리기\"");
+  ann.Shot("land-free-ko");
+  ann.Do("tap RentLand\nexpect \"토지대여가 완료 되었습니다.\" 10\nexpect \"내 땅\" 10\nexpect \"토지 정보\"");
+  ann.Shot("land-own-ko");
+  ann.Do("tap Edit\nexpect \"승인 완료\" 10\ntap \"승인 완료\"\nexpect \"건물 정보가 업데이트 되었습니다.\" 10");
+  ann.Shot("land-placed-ko");
+  ann.Do("tap Return\nexpect \"토지 반납\"");
+  ann.Shot("land-return-ko");
+
+  bob.Do("tap PurchaseStateButton\nwait 1");
+  Pick(bob, 30, 125);
+  bob.Do("expect \"다른 플레이어의 땅\"\nexpect ann");
+  bob.Shot("land-someone-ko");
+  bob.Do(
+      fmt::format("tap LeaveLandView\ncall BuildingCard OpenFor \"{}\"\nexpect \"건축물 소유 이력\" 10\nwait 1", kCat));
+  bob.Do("drag 0.5 0.3 0.5 0.8 0.5\nwait 0.5\ntap \"더 보기\"\nexpect 접기\nexpect \"일 구매\"");
+  bob.Shot("land-history-ko");
+
+  ann.Do(fmt::format("tap LeaveLandView\ntap MyVoxel\nexpect \"도시에 이름표 보이기\" 10\nexpect \"{}\" 10", kCat));
+  ann.Shot("land-my-estate-ko");
+  ann.Do("tap CloseMyEstate");
+  EXPECT_THAT(ann.TakeErrors(), testing::IsEmpty());
+  EXPECT_THAT(bob.TakeErrors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace vorn

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include "game.h"
@@ -20,16 +22,29 @@ class ShopJourney : public Journey {
     int body = -1;
     float scale = 0;
     std::string motion;
+    std::string parts;
   };
   /// How `game` sees the avatar of that name.
   static Seen Look(Game& game, const std::string& name) {
     for (const std::string& line : game.Do("call Player List")) {
       std::istringstream words(line);
       std::string avatar;
+      Vec3 at;
       Seen seen;
-      if (words >> avatar >> seen.body >> seen.scale >> seen.motion && avatar == name) return seen;
+      if (words >> avatar >> seen.body >> seen.scale >> seen.motion >> at.x >> at.y >> at.z >> seen.parts &&
+          avatar == name) {
+        return seen;
+      }
     }
     return {};
+  }
+  /// Whether `game` comes to see the avatar of that name so within a few seconds.
+  static bool ComesToSee(Game& game, const std::string& name, const std::function<bool(const Seen&)>& wanted) {
+    for (int tries = 0; tries < 20; ++tries) {
+      if (wanted(Look(game, name))) return true;
+      game.Do("wait 0.25");
+    }
+    return false;
   }
 };
 
@@ -73,7 +88,7 @@ TEST_F(ShopJourney, ABuyerDressesDrinksAndWearsEffectsAndAnotherPlayerSeesIt) {
   a.Do("tap \"교복 남자\"\nexpect Throw\nwait 1");
   a.Shot("detail");
   a.Do("tap UseItem\nexpect \"Changed to School boy character.\" 10\nwait 2");
-  const auto [body, scale, motion] = Look(b, "ann");
+  const auto [body, scale, motion, parts] = Look(b, "ann");
   EXPECT_EQ(body, 20) << "bob does not see ann's costume";
   a.Do(
       "tap Items\nwait 1\ntap 거대거대\nexpect Throw\ntap UseItem\n"
@@ -87,16 +102,59 @@ TEST_F(ShopJourney, ABuyerDressesDrinksAndWearsEffectsAndAnotherPlayerSeesIt) {
       "expect \"You have purchased an item.\" 10\ntap chevron_right\ntap chevron_right\nwait 1\n"
       "tap \"Buy Potion bundle\"\ntap Yes\ntap Yes\nexpect \"You have purchased an item.\" 10\nexpect 1,800 10\n"
       "tap chevron_right\nwait 1\ntap \"Buy Donut\"\ntap Yes\ntap Yes\nexpect 1,500 10\n"
-      "tap CloseShop\ntap Inventory\ntap Items\nexpect 점프점프 10\nexpect 작아작아\nwait 1");
+      "gone \"You have purchased an item.\" 10\ntap Dances\nwait 1\ntap \"Buy Salsa\"\ntap Yes\ntap Yes\n"
+      "expect \"You have purchased an item.\" 10");
+  a.Do("wait 1");
+  EXPECT_TRUE(a.Shows("\"500\"")) << "the dance did not cost 1,000";
+  a.Do("tap CloseShop\ntap Inventory\ntap Items\nexpect 점프점프 10\nexpect 작아작아\nwait 1");
   a.Shot("inventory_items");
+  const auto bobSeesLove = [&b](bool wanted) {
+    for (int tries = 0; tries < 20; ++tries) {
+      const std::vector<std::string> worn = b.Do("call VornInventory Effects");
+      if (std::ranges::any_of(worn, [](const std::string& line) { return line.starts_with("ann "); }) == wanted) {
+        return true;
+      }
+      b.Do("wait 0.25");
+    }
+    return false;
+  };
   a.Do("tap 러브러브\ntap UseItem\nexpect \"Love Item Used.\" 10\nwait 1");
   a.Shot("love");
+  EXPECT_TRUE(bobSeesLove(true)) << "bob does not see ann's effect";
   a.Do("tap Inventory\ntap Items\ntap 러브러브\ntap UseItem\nexpect \"Love Item Stopped.\" 10");
+  EXPECT_TRUE(bobSeesLove(false)) << "bob still sees ann's effect";
   a.Do("tap Inventory\ntap Items\ntap 도넛\ntap UseItem\nexpect \"Donut Item Used.\" 10");
+
+  // In the costume, the new dance from the dance menu; then the modular character, and the part on it.
+  a.Do("tap Gestures\nwait 1\ntap Salsa\nwait 0.3");
+  EXPECT_TRUE(ComesToSee(b, "ann", [](const Seen& seen) { return seen.motion == "danceSalsa"; }))
+      << "bob does not see ann dance";
+  constexpr int kManD = 3;
+  a.Do("wait 2\ntap Inventory\ntap Avatars\nwait 1\ntap \"남자 D 캐릭터\"\ntap UseItem\nwait 2");
+  EXPECT_TRUE(ComesToSee(b, "ann", [](const Seen& seen) { return seen.body == kManD; }))
+      << "bob does not see ann's modular character";
+  const std::string before = Look(a, "ann").parts;
+  a.Do("tap Inventory\ntap Avatars\nwait 1\ntap \"남자 D 헤어 C\"\ntap UseItem\nwait 2");
+  const Seen worn = Look(a, "ann");
+  EXPECT_NE(worn.parts, before) << "the part changed nothing";
+  EXPECT_TRUE(ComesToSee(b, "ann", [&](const Seen& seen) { return seen.body == kManD && seen.parts == worn.parts; }))
+      << "bob does not see ann's part";
+  // Signed in anew, ann wears it still, and bob sees it.
+  a.Do(
+      "tap Leave\ntap Yes\nexpect \"Where to today?\" 30\nenter zone-seoul\nexpect \"Let's go\" 60\ntap \"Let's "
+      "go\"\nwait 1");
+  // Every disconnection is logged as an error, also one that the player asked for.
+  EXPECT_THAT(a.TakeErrors(), testing::ElementsAre(testing::HasSubstr("OnDisconnected:Requested")));
+  const Seen again = Look(a, "ann");
+  EXPECT_EQ(again.body, kManD);
+  EXPECT_EQ(again.parts, worn.parts);
+  EXPECT_TRUE(ComesToSee(b, "ann", [&](const Seen& seen) { return seen.body == kManD && seen.parts == worn.parts; }))
+      << "bob does not see ann's look after she came back";
+
   a.Do("tap Avatar\nexpect \"Dress up\" 10\nwait 1");
   a.Shot("avatar_panel");
   a.Do("tap Woman\nwait 1\ntap CloseAvatar\nwait 1");
-  EXPECT_EQ(Look(b, "ann").body, 20) << "leaving without applying changed the look";
+  EXPECT_EQ(Look(b, "ann").body, kManD) << "leaving without applying changed the look";
 }
 
 TEST_F(ShopJourney, TheShopInventoryAndPanelInKorean) {

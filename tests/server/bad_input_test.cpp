@@ -146,7 +146,9 @@ TEST_F(EveryRoute, NonsenseIsNeverAServerError) {
         if (i % 2 && random() % 2) body.Set(key, value);
       }
       const Reply reply = Send(ann, route, [&] { return pick(ids); }, form, body);
-      ASSERT_TRUE(reply.status == 200 || (reply.status / 100 == 4 && reply["message"].IsText()))
+      // The stand-in text service refuses as the outside service does.
+      const Json& refusal = route.pattern.starts_with("/stand-in/text/") ? reply["error"] : reply.json;
+      ASSERT_TRUE(reply.status == 200 || (reply.status / 100 == 4 && refusal["message"].IsText()))
           << route.pattern << ' ' << reply.status << ' ' << EncodeForm(form);
     }
   }

@@ -1,4 +1,5 @@
 #include "backend/records/my_world.h"
+#include "platform/image/image.h"
 #include "server/api_test.h"
 
 namespace vorn {
@@ -63,6 +64,8 @@ TEST_F(PersonalWorlds, VisitorsSeeChangesButNoEmail) {
 }
 
 TEST_F(PersonalWorlds, TheListPagesThroughPublicWorlds) {
+  // The seeded residents' worlds aside.
+  Database(server.DatabaseFile()).Run("UPDATE users SET frozen = 1 WHERE _id IN (SELECT userId FROM identities)");
   NewPlayer("Cy");
   NewPlayer("Shy").Post("user/my-world/status", {{"status", "private"}});
   NewPlayer("Gone").Post("/auth/user/freeze");
@@ -80,6 +83,44 @@ TEST_F(PersonalWorlds, TheListPagesThroughPublicWorlds) {
   EXPECT_THAT(titles(1, "like"), ElementsAre("Ann", "Cy"));
   EXPECT_THAT(titles(1, "visit"), ElementsAre("Bob", "Cy"));
   EXPECT_THAT(titles(INT32_MAX, "like"), ElementsAre());
+}
+
+TEST_F(PersonalWorlds, TheResidentsWorldsFillEveryOrderAndStayAsChanged) {
+  const auto seeded = [&](const char* order) {
+    std::vector<std::string> ids;
+    const Json list = ann.Get(fmt::format("page/my-account/all-my-world?page=1&limit=100&order={}", order))["result"];
+    for (const Json& world : list["data"].AsArray()) {
+      if (world["userId"] == ann.id || world["userId"] == bob.id) continue;
+      ids.push_back(world["_id"].AsText());
+      EXPECT_EQ(world["status"], "public");
+      EXPECT_EQ(Image::Decode(AsBytes(stranger.Get(world["thumbnail"].AsText()).text))->Size(), Vec2i(960, 540));
+    }
+    return ids;
+  };
+  const std::vector<std::string> newest = seeded("newest"), liked = seeded("like"), visited = seeded("visit");
+  EXPECT_EQ(newest.size(), 20);
+  EXPECT_NE(newest, liked);
+  EXPECT_NE(newest, visited);
+  EXPECT_NE(liked, visited);
+
+  Database db(server.DatabaseFile());
+  const auto count = [&](Sql query) { return db.First(query)->Integer("n"); };
+  EXPECT_EQ(count("SELECT count(*) AS n FROM worlds WHERE status = 'private'"), 2);
+  EXPECT_EQ(count("SELECT count(*) AS n FROM worlds WHERE type = 'outdoor' AND themeIndex = 3"), 1);
+  EXPECT_EQ(count("SELECT count(*) AS n FROM worldSlots s JOIN worlds w ON w._id = s.myWorldId "
+                  "JOIN buildings b ON b._id = s.voxelObjectDatumId WHERE b.ownerId != w.userId"),
+            0);
+  EXPECT_GE(count("SELECT count(*) AS n FROM worlds w WHERE EXISTS (SELECT 1 FROM worldSlots s WHERE "
+                  "s.myWorldId = w._id AND s.type = w.type AND s.voxelObjectDatumId IS NOT NULL)"),
+            20);
+
+  // A resident's changes outlast the next start.
+  db.Run("UPDATE worlds SET title = 'mine now' WHERE _id = ?", newest[0]);
+  const int64_t worlds = count("SELECT count(*) AS n FROM worlds");
+  server.Stop();
+  server.Start();
+  EXPECT_EQ(count("SELECT count(*) AS n FROM worlds"), worlds);
+  EXPECT_EQ(db.First("SELECT title FROM worlds WHERE _id = ?", newest[0])->Text("title"), "mine now");
 }
 
 TEST_F(PersonalWorlds, OnePetOfAKindAndOneActive) {

@@ -1,6 +1,7 @@
 #include "backend/api_call.h"
 #include "backend/reply.h"
 #include "backend/server_manager.h"
+#include "platform/device/device.h"
 #include "platform/http/url.h"
 #include "platform/storage/utf8.h"
 
@@ -40,8 +41,18 @@ void ServerManager::GetAllQuest(Reply<std::vector<std::optional<VornQuest>>> que
   });
 }
 
+Path ServerManager::QuestFolder() {
+  return buildSettings.questFolder.empty() ? Device::DataFolder() / "quests" : Path(buildSettings.questFolder);
+}
+
+Path ServerManager::QuestFilePath(Text userId) {
+  const std::string url = QuestFile("file://" + QuestFolder().string(), userId);
+  return url.substr(std::string_view("file://").size());
+}
+
 void ServerManager::GetUserQuestList(Text userId, Reply<UserQuestInfo> questList) {
-  Send(ReadPackaged(QuestFile(packagedFolder, userId)), reply::Record(questList, reply::kAnyCase));
+  Send(ApiCall{HttpRequest::LocalFile("file://" + QuestFilePath(userId).string())},
+       reply::Record(questList, reply::kAnyCase));
 }
 
 void ServerManager::GetUserQuestListLoginedUser(Reply<UserQuestInfo> questList) {

@@ -14,7 +14,8 @@ struct NPCInfomation {
   std::string name;
   int32_t type = 0;
   std::vector<int32_t> Parts = std::vector<int32_t>(kPartCount);  ///< The piece of each slot.
-  std::vector<float> moveArea = {0, 0, 0, 0};                     ///< Least x, most x, least z, most z.
+  /// Least x, most x, least z, most z. Null is an NPC that never moves; a missing key keeps the four zeros.
+  std::optional<std::vector<float>> moveArea = std::vector<float>{0, 0, 0, 0};
   std::vector<std::string> dialogue = std::vector<std::string>(kUsualLineCount);
   std::vector<std::string> dialogue_en = std::vector<std::string>(kUsualLineCount);
   JSON_FIELDS(zoneId, costume, posx, posy, posz, name, type, Parts, moveArea, dialogue, dialogue_en)

@@ -63,13 +63,14 @@ struct UserDailyQuest {
 
 /// A quest of the quest board.
 struct VornQuest {
-  std::string _id;
-  std::string name;
+  /// These three go back to the file as they were read, null included.
+  std::optional<std::string> _id;
+  std::optional<std::string> name;
   bool repeatable = false;
   /// Each of these holds a text under "Key" and a number under "Value", in any letter case.
   std::vector<Json> conditions;
   std::vector<Json> rewards;
-  std::string description;
+  std::optional<std::string> description;
   bool succeed = false;
   JSON_FIELDS(_id, name, repeatable, conditions, rewards, description, succeed)
 };

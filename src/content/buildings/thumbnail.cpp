@@ -1,6 +1,6 @@
 #include "content/buildings/thumbnail.h"
 
-#include "platform/math/shapes.h"
+#include "content/modelling/software_painter.h"
 
 namespace vorn {
 namespace {
@@ -11,9 +11,6 @@ constexpr int kDrawnSide = 2 * kSide;
 constexpr float kFill = 0.86f;
 constexpr Color kBackdrop = Color::Hex(0xCFE9FF);
 constexpr Vec3 kToSun{-0.3f, 0.75f, -0.59f};
-
-/// Twice the area of a triangle on the picture; negative when it runs clockwise.
-float Area(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
 }  // namespace
 
@@ -27,26 +24,14 @@ Image PaintThumbnail(const OptimizedVoxelData& building) {
   for (Vec3& point : points) point = (point - bounds.Center()) * scale + kDrawnSide / 2.0f;
 
   Image drawn(kDrawnSide, kDrawnSide, kBackdrop);
-  std::vector<float> depths(kDrawnSide * kDrawnSide, std::numeric_limits<float>::max());
+  SoftwarePainter painter(drawn);
   for (size_t i = 0; i + 2 < building.indices.size(); i += 3) {
     const Vec3 a = points[building.indices[i]], b = points[building.indices[i + 1]],
                c = points[building.indices[i + 2]];
-    const float area = Area(a, b, c);
-    if (area >= 0) continue;
+    if (SoftwarePainter::ShowsBack(a, b, c)) continue;
     const float sun = std::max(glm::dot(Normalized(glm::cross(b - a, c - a)), kToSun), 0.0f);
-    const Color32 color =
-        building.palette[building.vertices[building.indices[i]].colour].ToColor().Shaded(0.74f + 0.3f * sun);
-    const Vec2i min(glm::min(a, glm::min(b, c))), max(glm::max(a, glm::max(b, c)));
-    for (int y = min.y; y <= max.y; ++y) {
-      for (int x = min.x; x <= max.x; ++x) {
-        const Vec2 pixel = Vec2(x, y) + 0.5f;
-        const Vec3 weights = Vec3(Area(pixel, b, c), Area(a, pixel, c), Area(a, b, pixel)) / area;
-        const float depth = glm::dot(weights, Vec3(a.z, b.z, c.z));
-        if (std::min({weights.x, weights.y, weights.z}) < -1e-4f || depth >= depths[y * kDrawnSide + x]) continue;
-        depths[y * kDrawnSide + x] = depth;
-        drawn.At(x, y) = color;
-      }
-    }
+    painter.Triangle(
+        a, b, c, building.palette[building.vertices[building.indices[i]].colour].ToColor().Shaded(0.74f + 0.3f * sun));
   }
 
   Image thumbnail(kSide, kSide, kBackdrop, PixelFormat::Rgb);

@@ -37,6 +37,11 @@ MeshPtr MyWorldWindowPaneMesh();
 /// The centres of the Townhouse's window panes, just before the back wall.
 std::vector<Vec3> TownhouseWindows();
 
+/// Where each theme's thumbnail camera stands and what it looks at, and its vertical field of view.
+inline constexpr Vec3 kMyWorldThumbnailEye{0, 13, -21};
+inline constexpr Vec3 kMyWorldThumbnailTarget{0, 0, 2.5f};
+inline constexpr float kMyWorldThumbnailFieldOfView = 45;
+
 /// Half the side of each diorama's ground.
 inline constexpr float kMyWorldHalfSide = 16;
 /// The slot centres, in slot order: two rows of three.

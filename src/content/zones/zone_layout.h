@@ -29,6 +29,16 @@ inline constexpr std::string_view kViewTarget = "view-target";
 inline constexpr std::string_view kBusStop = "bus-stop";
 /// A voxel building on a plot; its name is the design's.
 inline constexpr std::string_view kBuilding = "building";
+/// A treasure of the daily missions, hidden until drawn. Its name, if any, is the target it reports.
+inline constexpr std::string_view kTreasure = "treasure";
+/// A marker of the missions' scenery: a flag on a stand.
+inline constexpr std::string_view kMissionFlag = "mission-flag";
+/// The zone event's scenery: an arch of lanterns, 6 by 0.5.
+inline constexpr std::string_view kEventArch = "event-arch";
+/// On the ground below the middle of the zone's fireworks show, which bursts 16 to 26 above it.
+inline constexpr std::string_view kFireworks = "fireworks";
+/// The lucky wheel, 1.6 by 0.6, which opens the ticket roulette when tapped.
+inline constexpr std::string_view kRoulette = "roulette";
 }  // namespace place_kind
 
 struct Place {

@@ -44,13 +44,32 @@ bool Device::IsHeadless() { return options.headless; }
 
 const Path& Device::DataFolder() { return options.dataFolder; }
 
-Path Device::UserFolder(std::string_view kind, std::string_view name) {
-  if (IsHeadless()) return DataFolder() / name;
+namespace {
+
+Path Home() {
   const char* variable = std::getenv("HOME");
-  const Path home = variable ? Path(variable) : DataFolder();
+  return variable && *variable ? Path(variable) : Device::DataFolder();
+}
+
+/// What the desktop names a kind of folder; empty when it names none.
+Path AskedFolder(std::string_view kind) {
   auto asked = Process::Start("xdg-user-dir", {std::string(kind)}, {.pipeOutput = true});
   const Path named = asked ? asked->ReadLine(1).value_or("") : "";
-  return named.is_absolute() && named != home ? named : home / name;
+  return named.is_absolute() ? named : Path();
+}
+
+}  // namespace
+
+Path Device::UserFolder(std::string_view kind, std::string_view name) {
+  if (IsHeadless()) return DataFolder() / name;
+  const Path home = Home(), named = AskedFolder(kind);
+  return !named.empty() && named != home ? named : home / name;
+}
+
+Path Device::DesktopFolder() {
+  if (IsHeadless()) return DataFolder() / "Desktop";
+  const Path named = AskedFolder("DESKTOP");
+  return named.empty() ? Home() : named;
 }
 
 Path Device::WorkingFolder() {

@@ -23,6 +23,9 @@ struct Device {
   static Path UserFolder(std::string_view kind, std::string_view name);
   /// Where the player's own files go: the Documents folder, or "Documents" in the profile's folder when headless.
   static Path DocumentsFolder() { return UserFolder("DOCUMENTS", "Documents"); }
+  /// The user's desktop as `xdg-user-dir DESKTOP` names it, else the home folder; "Desktop" in the profile's folder
+  /// when headless.
+  static Path DesktopFolder();
   /// What a relative path is taken against: the process's working directory, or the data folder when headless, since
   /// a headless run writes nothing outside it.
   static Path WorkingFolder();

@@ -4,6 +4,7 @@
 #include "platform/device/window.h"
 #include "platform/math/sort.h"
 #include "platform/render/bloom.h"
+#include "platform/render/instanced_queue.h"
 #include "platform/render/sky.h"
 #include "platform/render/surface_painter.h"
 #include "platform/render/texture.h"
@@ -107,6 +108,10 @@ void DrawScreen(const Destination& destination, DrawStats& stats) {
 }
 
 void DrawFrame() {
+  // Instanced copies last for one frame, drawn or not.
+  const struct ForgetInstanced {
+    ~ForgetInstanced() { InstancedQueue::Get().Forget(); }
+  } forget;
   if (!Screen::IsOpen()) return;
   Studio& studio = Studio::Get();
   Destination destination{.size = Screen::Size(), .submit = Window::IsShown(), .solid = true};

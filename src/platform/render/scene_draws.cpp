@@ -1,6 +1,9 @@
 #include "platform/render/scene_draws.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include "platform/math/sort.h"
+#include "platform/render/instanced_queue.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
 #include "platform/render/posed_meshes.h"
@@ -40,7 +43,7 @@ void Append(std::vector<Draw>& draws, const Draw& draw) {
   if (draw.range.count == 0) return;
   Draw* last = draws.empty() ? nullptr : &draws.back();
   if (last && last->material == draw.material && last->geometry == draw.geometry && last->placement == draw.placement &&
-      last->instances.empty() && draw.instances.empty() && last->range.End() == draw.range.first) {
+      !last->Instanced() && !draw.Instanced() && last->range.End() == draw.range.first) {
     last->range.count += draw.range.count;
     last->bounds.Include(draw.bounds);
   } else {
@@ -60,17 +63,20 @@ void SceneDraws::Gather(const View& view, const Lighting& lighting, bool upload)
   opaquePieces.clear();
   blendedPieces.clear();
   stream.Clear();
-  instanceLists.clear();
+  instanceTexels.texels.clear();
+  instanceTotal = 0;
   PosedMeshes::Get().Clear();
   Scenery::Get().Update();
   GatherBatches(view, lighting);
   GatherLoose(view, lighting);
   GatherParticles(view);
+  GatherInstanced(view, lighting);
   ListOpaque(view, lighting);
   ListBlended(view);
   GatherOutlines(view);
   if (upload && !stream.indices.empty()) streamGeometry.Upload(stream.vertices, stream.indices);
   if (upload) PosedMeshes::Get().Upload();
+  if (upload && instanceTotal > 0) instanceTexels.MarkChanged();
 }
 
 void SceneDraws::Take(const Piece& piece) {
@@ -130,6 +136,43 @@ void SceneDraws::GatherParticles(const View& view) {
   }
 }
 
+void SceneDraws::GatherInstanced(const View& view, const Lighting& lighting) {
+  if (!Shows(view, Layers::Number("Default"))) return;
+  const InstancedQueue& queue = InstancedQueue::Get();
+  for (const InstancedQueue::Call& call : queue.calls) {
+    const bool seen = view.frustum.Intersects(call.bounds);
+    const bool casts = IsOpaque(*call.material) && ReachesAMap(lighting, call.bounds);
+    if (!seen && !casts) continue;
+    const Mesh::Part& part = call.mesh->Parts()[call.subMesh];
+    Take({.draw = {.material = call.material.get(),
+                   .geometry = uploading ? &call.mesh->OnGpu() : nullptr,
+                   .range = {part.firstIndex, part.indexCount},
+                   .bounds = call.bounds,
+                   .instanceCount = static_cast<uint32_t>(call.count),
+                   .firstInstance = AddInstances(queue.ColumnsOf(call), {}),
+                   .instanceTexels = &instanceTexels},
+          .seen = seen,
+          .casts = casts});
+  }
+}
+
+uint32_t SceneDraws::AddInstances(std::span<const float> columns, std::span<const Vec4> tints) {
+  const uint32_t first = instanceTotal;
+  const size_t count = columns.size() / 16;
+  instanceTotal += static_cast<uint32_t>(count);
+  if (!uploading) return first;
+  std::vector<Vec4>& texels = instanceTexels.texels;
+  texels.reserve(size_t{instanceTotal} * 4);
+  for (size_t i = 0; i < count; ++i) {
+    const float* m = &columns[16 * i];
+    texels.insert(texels.end(), {{m[0], m[4], m[8], m[12]},
+                                 {m[1], m[5], m[9], m[13]},
+                                 {m[2], m[6], m[10], m[14]},
+                                 tints.empty() ? Vec4(1) : tints[i]});
+  }
+  return first;
+}
+
 void SceneDraws::Realize(Piece& piece, const View& view) {
   const Renderer* renderer = piece.renderer;
   if (!renderer && !piece.particles) return;
@@ -149,12 +192,18 @@ void SceneDraws::Realize(Piece& piece, const View& view) {
     return;
   }
   if (const MeshPtr& mesh = piece.particles->mesh) {
-    auto& [placements, colors] = instanceLists.emplace_back();
-    piece.particles->AddInstances(placements, colors);
+    particlePlacements.clear();
+    particleTints.clear();
+    piece.particles->AddInstances(particlePlacements, particleTints);
     draw.geometry = uploading ? &mesh->OnGpu() : nullptr;
     draw.range = {0, mesh->Parts().back().firstIndex + mesh->Parts().back().indexCount};
-    draw.instances = placements;
-    draw.instanceColors = colors;
+    draw.instanceCount = static_cast<uint32_t>(particlePlacements.size());
+    const std::span<const float> columns =
+        particlePlacements.empty()
+            ? std::span<const float>()
+            : std::span(glm::value_ptr(particlePlacements.front()), 16 * particlePlacements.size());
+    draw.firstInstance = AddInstances(columns, particleTints);
+    draw.instanceTexels = &instanceTexels;
     return;
   }
   const uint32_t first = stream.IndexCount();
@@ -245,7 +294,7 @@ void SceneDraws::Count(DrawStats& stats) const {
   const auto count = [&](const std::vector<Draw>& draws, int copies) {
     for (const Draw& draw : draws) {
       ++stats.drawCalls;
-      stats.triangles += static_cast<int>(draw.range.count / 3) * copies * std::max<int>(1, draw.instances.size());
+      stats.triangles += static_cast<int>(draw.range.count / 3) * copies * std::max<int>(1, draw.instanceCount);
     }
   };
   count(opaque, 1);

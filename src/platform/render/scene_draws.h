@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "platform/render/graphics.h"
 #include "platform/render/scenery.h"
 #include "platform/render/view.h"
@@ -21,12 +19,17 @@ struct Draw {
   /// Whether the vertices are PosedMeshes', which the shader moves into the world.
   bool posed = false;
   Bounds bounds;
-  /// A mesh drawn once for each: where each copy stands, and its tint. Empty for a plain draw.
-  std::span<const Mat4> instances;
-  std::span<const Vec4> instanceColors;
+  /// A mesh drawn once for each of this many copies; 0 for a plain draw. Copy k stands where texels
+  /// 4 (`firstInstance` + k) to 4 (`firstInstance` + k) + 2 of `instanceTexels` say, the rows of its placement's upper
+  /// three, and the fourth is its tint.
+  uint32_t instanceCount = 0;
+  uint32_t firstInstance = 0;
+  gpu::FloatTexture* instanceTexels = nullptr;
 
+  bool Instanced() const { return instanceCount > 0; }
   void Submit(int copies = 1) const {
-    geometry->Draw(range.first, range.count, copies, placement && Mirrors(*placement));
+    geometry->Draw(range.first, range.count, Instanced() ? static_cast<int>(instanceCount) : copies,
+                   placement && Mirrors(*placement));
   }
 };
 
@@ -72,6 +75,11 @@ class SceneDraws {
   void GatherBatches(const View& view, const Lighting& lighting);
   void GatherLoose(const View& view, const Lighting& lighting);
   void GatherParticles(const View& view);
+  /// Instanced::Draw's calls of this frame.
+  void GatherInstanced(const View& view, const Lighting& lighting);
+  /// Adds copies, sixteen numbers a placement, column after column, to the view's instance texels (when uploading) and
+  /// gives the first one's number. No tints: white.
+  uint32_t AddInstances(std::span<const float> columns, std::span<const Vec4> tints);
   void GatherOutlines(const View& view);
   /// Loose renderers in view whose material has the outline look, found while gathering.
   std::vector<const Renderer*> outlinedLoose;
@@ -84,8 +92,12 @@ class SceneDraws {
   bool uploading = false;
   std::vector<Piece> opaquePieces, blendedPieces;
   MergedTriangles stream;
-  /// The copies of mesh particles, one list for each system drawn; a deque, so the draws' spans stay put.
-  std::deque<std::pair<std::vector<Mat4>, std::vector<Vec4>>> instanceLists;
+  /// Every instanced draw's copies in the view, in one texture.
+  gpu::FloatTexture instanceTexels;
+  uint32_t instanceTotal = 0;
+  /// A particle system's copies on their way into the texels.
+  std::vector<Mat4> particlePlacements;
+  std::vector<Vec4> particleTints;
   gpu::Geometry streamGeometry{kVertexLayout};
 };
 

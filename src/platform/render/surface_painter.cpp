@@ -30,10 +30,17 @@ constexpr const char* kFeatureNames[] = {
     "PLACED",      "UNLIT",        "WATER", "MAIN_TEXTURE", "EMISSION_TEXTURE", "BLENDED", "ADDITIVE",  "FOG",
     "SUN_SHADOWS", "SOFT_SHADOWS", "LAMPS", "LAMP_SHADOWS", "EDITING",          "POSED",   "INSTANCED", "GRID"};
 
-/// The length of the shader's instance arrays.
-constexpr size_t kMaxInstances = 32;
+enum Slot { kMainSlot, kEmissionSlot, kNoiseSlot, kSunMapSlot, kLampMapSlot, kPosesSlot, kInstancesSlot };
 
-enum Slot { kMainSlot, kEmissionSlot, kNoiseSlot, kSunMapSlot, kLampMapSlot, kPosesSlot };
+/// For a shader with instance.glsl: where the draw's copies are.
+void SetInstances(gpu::Program& program, const Draw& draw) {
+  program.Set("uInstances", kInstancesSlot);
+  program.Set("uFirstInstance", static_cast<int>(draw.firstInstance));
+  draw.instanceTexels->Bind(kInstancesSlot);
+}
+
+/// The shape programs of a draw: in place, posed, or instanced.
+size_t ShapeKind(const Draw& draw) { return draw.posed ? 1 : draw.Instanced() ? 2 : 0; }
 
 /// The lamps that reach one draw, as the shader takes them.
 struct NearLamps {
@@ -64,7 +71,7 @@ unsigned FeaturesOf(const Draw& draw, const View& view, const Lighting& lighting
   const std::pair<bool, Feature> wanted[] = {
       {draw.placement, kPlaced},
       {draw.posed, kPosed},
-      {!draw.instances.empty(), kInstanced},
+      {draw.Instanced(), kInstanced},
       {!lit, kUnlit},
       {material.shading == Shading::Water, kWater},
       {material.mainTexture != nullptr, kMainTexture},
@@ -106,11 +113,11 @@ void SetMaterial(gpu::Program& program, unsigned features, const Material& mater
 
 /// `programs` are for vertices in place and for posed ones; `prepare` sets what else the one in use needs.
 template <class Prepare>
-void PaintShapes(std::array<gpu::Program, 2>& programs, const Prepare& prepare, const Mat4& worldToClip,
+void PaintShapes(std::span<gpu::Program, 3> programs, const Prepare& prepare, const Mat4& worldToClip,
                  std::span<const Draw> draws, int copies = 1) {
   gpu::Program* current = nullptr;
   for (const Draw& draw : draws) {
-    gpu::Program& program = programs[draw.posed];
+    gpu::Program& program = programs[ShapeKind(draw)];
     if (std::exchange(current, &program) != &program) {
       program.Use();
       prepare(program);
@@ -119,6 +126,7 @@ void PaintShapes(std::array<gpu::Program, 2>& programs, const Prepare& prepare, 
         PosedMeshes::Get().BindPoses(kPosesSlot);
       }
     }
+    if (draw.Instanced()) SetInstances(program, draw);
     program.Set("uToClip", draw.placement ? worldToClip * *draw.placement : worldToClip);
     draw.Submit(copies);
   }
@@ -176,18 +184,9 @@ void SurfacePainter::Paint(const View& view, const Lighting& lighting, std::span
       program.Set("uLampPlaces", lamps.places);
       program.Set("uLampLights", lamps.lights);
     }
+    if (draw.Instanced()) SetInstances(program, draw);
     gpu::Apply(StateOf(*draw.material));
-    if (draw.instances.empty()) {
-      draw.Submit();
-      continue;
-    }
-    // As many copies a call as the shader's arrays hold.
-    for (size_t first = 0; first < draw.instances.size(); first += kMaxInstances) {
-      const size_t count = std::min(kMaxInstances, draw.instances.size() - first);
-      program.Set("uInstances", draw.instances.subspan(first, count));
-      program.Set("uInstanceColors", draw.instanceColors.subspan(first, count));
-      draw.Submit(static_cast<int>(count));
-    }
+    draw.Submit();
   }
 }
 

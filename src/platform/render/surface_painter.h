@@ -19,10 +19,12 @@ class SurfacePainter {
   void SetView(gpu::Program& program, unsigned features, const View& view, const Lighting& lighting);
 
   std::map<unsigned, gpu::Program> variants;
-  /// Each for vertices in place and for posed ones.
-  std::array<gpu::Program, 2> depthPrograms{gpu::Program{"shape", {"DEPTH_ONLY"}},
-                                            gpu::Program{"shape", {"DEPTH_ONLY", "POSED"}}};
-  std::array<gpu::Program, 2> outlinePrograms{gpu::Program{"shape"}, gpu::Program{"shape", {"POSED"}}};
+  /// Each for vertices in place, posed ones and instanced ones.
+  std::array<gpu::Program, 3> depthPrograms{gpu::Program{"shape", {"DEPTH_ONLY"}},
+                                            gpu::Program{"shape", {"DEPTH_ONLY", "POSED"}},
+                                            gpu::Program{"shape", {"DEPTH_ONLY", "INSTANCED"}}};
+  std::array<gpu::Program, 3> outlinePrograms{gpu::Program{"shape"}, gpu::Program{"shape", {"POSED"}},
+                                              gpu::Program{"shape", {"INSTANCED"}}};
   /// The sun's two maps lie side by side.
   gpu::Target sunMaps, lampMap;
   /// Views painted in a row without the sun's or a lamp's shadows; after a second or so of them (one picture taken

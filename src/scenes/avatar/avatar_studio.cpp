@@ -2,6 +2,8 @@
 
 #include "content/avatars/motions.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "scenes/avatar/avatar_look.h"
 
 namespace vorn {
@@ -35,6 +37,30 @@ Image PhotographAvatars(std::span<const Sitting> sittings, Framing framing, int 
   camera.background = Camera::Background::Color;
   camera.useEnvironment = false;
   Image picture = camera.RenderToImage({pixels * count, pixels});
+  studio.DestroyNow();
+  return picture;
+}
+
+Image PhotographModel(const MeshPtr& mesh, int pixels) {
+  constexpr Vec3 kStudio{0, -300, 0};
+  constexpr float kTurn = 35, kTilt = 20;
+  Object& studio = Object::Create("Studio");
+  studio.SetPosition(kStudio);
+  if (mesh) studio.AddChild("Model").Add<MeshRenderer>(mesh).object.SetLocalEuler(kUp * kTurn);
+  const Bounds bounds = mesh ? mesh->LocalBounds() : Bounds::FromCenter({}, Vec3(1));
+  const float reach = std::max(glm::length(bounds.Size()) / 2, 0.01f);
+  studio.SetLayerOfTree(Layers::Number("Preview"));
+  const Quat view = Euler(kTilt, 0, 0);
+  auto& camera = studio.AddChild("Camera", bounds.Center() - view * kForward * (3 * reach)).Add<Camera>();
+  camera.SetEnabled(false);
+  camera.object.SetLocalRotation(view);
+  camera.orthographic = true;
+  camera.orthographicSize = reach;
+  camera.farClip = 6 * reach;
+  camera.cullingMask = Layers::Mask("Preview");
+  camera.background = Camera::Background::Color;
+  camera.useEnvironment = false;
+  Image picture = camera.RenderToImage({pixels, pixels});
   studio.DestroyNow();
   return picture;
 }

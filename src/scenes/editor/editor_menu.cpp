@@ -15,6 +15,8 @@ using namespace theme;
 constexpr float kListWidth = 640, kListHeight = 640;
 constexpr float kThumbnailSize = 96;
 constexpr float kBarHeight = 120;
+// The tips of the document buttons.
+constexpr int kOverwriteTip = 10, kImportTip = 11, kSaveTip = 12;
 
 void BuildDataRow(Object& row, bool deletable) {
   auto& slot = row.Add<VoxelDataSlot>();
@@ -88,16 +90,25 @@ void BuildEditorMenu(Object& canvas, VoxelEditor& editor) {
   tabs.Get<ToggleGroup>()->allowNone = true;
   Toggle& load = Segment(tabs, {.ko = "불러오기", .en = "Open"});
   Toggle& save = Segment(tabs, {.ko = "덮어쓰기", .en = "Save"});
+  Toggle& presets = Segment(tabs, {.ko = "부품", .en = "Parts"});
+  Toggle& pictures = Segment(tabs, {.ko = "사진", .en = "Pictures"});
   menu.loadVoxelToggle = load;
   menu.saveVoxelToggle = save;
+  menu.presetVoxelToggle = presets;
+  menu.linkObjectToggle = pictures;
+  AddTip(load.object, kImportTip);
+  AddTip(save.object, kOverwriteTip);
   ScrollView& loadList = List(canvas, "LoadList", {kMargin, kBarHeight + kGap});
   ScrollView& saveList = List(canvas, "SaveList", {kMargin, kBarHeight + kGap});
   menu.loadSlotRoot = loadList.content->object;
   menu.loadSlotScrollView = loadList.object.Parent();
   menu.saveSlotRoot = saveList.content->object;
   menu.saveSlotScrollView = saveList.object.Parent();
+  BuildPresetList(canvas, menu, {kMargin, kBarHeight + kGap});
+  BuildPictureSidePanel(canvas, menu, editor, {kMargin, kBarHeight + kGap});
 
   Button& saveAs = HudTextButton(bar, {.ko = "새로 저장", .en = "Save as"}, "save");
+  AddTip(saveAs.object, kSaveTip);
   Button& clear = HudTextButton(bar, {.ko = "새로 만들기", .en = "New"}, "note_add");
   clear.onClick.Connect(menu, &VoxelEditorTopMenuViewController::OnClickClearButton);
   Button& exit = BackKey(Place(HudButton(canvas, "logout"), Anchor::TopRight, {kMargin, kMargin}));

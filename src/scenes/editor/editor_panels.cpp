@@ -45,6 +45,7 @@ const Tool kTools[] = {
 Button& ToolButton(Object& parent, const Tool& tool) {
   Button& button = HudButton(parent, tool.icon, kToolSize);
   button.object.name = tool.name.en;
+  AddTip(button.object, static_cast<int>(tool.mode));
   return button;
 }
 

@@ -7,6 +7,7 @@
 namespace vorn {
 
 class VoxelEditor;
+class VoxelEditorTopMenuViewController;
 
 /// The camera, light, voxel root, floor, guide grid, markers, character, thumbnail camera and compass.
 VoxelEditor& BuildEditorStage();
@@ -18,5 +19,14 @@ void BuildEditorMenu(Object& canvas, VoxelEditor& editor);
 Object& EditorPanel(Object& parent, std::string name);
 
 void RegisterVoxelEditor();
+/// The picture-panel gizmo's template and the packaged parts.
+void RegisterEditorPictures();
+/// The preset tab's list of ready-made parts.
+void BuildPresetList(Object& canvas, VoxelEditorTopMenuViewController& menu, Vec2 margin);
+/// The picture-panel tab's side panel.
+void BuildPictureSidePanel(Object& canvas, VoxelEditorTopMenuViewController& menu, VoxelEditor& editor, Vec2 margin);
+/// The one tip box; AddTip gives a button its tip.
+void BuildEditorTips(Object& canvas);
+void AddTip(Object& button, int kind);
 
 }  // namespace vorn

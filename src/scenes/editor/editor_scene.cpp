@@ -18,10 +18,14 @@ void BuildEditor() {
   Object& canvas = CityCanvas("EditorCanvas");
   BuildEditorPanels(canvas, editor);
   BuildEditorMenu(canvas, editor);
+  BuildEditorTips(canvas);
 }
 
 }  // namespace
 
-void RegisterVoxelEditor() { Scenes::Register(kVoxelEditorScene, BuildEditor); }
+void RegisterVoxelEditor() {
+  RegisterEditorPictures();
+  Scenes::Register(kVoxelEditorScene, BuildEditor);
+}
 
 }  // namespace vorn

@@ -239,7 +239,8 @@ void BuildLandView(const CityHud& hud, PurchaseExplorer& explorer) {
   Object& bar = Place(Row(root, kStep), Anchor::TopLeft, {kMargin, kMargin});
   Button& viewToggle = Named(HudButton(bar, "3d_rotation"), "ViewToggle");
   Button& leave = Named(HudButton(bar, "arrow_back"), "LeaveLandView");
-  Object& hint = Place(HudPill(root, "LandHint"), Anchor::Bottom, {0, kMargin});
+  // Bottom left, clear of the block cards that open on the right.
+  Object& hint = Place(HudPill(root, "LandHint"), Anchor::BottomLeft, {kMargin, kMargin});
   OneLine(Tinted(
       Strong(hint, {.ko = "지도를 끌어 이동하고 빈 땅을 눌러 고르세요", .en = "Drag to move, tap a plot to pick it"}),
       kCard));

@@ -30,8 +30,6 @@ struct Piece {
 
 constexpr Vec3 kSpawn{0, 0, -10.5f};
 constexpr Vec3 kSign{-9.5f, 0, -5};
-constexpr Vec3 kThumbnailEye{0, 13, -21};
-constexpr Vec3 kThumbnailTarget{0, 0, 2.5f};
 
 const std::vector<Piece>& PiecesOf(int look) {
   static const std::vector<Piece> pieces[kMyWorldLooks] = {
@@ -205,10 +203,10 @@ void BuildTheme(Object& root, int look) {
   for (const Vec3& spot : {Vec3(-3, 0, -8.5f), Vec3(3, 0, -8.5f), Vec3(0, 0, 0.5f)}) pets.AddChild("PetSpawn", spot);
   theme.m_petRoot = pets;
 
-  Object& eye = root.AddChild("ThumbnailCamera", kThumbnailEye);
-  eye.LookAt(kThumbnailTarget);
+  Object& eye = root.AddChild("ThumbnailCamera", kMyWorldThumbnailEye);
+  eye.LookAt(kMyWorldThumbnailTarget);
   auto& lens = eye.Add<Camera>();
-  lens.fieldOfView = 45;
+  lens.fieldOfView = kMyWorldThumbnailFieldOfView;
   lens.farClip = 80;
   auto& maker = eye.Add<MyWorldThumbnailMaker>();
   maker.thumbnailCamera = lens;

@@ -41,5 +41,7 @@ void BuildTrafficExhibit(Object& canvas);
 void BuildLoginExhibit(Object& canvas);
 /// Opens a personal world by its id, as a card or a link would.
 void BuildMyWorldExhibit(Object& canvas);
+/// The dog and the cat on a lawn, with their commands, moods, bowl and windows; a world pet and a stray.
+void BuildPetsExhibit(Object& canvas);
 
 }  // namespace vorn

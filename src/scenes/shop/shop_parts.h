@@ -1,8 +1,20 @@
 #pragma once
 
+#include "platform/math/color.h"
+#include "platform/render/assets.h"
 #include "scenes/hud/city_hud.h"
 
 namespace vorn {
+
+/// A shape of a drawn picture, in a square that spans -1 to 1: a capsule from `from` to `to`, hollow inside `hole`.
+struct Blob {
+  Vec2 from, to;
+  float radius;
+  Color color;
+  float hole = 0;
+};
+/// A small square picture of capsules, drawn in order on a clear ground.
+SpritePtr Drawn(std::vector<Blob> blobs);
 
 /// The pictures of every product, each made when first asked for: avatars are photographed, the rest drawn.
 void RegisterShopPictures();

@@ -1,4 +1,5 @@
 #include "content/avatars/looks.h"
+#include "content/items/item_models.h"
 #include "content/modelling/palette.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -15,13 +16,7 @@ namespace {
 
 constexpr int kPhotoPixels = 256, kDrawnPixels = 128;
 
-/// A shape of a drawn picture, in a square that spans -1 to 1: a capsule from `from` to `to`, hollow inside `hole`.
-struct Blob {
-  Vec2 from, to;
-  float radius;
-  Color color;
-  float hole = 0;
-};
+}  // namespace
 
 SpritePtr Drawn(std::vector<Blob> blobs) {
   Image image(kDrawnPixels, kDrawnPixels, palette::kSnow.WithAlpha(0));
@@ -41,29 +36,10 @@ SpritePtr Drawn(std::vector<Blob> blobs) {
   return Sprite::Make(std::move(image), {.mipmaps = true});
 }
 
-/// A model seen from the front and a little above and to the side, filling a square picture on a clear ground.
-Image PhotographModel(const MeshPtr& mesh, int pixels) {
-  constexpr Vec3 kStudio{0, -300, 0};
-  constexpr float kTurn = 35, kTilt = 20;
-  Object& studio = Object::Create("Studio");
-  studio.SetPosition(kStudio);
-  if (mesh) studio.AddChild("Model").Add<MeshRenderer>(mesh).object.SetLocalEuler(kUp * kTurn);
-  const Bounds bounds = mesh ? mesh->LocalBounds() : Bounds::FromCenter({}, Vec3(1));
-  const float reach = std::max(glm::length(bounds.Size()) / 2, 0.01f);
-  studio.SetLayerOfTree(Layers::Number("Preview"));
-  const Quat view = Euler(kTilt, 0, 0);
-  auto& camera = studio.AddChild("Camera", bounds.Center() - view * kForward * (3 * reach)).Add<Camera>();
-  camera.SetEnabled(false);
-  camera.object.SetLocalRotation(view);
-  camera.orthographic = true;
-  camera.orthographicSize = reach;
-  camera.farClip = 6 * reach;
-  camera.cullingMask = Layers::Mask("Preview");
-  camera.background = Camera::Background::Color;
-  camera.useEnvironment = false;
-  Image picture = camera.RenderToImage({pixels, pixels});
-  studio.DestroyNow();
-  return picture;
+namespace {
+
+SpritePtr Photographed(const MeshPtr& mesh) {
+  return Sprite::Make(PhotographModel(mesh, kPhotoPixels), {.mipmaps = true});
 }
 
 SpritePtr Photo(UserAvatarData look, Framing framing) {
@@ -104,37 +80,25 @@ void RegisterAvatarPictures() {
 
 void RegisterDrawnPictures() {
   using namespace palette;
-  const Color dough = kWood.Shaded(1.2f);
   struct Flavour {
     const char* name;
     Color color;
   };
   const Flavour flavours[] = {
       {"chocolet", kBark}, {"apple", kRed}, {"strawberry", kPink}, {"vanilla", kCream}, {"banana", kYellow}};
-  const auto donut = [dough](Color icing) {
-    return Drawn({{{0, 0}, {0, 0}, 0.8f, dough, 0.28f},
-                  {{0, 0.06f}, {0, 0.06f}, 0.7f, icing, 0.3f},
-                  {{-0.3f, 0.4f}, {-0.22f, 0.46f}, 0.05f, kSnow},
-                  {{0.32f, 0.2f}, {0.4f, 0.26f}, 0.05f, kMint}});
-  };
-  const auto iceCream = [](Color scoop) {
-    return Drawn({{{0, -0.75f}, {0, -0.1f}, 0.1f, kWood},
-                  {{-0.2f, -0.1f}, {0.2f, -0.1f}, 0.3f, kWood},
-                  {{0, 0.25f}, {0, 0.25f}, 0.45f, scoop}});
-  };
   for (const Flavour& flavour : flavours) {
-    Register(std::string("ItemThumbnail/Event/donut-") + flavour.name, [=] { return donut(flavour.color); });
-    Register(std::string("ItemThumbnail/Event/icecream-") + flavour.name, [=] { return iceCream(flavour.color); });
+    const Color color = flavour.color;
+    Register(std::string("ItemThumbnail/Event/donut-") + flavour.name,
+             [color] { return Photographed(ItemModel::Donut(color)); });
+    Register(std::string("ItemThumbnail/Event/icecream-") + flavour.name,
+             [color] { return Photographed(ItemModel::IceCream(color)); });
   }
-  Register("ItemThumbnail/Event/donut", [=] { return donut(kPink); });
+  Register("ItemThumbnail/Event/donut", [] { return Photographed(ItemModel::Donut(kPink)); });
   const Color gifts[] = {kRed, kPink, kWood, kBlue, kCream, kYellow};
   for (int i = 0; i < std::ssize(gifts); ++i) {
-    const Color box = gifts[i];
-    Register(fmt::format("ItemThumbnail/Event/gift{}", i + 1), [box] {
-      return Drawn({{{-0.35f, -0.3f}, {0.35f, -0.3f}, 0.4f, box},
-                    {{0, -0.7f}, {0, 0.1f}, 0.08f, kYellow},
-                    {{-0.2f, 0.3f}, {0.2f, 0.3f}, 0.12f, kYellow, 0.04f}});
-    });
+    const Color box = gifts[i], ribbon = box == kYellow ? kRed : kYellow;
+    Register(fmt::format("ItemThumbnail/Event/gift{}", i + 1),
+             [box, ribbon] { return Photographed(ItemModel::Gift(box, ribbon)); });
   }
   const Color loops[] = {kPink, kYellow, kSnow, kTeal, kViolet, kRed};
   for (int i = 0; i < std::ssize(loops); ++i) {
@@ -147,20 +111,8 @@ void RegisterDrawnPictures() {
                     {{0.3f, 0}, {0, -0.4f}, 0.16f, glow}});
     });
   }
-  Register("ItemThumbnail/Event/potion-bundle", [] {
-    return Drawn({{{-0.6f, -0.3f}, {0.6f, -0.3f}, 0.35f, kWood},
-                  {{-0.45f, 0.1f}, {-0.45f, 0.35f}, 0.15f, kLeaf},
-                  {{-0.15f, 0.1f}, {-0.15f, 0.35f}, 0.15f, kBlue},
-                  {{0.15f, 0.1f}, {0.15f, 0.35f}, 0.15f, kRed},
-                  {{0.45f, 0.1f}, {0.45f, 0.35f}, 0.15f, kViolet}});
-  });
-  Register("ItemThumbnail/Event/ticket",
-           [] { return Drawn({{{-0.5f, 0}, {0.5f, 0}, 0.35f, kOrange}, {{0, -0.25f}, {0, 0.25f}, 0.04f, kSnow}}); });
-  Register("ItemThumbnail/Event/stamp", [] {
-    return Drawn({{{0, 0}, {0, 0}, 0.75f, kRed, 0.6f},
-                  {{-0.3f, 0}, {-0.05f, -0.3f}, 0.09f, kRed},
-                  {{-0.05f, -0.3f}, {0.4f, 0.35f}, 0.09f, kRed}});
-  });
+  Register("ItemThumbnail/Event/ticket", [] { return Photographed(ItemModel::Ticket()); });
+  Register("ItemThumbnail/Event/stamp", [] { return Photographed(ItemModel::Stamp()); });
   const auto pet = [](Color fur, float ear) {
     return Drawn({{{-0.45f, 0.45f}, {-0.5f, 0.45f + ear}, 0.2f, fur.Shaded(0.8f)},
                   {{0.45f, 0.45f}, {0.5f, 0.45f + ear}, 0.2f, fur.Shaded(0.8f)},
@@ -171,6 +123,20 @@ void RegisterDrawnPictures() {
   };
   Register("ItemThumbnail/Pet/VornPetTypeA", [=] { return pet(kWood, -0.2f); });
   Register("ItemThumbnail/Pet/VornPetTypeB", [=] { return pet(kOrange, 0.2f); });
+  Register("ItemThumbnail/Pet/VornPetRabbit", [=] { return pet(kSnow.Shaded(0.95f), 0.55f); });
+  Register("ItemThumbnail/Pet/VornPetPenguin", [=] {
+    return Drawn({{{0, 0}, {0, 0}, 0.7f, kNavy},
+                  {{0, -0.1f}, {0, -0.1f}, 0.45f, kSnow},
+                  {{-0.22f, 0.15f}, {-0.22f, 0.15f}, 0.09f, kInk},
+                  {{0.22f, 0.15f}, {0.22f, 0.15f}, 0.09f, kInk},
+                  {{0, -0.05f}, {0, -0.05f}, 0.1f, kYellow}});
+  });
+  Register("ItemThumbnail/Pet/VornPetChick", [=] {
+    return Drawn({{{0, 0}, {0, 0}, 0.65f, kYellow},
+                  {{-0.2f, 0.1f}, {-0.2f, 0.1f}, 0.08f, kInk},
+                  {{0.2f, 0.1f}, {0.2f, 0.1f}, 0.08f, kInk},
+                  {{0, -0.12f}, {0, -0.12f}, 0.1f, kOrange}});
+  });
   const auto food = [](Color kibble, bool pack) {
     std::vector<Blob> blobs;
     if (pack) blobs.push_back({{0, 0.1f}, {0, 0.1f}, 0.8f, kSnow.Shaded(0.9f)});
@@ -184,8 +150,7 @@ void RegisterDrawnPictures() {
   Register("ItemThumbnail/Pet/Food/FoodPackage02", [=] { return food(kOrange, true); });
   // The vehicles are photographed from the bodies that their templates show.
   for (const char* name : {"VornBoard", "VornBoardSpecial", "VornCar", "Zeppelin02"}) {
-    Register(std::string("ItemThumbnail/Vehicle/") + name,
-             [name] { return Sprite::Make(PhotographModel(OwnVehicleMesh(name), kPhotoPixels), {.mipmaps = true}); });
+    Register(std::string("ItemThumbnail/Vehicle/") + name, [name] { return Photographed(OwnVehicleMesh(name)); });
   }
   for (int i = 0; const auto& dance : EmpathyController::kDances) {
     if (!dance.productCode) continue;

@@ -103,7 +103,24 @@ void StatusSwitch(Object& controls, MyWorldMyWindow& window) {
   Tappable(row).onClick.Connect(window, &MyWorldMyWindow::ChangeStatus);
 }
 
-Toggle& OrderTab(Object& bar, const Localized& name, bool on) { return Segment(bar, name, on); }
+/// One order's tab: a label alone, which the browser colours as it chooses tabs, over a line in the chosen colour
+/// while the tab is on.
+Toggle& OrderTab(Object& bar, const Localized& name, bool on) {
+  Picture& face = Box(bar, name.en, kClear);
+  face.rect.SetSize({2 * kTapSize, kTapSize});
+  auto& toggle = face.object.Add<Toggle>();
+  Dress(toggle, face);
+  toggle.SetOnSilently(on);
+  Picture& line = Place(Box(face.object, "Underline", MoreWorldWindow::kChosenTab, kRound), Anchor::Bottom, {0, kStep},
+                        {kTapSize, kStep});
+  toggle.onLook = line.object.Add<UiGroup>();
+  Label& label = Stretch(Centred(OneLine(Strong(face.object, name))), {kStep, 0});
+  label.overflow = Label::Overflow::Shrink;
+  label.blocksRays = false;
+  label.color = on ? MoreWorldWindow::kChosenTab : MoreWorldWindow::kOtherTab;
+  label.font = on ? Font::Bold : Font::Regular;
+  return toggle;
+}
 
 }  // namespace
 
@@ -132,7 +149,9 @@ MoreWorldWindow& BuildMoreWorldWindow(Object& container) {
   if (!Templates::Find(kWorldCardTemplate)) Templates::Register(kWorldCardTemplate, BuildWorldCard);
   browser.worldWindowTemplate = *Templates::Find(kWorldCardTemplate);
 
-  Object& bar = Place(Segments(area, "Orders"), Anchor::Top, {0, kGap}, {kTitleCardWidth, 0});
+  Object& bar = Place(Named(ButtonRow(area), "Orders"), Anchor::Top, {0, kGap}, {kTitleCardWidth, 0});
+  LayoutOf(bar).spacing = 0;
+  bar.Add<ToggleGroup>();
   const Localized names[] = {
       {.ko = "최신", .en = "Newest"}, {.ko = "좋아요", .en = "Most liked"}, {.ko = "방문", .en = "Most visited"}};
   for (int i = 0; i < MoreWorldWindow::kTabCount; ++i) {

@@ -1,6 +1,7 @@
 #include "server/api/api.h"
 
 #include "server/api/stand_in_provider.h"
+#include "server/api/stand_in_text_service.h"
 
 #include "server/store/stored_files.h"
 
@@ -20,6 +21,7 @@ void AddAllRoutes(Router& router, const SocialLoginOptions& socialLogin) {
   AddMapRoutes(router);
   AddSiteRoutes(router);
   if (socialLogin.enabled) AddStandInProviderRoutes(router);
+  AddStandInTextServiceRoutes(router);
 }
 
 Handler ServeFile(std::string_view kind) {

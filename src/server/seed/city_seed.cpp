@@ -8,9 +8,14 @@
 #include "map/map_utility.h"
 
 namespace vorn {
-namespace {
 
-constexpr const char* kResidents[] = {"벚꽃요정", "한강러너", "갈매기", "블록장인", "달빛산책", "호떡대장", "파도타기"};
+std::span<const char* const> CityResidents() {
+  static constexpr const char* kResidents[] = {"벚꽃요정", "한강러너", "갈매기",  "블록장인",
+                                               "달빛산책", "호떡대장", "파도타기"};
+  return kResidents;
+}
+
+namespace {
 
 /// How many objects the whole zone takes from each pool.
 struct Demand {
@@ -54,7 +59,8 @@ SectionContent Section(const ZoneLayout& layout, Vec2i index, std::span<const Pl
   return section;
 }
 
-/// A design's mesh and thumbnail are made once, however many cities have it.
+}  // namespace
+
 BuildingSeed FilesOf(const BuildingDesign& design) {
   static std::map<std::string_view, BuildingSeed> made;
   const auto [entry, isNew] = made.try_emplace(design.key);
@@ -68,6 +74,8 @@ BuildingSeed FilesOf(const BuildingDesign& design) {
   return entry->second;
 }
 
+namespace {
+
 /// Its number gives it one to three owners, and puts every fourth up for sale.
 BuildingSeed Building(const Place& place, int number) {
   BuildingSeed seed = FilesOf(BuildingDesign::Named(place.name));
@@ -77,8 +85,8 @@ BuildingSeed Building(const Place& place, int number) {
   seed.rotation = place.Rotation();
   for (int owner = 0; owner <= number % 3; ++owner) {
     const std::chrono::days age(100 + number * 5 - owner * 45);
-    seed.owners.push_back(
-        {kResidents[(number + owner * 3) % std::size(kResidents)], Timestamp(-age), owner * (4000 + number * 250)});
+    seed.owners.push_back({CityResidents()[(number + owner * 3) % CityResidents().size()], Timestamp(-age),
+                           owner * (4000 + number * 250)});
   }
   if (number % 4 == 1) seed.askingPrice = 6000 + number * 1000;
   return seed;

@@ -4,6 +4,7 @@
 #include "backend/records/quest.h"
 #include "platform/storage/utf8.h"
 #include "server/seed/city_seed.h"
+#include "server/seed/world_seed.h"
 
 namespace vorn {
 namespace {
@@ -40,6 +41,7 @@ void Seed(Database& db) {
     for (const ZoneLayout& layout : ZoneLayout::All()) {
       if (!FindZone(db, layout.zone._id)) SeedZone(db, CitySeed(layout));
     }
+    SeedWorlds(db);
   });
 }
 

@@ -9,16 +9,8 @@
 namespace vorn {
 namespace {
 
-/// Seeded users are known by an identity of a provider that no login accepts.
-constexpr std::string_view kSeedProvider = "seed";
-
 OwnerChange ToChange(Database& db, const OwnerSeed& owner) {
-  auto userId = UserOfIdentity(db, kSeedProvider, owner.username);
-  if (!userId) {
-    userId = AddUser(db, {.email = PlaceholderEmail(), .username = FreeNickname(db, owner.username)});
-    AddIdentity(db, kSeedProvider, owner.username, *userId);
-  }
-  return {.ownerId = *userId, .price = owner.price, .startedAt = owner.since};
+  return {.ownerId = SeededUser(db, owner.username), .price = owner.price, .startedAt = owner.since};
 }
 
 void SeedBuilding(Database& db, const VornZoneData& zone, const BuildingSeed& seed) {
@@ -37,7 +29,19 @@ void SeedBuilding(Database& db, const VornZoneData& zone, const BuildingSeed& se
   if (seed.askingPrice) OfferBuilding(db, id, *seed.askingPrice, "");
 }
 
+/// Seeded users are known by an identity of a provider that no login accepts.
+constexpr std::string_view kSeedProvider = "seed";
+
 }  // namespace
+
+std::string SeededUser(Database& db, std::string_view username) {
+  auto userId = UserOfIdentity(db, kSeedProvider, username);
+  if (!userId) {
+    userId = AddUser(db, {.email = PlaceholderEmail(), .username = FreeNickname(db, username)});
+    AddIdentity(db, kSeedProvider, username, *userId);
+  }
+  return *userId;
+}
 
 void SeedZone(Database& db, const ZoneSeed& seed) {
   db.Transact([&] {

@@ -36,6 +36,9 @@ struct ZoneSeed {
   std::vector<BuildingSeed> buildings;
 };
 
+/// The id of the seeded user of this name, made when there is none yet.
+std::string SeededUser(Database& db, std::string_view username);
+
 /// Adds all of a zone or, when it throws a Refusal, nothing. A zone that exists already is left as the players have
 /// made it; ask FindZone first to save building its seed.
 void SeedZone(Database& db, const ZoneSeed& seed);

@@ -22,19 +22,6 @@ void RequireFreeNickname(Database& db, std::string_view username, std::string_vi
           "The nickname is taken");
 }
 
-void AddWorld(Database& db, std::string_view userId, std::string_view title) {
-  const std::string id = NewId("mw");
-  const std::string now = Timestamp();
-  db.Run("INSERT INTO worlds (_id, userId, title, created_at, updated_at) VALUES (?1, ?2, ?3, ?4, ?4)", id, userId,
-         title, now);
-  for (const char* type : {"outdoor", "indoor"}) {
-    for (int index = 0; index < kMyWorldSlotsPerType; ++index) {
-      db.Run("INSERT INTO worldSlots VALUES (?1, ?2, ?3, ?4, NULL, ?5, ?6, ?6)", NewId("mv"), id, type, index,
-             ToJson(BuildingPose()), now);
-    }
-  }
-}
-
 }  // namespace
 
 bool IsEmailTaken(Database& db, std::string_view email) {
@@ -52,6 +39,20 @@ std::string AddUser(Database& db, const NewUser& user) {
   RequireFreeNickname(db, user.username, id);
   db.Run("INSERT INTO users (_id, email, username, passwordHash, phone, created_at) VALUES (?, ?, ?, ?, ?, ?)", id,
          user.email, user.username, user.passwordHash, user.phone, Timestamp());
+  return id;
+}
+
+std::string AddWorld(Database& db, std::string_view userId, std::string_view title) {
+  const std::string id = NewId("mw");
+  const std::string now = Timestamp();
+  db.Run("INSERT INTO worlds (_id, userId, title, created_at, updated_at) VALUES (?1, ?2, ?3, ?4, ?4)", id, userId,
+         title, now);
+  for (const char* type : {"outdoor", "indoor"}) {
+    for (int index = 0; index < kMyWorldSlotsPerType; ++index) {
+      db.Run("INSERT INTO worldSlots VALUES (?1, ?2, ?3, ?4, NULL, ?5, ?6, ?6)", NewId("mv"), id, type, index,
+             ToJson(BuildingPose()), now);
+    }
+  }
   return id;
 }
 

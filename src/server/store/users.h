@@ -22,6 +22,8 @@ struct NewUser {
 std::string AddUser(Database& db, const NewUser& user);
 /// A user who will play: with the welcome money and a personal world.
 std::string AddPlayer(Database& db, const NewUser& user);
+/// A public world of the default theme with its empty slots of both types, for a user who has none. Gives its id.
+std::string AddWorld(Database& db, std::string_view userId, std::string_view title);
 void RenameUser(Database& db, std::string_view userId, std::string_view username);
 
 /// The whole row. Both refuse an unknown user.

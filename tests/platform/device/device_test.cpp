@@ -51,6 +51,29 @@ TEST_F(DeviceTest, AHeadlessRunTakesRelativePathsInItsDataFolder) {
   EXPECT_EQ(Device::StreamingAssetsFolder(), std::filesystem::absolute(dataFolder / "StreamingAssets"));
 }
 
+TEST_F(DeviceTest, TheDesktopIsTheFolderTheDesktopNamesElseHome) {
+  // A stand-in for the desktop's own tool, which answers what the file `answer` holds.
+  const Path tools = dataFolder / "bin", answer = dataFolder / "answer";
+  std::filesystem::create_directories(tools);
+  ASSERT_TRUE(WriteFile(tools / "xdg-user-dir", AsBytes(fmt::format("#!/bin/sh\ncat '{}'\n", answer.string()))));
+  std::filesystem::permissions(tools / "xdg-user-dir", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH"), home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("PATH", (tools.string() + ":" + path).c_str(), 1);
+  setenv("HOME", "/home/someone", 1);
+  EXPECT_EQ(Device::DesktopFolder(), dataFolder / "Desktop") << "headless";
+  Device::Configure({.dataFolder = dataFolder.path, .headless = false});
+  for (const auto& [answered, wanted] : {std::pair{"/home/someone/Bureau\n", "/home/someone/Bureau"},
+                                         {"/home/someone\n", "/home/someone"},
+                                         {"Bureau\n", "/home/someone"},
+                                         {"", "/home/someone"}}) {
+    ASSERT_TRUE(WriteFile(answer, AsBytes(answered)));
+    EXPECT_EQ(Device::DesktopFolder(), Path(wanted)) << answered;
+  }
+  Device::Configure({.dataFolder = dataFolder.path});
+  setenv("PATH", path.c_str(), 1);
+  setenv("HOME", home.c_str(), 1);
+}
+
 TEST_F(DeviceTest, AHandedOverLinkArrivesOnce) {
   std::vector<std::string> links;
   Links::onLink.Connect(*this, [&](const std::string& link) { links.push_back(link); });

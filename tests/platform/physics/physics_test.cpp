@@ -146,5 +146,21 @@ TEST_P(PhysicsTest, AThrownBodyLandsAndReportsIt) {
   EXPECT_NEAR(ball.Position().x - kOrigin.x, 1.65f, 0.15f);
 }
 
+TEST_P(PhysicsTest, ABodyAtRestHearsTheWalkerThatWalksIntoIt) {
+  Object& box = Object::Create("Box");
+  box.SetLocalPose(kOrigin + Vec3(1.5f, 0.25f, 0), {}, Vec3(0.5f));
+  box.Add<BoxCollider>();
+  box.Add<RigidBody>().freezeRotation = true;
+  std::vector<std::string> heard;
+  box.Add<Contacts>().onCollisionEnter.Connect(*this, [&](const Contact& contact) {
+    if (contact.collider) heard.push_back(contact.collider->object.name);
+  });
+  Pass(2);
+  ASSERT_THAT(heard, testing::Each(testing::StrNe("Walker")));
+  heard.clear();
+  Walk(kRight, 2);
+  EXPECT_THAT(heard, testing::Contains("Walker"));
+}
+
 }  // namespace
 }  // namespace vorn

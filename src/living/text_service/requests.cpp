@@ -1,0 +1,33 @@
+#include "living/text_service/requests.h"
+
+namespace vorn::Reqs {
+
+void Requests::SetHeaders(HttpRequest& request, const Headers& headers) {
+  for (const auto& [name, value] : headers) request.SetHeader(name, value);
+}
+
+bool Requests::Prepare(std::optional<HttpRequest>& request, HttpMethod method, const std::string& url,
+                       const std::optional<Headers>& headers) {
+  try {
+    request.emplace(method, url);
+    if (headers) SetHeaders(*request, *headers);
+    return true;
+  } catch (const std::exception&) {
+    // The message could quote a header, and the key is one.
+    Log::Warning("Error: the request to the text service cannot be made");
+    return false;
+  }
+}
+
+void Requests::LogErrorBody(const HttpResponse& response) {
+  if (const auto refusal = Json::TryParse(response.Text())) {
+    try {
+      ChatGPTResError error;
+      ReadJson(*refusal, error);
+      Log::Warning("{}", error.error.message);
+    } catch (const JsonError&) {
+    }
+  }
+}
+
+}  // namespace vorn::Reqs

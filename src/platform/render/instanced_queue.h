@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/instanced.h"
+
+namespace vorn {
+
+/// The calls of Instanced::Draw that wait for the next frame, for the platform's own drawing.
+struct InstancedQueue {
+  struct Call {
+    MeshPtr mesh;
+    size_t subMesh = 0;
+    MaterialPtr material;
+    /// The first of its numbers in `columns`, and how many matrices.
+    size_t first = 0, count = 0;
+    /// Round all its copies, in the world.
+    Bounds bounds;
+  };
+
+  static InstancedQueue& Get();
+  /// At the end of a frame's drawing, whether or not the screen is open.
+  void Forget();
+  /// Sixteen numbers a matrix, column after column.
+  std::span<const float> ColumnsOf(const Call& call) const {
+    return std::span(columns).subspan(call.first, 16 * call.count);
+  }
+
+  std::vector<Call> calls;
+  /// The matrices of every call, as plain numbers, so that they are copied as one block.
+  std::vector<float> columns;
+};
+
+}  // namespace vorn

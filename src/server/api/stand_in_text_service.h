@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/json/json.h"
+
+// A stand-in for the outside text service that the vendors talk through, so that they answer on this machine with no
+// internet. It is no writer of text: it answers a line that names a flavour by handing that flavour over, and any
+// other line with a question about which flavour is wanted, in the line's language. Its key lives in the data folder
+// and is checked as the bearer token.
+namespace vorn {
+
+class Database;
+class Router;
+
+void AddStandInTextServiceRoutes(Router& router);
+/// The settings that point a game at the stand-in, under `origin`; the key is enciphered.
+Json::Object StandInTextServiceSettings(Database& db, const std::string& origin);
+/// The stand-in's answer to a line, with the kind of treat it sells read from its prompt.
+std::string StandInTextReply(const std::string& prompt, const std::string& line);
+
+}  // namespace vorn

@@ -1,0 +1,365 @@
+#include <gmock/gmock.h>
+
+#include "backend/server_manager.h"
+#include "core/language.h"
+#include "core/scene_names.h"
+#include "editor/axis_cursor.h"
+#include "editor/layer_slot.h"
+#include "editor/link_object_edit_view.h"
+#include "editor/voxel_editor.h"
+#include "editor/voxel_editor_manager.h"
+#include "editor/voxel_editor_tooltip.h"
+#include "editor/voxel_editor_top_menu.h"
+#include "editor/voxel_preset_data.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/render/texture.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
+#include "platform/widgets/pointer.h"
+#include "scenes/editor/editor_parts.h"
+#include "scenes/player/player_parts.h"
+#include "scenes/voxel/voxel_catalogue.h"
+#include "support/recording_listener.h"
+#include "support/scene_test.h"
+#include "support/ui_driver.h"
+#include "voxel/run_length.h"
+
+namespace vorn {
+namespace {
+
+using Axis = NewAxisHandler::Axis;
+using Pair = std::pair<std::string, std::string>;
+
+/// The real editor scene, with a stand-in back end that answers nothing until told.
+class EditorPicturesTest : public SceneTest {
+ protected:
+  EditorPicturesTest() {
+    Language::Set(Language::kEnglish);
+    listener.StandInForBackEnd();
+    RegisterVoxelTemplates();
+    RegisterAvatarTemplates();
+    RegisterVoxelEditor();
+    Scenes::LoadNow(kVoxelEditorScene);
+    Step(2);
+    editor = Object::FindOfType<VoxelEditor>();
+    manager = VoxelEditorManager::Inst();
+    cursor = manager->axisCursor;
+    view = Object::FindOfType<LinkObjectEditView>(Hidden::Include);
+  }
+
+  /// A selected panel of `pixels`, with both pictures.
+  VornLinkObject& Panel(Vec2i pixels, Vec3 position = {0, 8, 0}) {
+    const Ref<VornLinkObject> panel = manager->CreateLinkOjbect();
+    panel->object.SetPosition(position);
+    panel->SetImage(Texture::Make(Image(pixels.x, pixels.y, {200, 40, 40, 255})));
+    panel->Select();
+    return *panel;
+  }
+  std::string PictureFile(Vec2i pixels) {
+    const Path file = dataFolder.path / "picture.png";
+    EXPECT_TRUE(WriteFile(file, Image(pixels.x, pixels.y, {10, 120, 220, 255}).EncodePng()));
+    return "file://" + file.generic_string();
+  }
+  /// Loads a picture file as a panel and waits for it.
+  void LoadFile(Vec2i pixels) {
+    const size_t before = manager->vornLinkObjects.size();
+    const std::string notice = Notice();
+    view->LoadFile(PictureFile(pixels));
+    ASSERT_TRUE(StepUntil([&] { return manager->vornLinkObjects.size() > before || Notice() != notice; }));
+  }
+  std::string Notice() {
+    const Ref<VoxelEditorTopMenuViewController> menu = manager->voxelMenuController();
+    return menu->popUpNotice->ActiveSelf() ? menu->popUpNoticeText->text : "";
+  }
+  void CloseNotice() { manager->voxelMenuController()->popUpNotice->SetActive(false); }
+  std::pair<std::string, std::string> Entries() {
+    return {view->widthInputField->Text(), view->heightInputField->Text()};
+  }
+
+  RecordingListener listener;
+  Ref<VoxelEditor> editor;
+  Ref<VoxelEditorManager> manager;
+  Ref<AxisCursor> cursor;
+  Ref<LinkObjectEditView> view;
+};
+
+TEST_F(EditorPicturesTest, KeepsAPanelInsideTheBoxByItsExtentAlongEachAxis) {
+  struct Case {
+    const char* what;
+    Vec3 euler;
+    Vec2 sizeDelta;
+    Vec3 low, high;
+  };
+  // Facing +z, the width (marker 0) runs along x and the height (marker 1) along y.
+  const Case cases[] = {
+      {"facing +z", {0, 0, 0}, {1, 0.5f}, {-3, 0.5f, -4}, {3, 15.5f, 4}},
+      {"facing +x cannot be held back along x by its width", {0, 90, 0}, {1, 0.5f}, {-4, 0.5f, -3}, {4, 15.5f, 3}},
+      {"lying flat, facing down", {90, 0, 0}, {1, 0.5f}, {-3, 0, -3.5f}, {3, 16, 3.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VornLinkObject& panel = Panel({128, 64});
+    panel.object.SetEulerAngles(c.euler);
+    panel.sizeDelta = c.sizeDelta;
+    for (const float sign : {-1.0f, 1.0f}) {
+      cursor->object.SetPosition(Vec3(sign * 50, sign * 50 + 8, sign * 50));
+      cursor->CheckImageState();
+      const Vec3 p = cursor->object.Position();
+      const Vec3 expected = sign < 0 ? c.low : c.high;
+      EXPECT_NEAR(p.x, expected.x, 1e-4f);
+      EXPECT_NEAR(p.y, expected.y, 1e-4f);
+      EXPECT_NEAR(p.z, expected.z, 1e-4f);
+    }
+  }
+}
+
+TEST_F(EditorPicturesTest, AMoveStepPastABoundIsPutBackOnTheBoundByTheNext) {
+  VornLinkObject& panel = Panel({128, 128});
+  ASSERT_FLOAT_EQ(cursor->Extent(0), 1);
+  cursor->object.SetPosition({2.9f, 8, 0});
+  cursor->disPos = {0.5f, 0, 0};
+  cursor->MoveX();
+  EXPECT_NEAR(cursor->object.Position().x, 3.4f, 1e-5f);
+  cursor->MoveX();
+  EXPECT_FLOAT_EQ(cursor->object.Position().x, 3);
+  // The panel hangs under the gizmo and goes with it.
+  EXPECT_FLOAT_EQ(panel.object.Position().x, 3);
+}
+
+TEST_F(EditorPicturesTest, ScaleStepsFollowThePanelsTurnAndStopAtTheLimits) {
+  VornLinkObject& panel = Panel({128, 128});
+  const auto factors = [&] { return Vec2(panel.canvasRect->object.LocalScale()); };
+  // Scale all: only the sign counts, and both factors stop at 2 and at 0.2.
+  cursor->disPos = {0, 3, 0};
+  for (int i = 0; i < 200; ++i) cursor->Scale();
+  EXPECT_EQ(factors(), Vec2(2));
+  EXPECT_NEAR(cursor->scaleOrigin->LocalScale().x, 0.13f + 0.15f * 2, 1e-5f);
+  cursor->disPos = {0, -0.01f, 0};
+  for (int i = 0; i < 200; ++i) cursor->Scale();
+  EXPECT_EQ(factors(), Vec2(0.2f));
+
+  // Facing +z unturned, the x handle changes the width; turned a quarter about z, the height.
+  panel.canvasRect->object.SetLocalScale({1, 1, 1});
+  cursor->CheckImageState();
+  cursor->disPos = {1, 0, 0};
+  cursor->ScaleX();
+  EXPECT_NEAR(factors().x, 1 + cursor->scaleValue, 1e-6f);
+  EXPECT_FLOAT_EQ(factors().y, 1);
+  cursor->RotateZ();
+  cursor->ScaleX();
+  EXPECT_NEAR(factors().y, 1 + cursor->scaleValue, 1e-6f);
+  // Facing +z, the z handle does nothing; a factor read from outside the range is clamped at the next step.
+  panel.canvasRect->object.SetLocalScale({5, 0.01f, 1});
+  cursor->CheckImageState();
+  cursor->disPos = {0, 0, 1};
+  cursor->ScaleZ();
+  EXPECT_EQ(factors(), Vec2(2, 0.2f));
+}
+
+TEST_F(EditorPicturesTest, ADragMovesNothingInItsFirstFrameAndAScaleAllGrowsAtOnce) {
+  VornLinkObject& panel = Panel({128, 128});
+  std::vector<Axis> raised;
+  cursor->OnSelect.Connect(*this, [&](Axis axis) { raised.push_back(axis); });
+  const Vec3 start = cursor->object.Position();
+  const auto handle = [&](Axis kind) {
+    for (const Ref<NewAxisHandler>& each : cursor->object.GetAllInChildren<NewAxisHandler>()) {
+      if (each->axis == kind) return each;
+    }
+    return Ref<NewAxisHandler>();
+  };
+  // Press the x arrow where the pointer is, then move the pointer a little each frame.
+  InputFeed::MouseMove({640, 360});
+  handle(Axis::X)->object.Get<PointerTarget>()->onDown({});
+  EXPECT_EQ(raised, std::vector<Axis>{Axis::X});
+  Step();
+  EXPECT_EQ(cursor->object.Position(), start);
+  InputFeed::MouseMove({660, 360});
+  Step(3);
+  EXPECT_GT(cursor->object.Position().x, start.x);
+  EXPECT_FLOAT_EQ(cursor->object.Position().y, start.y);
+  handle(Axis::X)->object.Get<PointerTarget>()->onUp({});
+  Step(2);
+  EXPECT_EQ(raised.back(), Axis::None);
+  EXPECT_EQ(cursor->prePos, Vec3(0));
+
+  handle(Axis::Scale)->object.Get<PointerTarget>()->onDown({});
+  Step(2);
+  EXPECT_NEAR(panel.canvasRect->object.LocalScale().x, 1 + cursor->scaleValue, 1e-6f);
+  handle(Axis::Scale)->object.Get<PointerTarget>()->onUp({});
+  Step(2);
+  EXPECT_FLOAT_EQ(cursor->scaleOrigin->LocalScale().x, AxisCursor::kRestingOrigin);
+
+  // A ring turns the panel at once, and starts no drag.
+  raised.clear();
+  handle(Axis::RotateY)->object.Get<PointerTarget>()->onDown({});
+  EXPECT_TRUE(raised.empty());
+  EXPECT_FALSE(cursor->onClicking);
+  EXPECT_NEAR(panel.object.Forward().x, -1, 1e-5f);
+}
+
+TEST_F(EditorPicturesTest, APictureFileBecomesASelectedPanelOfAtMost128Pixels) {
+  LoadFile({300, 200});
+  ASSERT_EQ(manager->vornLinkObjects.size(), 1u);
+  const Ref<VornLinkObject> panel = manager->vornLinkObjects[0];
+  EXPECT_EQ(panel->originalTexture->Size(), Vec2i(128, 85));
+  EXPECT_EQ(panel->optimizedTexture->Size(), Vec2i(128, 85));
+  EXPECT_NE(panel->originalTexture, panel->optimizedTexture);
+  EXPECT_EQ(Entries(), Pair("128px", "85px"));
+  EXPECT_EQ(view->vornLinkObject, panel);
+  EXPECT_EQ(view->fileUrl->text, "picture.png");
+  EXPECT_EQ(cursor->target, panel);
+  EXPECT_TRUE(cursor->object.IsActive());
+  EXPECT_EQ(editor->m_EditMode, VoxelEditor::EditMode::None);
+
+  // Resampled from its own full-size picture: the typed proportions hold.
+  view->widthInputField->SetText("64");
+  view->heightInputField->SetText("64");
+  view->ImageSizeChage();
+  EXPECT_EQ(panel->optimizedTexture->Size(), Vec2i(64, 64));
+  EXPECT_EQ(panel->originalTexture->Size(), Vec2i(128, 85));
+  // Larger than the full-size picture: told so, and nothing changes; below one pixel, nothing at all.
+  view->widthInputField->SetText("200");
+  view->heightInputField->SetText("100");
+  view->ImageSizeChage();
+  EXPECT_THAT(Notice(), testing::HasSubstr("원본 이미지 보다 큽니다"));
+  EXPECT_EQ(panel->optimizedTexture->Size(), Vec2i(64, 64));
+  EXPECT_EQ(Entries(), Pair("64", "64"));
+  CloseNotice();
+  view->widthInputField->SetText("0");
+  view->ImageSizeChage();
+  EXPECT_EQ(panel->optimizedTexture->Size(), Vec2i(64, 64));
+  EXPECT_EQ(Notice(), "");
+}
+
+TEST_F(EditorPicturesTest, FivePanelsComeFromFilesAndADeletedOneGoesOnce) {
+  for (int i = 0; i < 5; ++i) LoadFile({100, 60});
+  ASSERT_EQ(manager->vornLinkObjects.size(), 5u);
+  EXPECT_EQ(manager->vornLinkObjects[4]->optimizedTexture->Size(), Vec2i(100, 60));
+  LoadFile({100, 60});
+  EXPECT_EQ(Notice(), LinkObjectEditView::kTooMany);
+  EXPECT_EQ(manager->vornLinkObjects.size(), 5u);
+
+  view->DeleteLinkObject();
+  view->DeleteLinkObject();
+  Step();
+  EXPECT_EQ(manager->vornLinkObjects.size(), 4u);
+  EXPECT_FALSE(cursor->object.ActiveSelf());
+  EXPECT_EQ(view->fileUrl->text, LinkObjectEditView::kNoFile);
+  EXPECT_EQ(Object::FindAllOfType<VornLinkObject>().size(), 4u);
+
+  CloseNotice();
+  view->LoadFile("file:///nowhere/missing.png");
+  ASSERT_TRUE(StepUntil([&] { return !Notice().empty(); }));
+  EXPECT_EQ(Notice(), LinkObjectEditView::kLoadFailed);
+}
+
+TEST_F(EditorPicturesTest, TypingALinkHoldsTheCameraKeysAndEndingItSetsThePanelsLink) {
+  VornLinkObject& panel = Panel({64, 64});
+  view->ShowEditView(true);
+  Step();
+  const int before = VoxelEditorManager::onEdit();
+  view->linkUrlInputField->Focus();
+  Step();
+  view->linkUrlInputField->Unfocus();
+  Step();
+  EXPECT_EQ(VoxelEditorManager::onEdit(), before);
+
+  view->linkUrlInputField->Focus();
+  Step();
+  Type("https://example.com");
+  Step();
+  EXPECT_EQ(VoxelEditorManager::onEdit(), before + 1);
+  view->linkUrlInputField->Unfocus();
+  Step();
+  EXPECT_EQ(VoxelEditorManager::onEdit(), before);
+  EXPECT_EQ(panel.GetLinkData().linkURL, "https://example.com");
+}
+
+TEST_F(EditorPicturesTest, PickingAToolEndsThePanelsSelection) {
+  VornLinkObject& panel = Panel({64, 64});
+  ASSERT_EQ(panel.object.Parent(), &cursor->object);
+  editor->EditToggle(VoxelEditor::EditMode::DrawBox);
+  EXPECT_FALSE(cursor->object.ActiveSelf());
+  EXPECT_EQ(panel.object.Parent(), nullptr);
+  EXPECT_EQ(editor->m_EditMode, VoxelEditor::EditMode::DrawBox);
+  EXPECT_EQ(view->widthInputField->Text(), "");
+}
+
+TEST_F(EditorPicturesTest, ThePackagedPartsAreNumberedButtonsThatAddALayerOneUndoTakesAway) {
+  const auto presets = Object::FindOfType<VoxelEditorData::VoxelPresetData>(Hidden::Include);
+  ASSERT_TRUE(presets);
+  ASSERT_EQ(presets->Count(), 6);
+  const auto buttons = presets->content->GetAllInChildren<VoxelEditorData::OnSetPresetData>(Hidden::Include);
+  ASSERT_EQ(buttons.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(buttons[i]->text->text, std::to_string(i + 1));
+    ASSERT_TRUE(buttons[i]->img->sprite);
+    EXPECT_EQ(buttons[i]->img->sprite->texture->Size(), Vec2i(256));
+  }
+
+  buttons[1]->button->onClick();
+  ASSERT_EQ(editor->m_LayerSlot.size(), 2u);
+  EXPECT_EQ(editor->m_LayerSlot[1]->Name(), "VoxelEditor");
+  EXPECT_EQ(editor->m_SelectLayer, editor->m_LayerSlot[1]->Layer());
+  Bytes block(static_cast<size_t>(100) * 200 * 100);
+  editor->m_LayerSlot[1]->GetVoxel()->ReadColorBlock(block, {Vec3i(0), {100, 200, 100}});
+  EXPECT_EQ(block, presets->Get(1));
+  editor->Undo();
+  EXPECT_EQ(editor->m_LayerSlot.size(), 1u);
+
+  // After a resize, a part of the old box is refused.
+  editor->m_InputBoxHorizontal->SetText("50");
+  editor->ClickBoxUpgrade();
+  buttons[0]->button->onClick();
+  EXPECT_EQ(Notice(), "This part was made for a box of another size.");
+  EXPECT_EQ(editor->m_LayerSlot.size(), 1u);
+}
+
+TEST_F(EditorPicturesTest, SavingAPartWritesTheStoreWithTheFirstLayerLast) {
+  editor->m_Voxel->DrawBox({{10, 0, 10}, {5, 7, 3}}, 9);
+  editor->m_Voxel->RefreshMesh();
+  editor->SavePart();
+  editor->m_Voxel->DrawBox({{40, 0, 40}, {2, 2, 2}}, 4);
+  editor->SavePart();
+  const std::optional<Bytes> file = ReadFile(Device::DataFolder() / "VoxelEditorCustomObjectData.json");
+  ASSERT_TRUE(file);
+  const auto stored = VoxelEditorData::PresetData::Parse(AsText(*file));
+  ASSERT_TRUE(stored);
+  ASSERT_EQ(stored->Count(), 8u);
+  EXPECT_EQ(stored->name.back(), "default");
+  const Bytes last = DecodeRLE(stored->preset.back(), 0, 0, stored->preset.back().size());
+  Bytes block(static_cast<size_t>(100) * 200 * 100);
+  editor->m_Voxel->ReadColorBlock(block, {Vec3i(0), {100, 200, 100}});
+  EXPECT_EQ(last, block);
+  EXPECT_TRUE(Image::Decode(stored->thumbnail.back()));
+  // The list keeps the packaged parts' buttons only.
+  const auto presets = Object::FindOfType<VoxelEditorData::VoxelPresetData>(Hidden::Include);
+  EXPECT_EQ(presets->content->ChildCount(), 6);
+}
+
+TEST_F(EditorPicturesTest, ATipShowsAfterTwoSecondsOnAToolAndLeavingHidesIt) {
+  const auto tips = Object::FindOfType<VoxelEditorData::VoxelEditorTooltipManager>(Hidden::Include);
+  ASSERT_TRUE(tips);
+  const Ref<Button> erase = editor->m_ToolbarButton[static_cast<int>(VoxelEditor::EditMode::EraseBox)];
+  const Ref<PointerTarget> pointer = erase->object.Get<PointerTarget>();
+  pointer->onEnter({});
+  Pass(1.9f);
+  pointer->onExit({});
+  Pass(1);
+  EXPECT_FALSE(tips->toolTip->object.ActiveSelf());
+
+  pointer->onEnter({});
+  Pass(2.05f);
+  ASSERT_TRUE(tips->toolTip->object.ActiveSelf());
+  EXPECT_EQ(tips->text->text, "remove voxel tool");
+  EXPECT_EQ(tips->toolTip->SizeDelta(), Vec2(125, 22));
+  const Vec3 button = erase->object.Position(), tip = tips->toolTip->object.Position();
+  EXPECT_NEAR(tip.x - button.x, 15, 1e-3f);
+  EXPECT_NEAR(tip.y - button.y, 10, 1e-3f);
+  pointer->onExit({});
+  EXPECT_FALSE(tips->toolTip->object.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace vorn
