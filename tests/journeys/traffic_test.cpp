@@ -71,6 +71,29 @@ class TrafficJourney : public Journey {
     const Vec3 bus = Vehicles(game).at("Bus/seoul"), me = game.Where();
     game.Do(fmt::format("call Player Face {}\nwait 0.5", glm::degrees(std::atan2(bus.x - me.x, bus.z - me.z))));
   }
+  /// Where `game` sees the own vehicles of its player ("mine") or of the others ("theirs").
+  static std::vector<Vec3> OwnVehicles(Game& game, std::string_view whose) {
+    std::vector<Vec3> found;
+    for (const std::string& line : game.Do("call VehicleManager Vehicles")) {
+      std::istringstream words(line);
+      std::string name, owner;
+      Vec3 at;
+      if (words >> name >> owner >> at.x >> at.y >> at.z && owner == whose) found.push_back(at);
+    }
+    return found;
+  }
+  /// The middle of the shown button of that name, in fractions of the screen; negative for none.
+  static Vec2 ButtonAt(Game& game, std::string_view name) {
+    const Vec2 screen(1280, 720);
+    for (const std::string& line : game.Do("dump")) {
+      float x = 0, y = 0, width = 0, height = 0;
+      if (line.starts_with(fmt::format("button \"{}\"", name)) &&
+          std::sscanf(line.c_str() + line.find(" at "), " at %f %f size %f %f", &x, &y, &width, &height) == 4) {
+        return Vec2(x + width / 2, y + height / 2) / screen;
+      }
+    }
+    return Vec2(-1);
+  }
   /// The lines of `game`'s rider copies that name `rider`.
   static std::vector<std::string> CopiesOf(Game& game, std::string_view rider) {
     std::vector<std::string> lines = game.Do("call VehicleManager Riders");
@@ -159,6 +182,48 @@ TEST_F(TrafficJourney, ARiderShowsToTheOthersAsOneNamedCopyOnASeatUntilLeaving) 
   ann.Kill();
   const auto gone = [](const std::vector<std::string>& lines) { return lines.empty(); };
   for (Game* game : {&mina, &jun, &leo}) game->DoUntil("call VehicleManager Riders", gone, 20);
+}
+
+TEST_F(TrafficJourney, AnOwnVehicleIsSummonedRiddenAndBoostedAndGoesForBothWhenLeft) {
+  Game mina = Launch("mina");
+  Game ann = Launch("ann", {"--language", "ko"});
+  Arrive(mina, "mina");
+  Arrive(ann, "ann", true);
+
+  // Each summons the airship; the key panel tells how to ride it, and Escape or its close button puts it away.
+  mina.Do("call VehicleManager TestCreate\nexpect \"Riding your vehicle\"");
+  mina.Shot("vehicle-key-panel-en");
+  ann.Do("call VehicleManager TestCreate\nexpect \"탈것 조작법\"");
+  ann.Shot("vehicle-key-panel-ko");
+  mina.Do("key Escape\ngone \"Riding your vehicle\"");
+  ann.Do("tap close\ngone \"탈것 조작법\"");
+  ASSERT_THAT(OwnVehicles(mina, "mine"), testing::SizeIs(1));
+  mina.DoUntil(
+      "call VehicleManager Vehicles", [](const std::vector<std::string>& lines) { return lines.size() == 2; }, 10);
+
+  // Once it has come down, each gets on from beside it, and the boost button shows; holding it, the airship climbs.
+  for (Game* game : {&mina, &ann}) {
+    game->Do("wait 2.5");
+    const Vec3 vehicle = OwnVehicles(*game, "mine").at(0);
+    EXPECT_LT(vehicle.y, 0.5f);
+    game->Do(fmt::format("call Player Place {} {} {}\nwait 0.3\nkey Space\nwait 0.5", vehicle.x, vehicle.y,
+                         vehicle.z - 1.2f));
+    EXPECT_GE(ButtonAt(*game, "Boost").x, 0);
+  }
+  mina.Shot("vehicle-boost-en");
+  ann.Shot("vehicle-boost-ko");
+  const Vec3 low = OwnVehicles(mina, "mine").at(0);
+  const Vec2 boost = ButtonAt(mina, "Boost");
+  ASSERT_GE(boost.x, 0);
+  mina.Do(fmt::format("drag {0} {1} {0} {1} 3", boost.x, boost.y));
+  EXPECT_GT(OwnVehicles(mina, "mine").at(0).y, low.y + 2);
+
+  // Back on the ground, getting off destroys it for both players.
+  mina.Do("wait 4\nkey Space\nwait 0.5");
+  EXPECT_THAT(OwnVehicles(mina, "mine"), testing::IsEmpty());
+  ann.DoUntil(
+      "call VehicleManager Vehicles", [](const std::vector<std::string>& lines) { return lines.size() == 1; }, 10);
+  EXPECT_THAT(OwnVehicles(ann, "theirs"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ void VehicleManager::OnCreate() {
   AddCommand("TestCreate", &VehicleManager::TestCreate);
   AddCommand("RegisterVehicle", &VehicleManager::RegisterVehicle);
   AddCommand("Riders", [this] { ListRiders(); });
+  AddCommand("Vehicles", &VehicleManager::ListVehicles);
   OwnVehicle::onRidden.Connect(*this, &VehicleManager::ActiveBoostButton);
   pv = object.As<RoomView>();
   if (pv) pv->Handle(kSetBusNode, *this, &VehicleManager::SetBusNode);
@@ -228,6 +229,16 @@ void VehicleManager::ListRiders() const {
     const bool riderShown = look ? look->IsRendered() : rider != others.end();
     fmt::print("{} seat {} {} avatar {}\n", copy->name, seat == busSitPos.end() ? -1 : seat - busSitPos.begin(),
                copy->IsActive() ? "shown" : "hidden", riderShown ? "shown" : "hidden");
+  }
+  std::fflush(stdout);
+}
+
+void VehicleManager::ListVehicles() {
+  for (const Ref<VornVehicle>& vehicle : Object::FindAllOfType<VornVehicle>()) {
+    const RoomView* view = vehicle->object.As<RoomView>();
+    const Vec3 at = vehicle->object.Position();
+    fmt::print("{} {} {:.3f} {:.3f} {:.3f}\n", vehicle->object.name, !view || view->IsMine() ? "mine" : "theirs", at.x,
+               at.y, at.z);
   }
   std::fflush(stdout);
 }

@@ -77,6 +77,8 @@ class VehicleManager : public Manager<VehicleManager>, public VehicleKeeper {
   /// Prints a line for each rider copy: its name, its seat (-1 for none), whether it shows, and whether the rider's
   /// own avatar does.
   void ListRiders() const;
+  /// Prints a line for each own vehicle in the scene: its name, "mine" or "theirs", and its place.
+  static void ListVehicles();
 
  protected:
   void OnCreate() override;
