@@ -183,6 +183,31 @@ void PersonalWorld(benchmark::State& state) {
 }
 BENCHMARK(PersonalWorld)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
+/// The world browser's newest tab scrolled from its top to its end, three pages of the seeded worlds and the player's
+/// own, while every card's thumbnail arrives and is decoded; the frames are timed from the first wheel to a second
+/// after the last card came.
+void WorldBrowserScroll(benchmark::State& state) {
+  LocalServer server;
+  const TempFolder folder;
+  Session game(folder.path, {"--headless", "--config", server.ClientFile()}, Environment());
+  game.Do("signin mina@example.com password123\nexpect \"Where to today?\" 30");
+  for (auto _ : state) {
+    game.Do("tap Worlds\nwait 0.1");
+    game.Stats();
+    size_t cards = 0;
+    for (int wheel = 0; wheel < 400 && cards < 21; ++wheel) {
+      cards = game.Do("wheel -2\nwait 0.05\ncall \"More worlds\" Cards 0").size();
+    }
+    const Json stats = Json::Parse(game.Do("wheel -2\nwait 1\nstats").back());
+    for (const char* name : {"frames", "cpu_ms_p50", "cpu_ms_p99", "cpu_ms_max"}) {
+      state.counters[name] = stats[name].AsNumber();
+    }
+    state.counters["cards"] = static_cast<double>(cards);
+  }
+  state.counters["load_1min"] = LoadAverage();
+}
+BENCHMARK(WorldBrowserScroll)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
 /// Others in the player's room, each walking a circle of its own round `centre`, ten poses a second.
 class Crowd {
  public:
