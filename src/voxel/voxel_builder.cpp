@@ -10,13 +10,14 @@ namespace vorn {
 /// One side of one slice: lattice point (a, b) lies at origin + a * right + b * up, where right and up are the unit
 /// vectors of the grid axes `a` and `b`.
 struct VoxelBuilder::Facing {
-  Vec3 origin, normal;
-  int a = 0, b = 0;
+  Vec3 origin, normal, right, up;
   bool ccw = false;
 
-  Facing(const SliceAxes& axes, int slice, bool far) : a(axes.a), b(axes.b), ccw(far == axes.farIsCcw) {
+  Facing(const SliceAxes& axes, int slice, bool far) : ccw(far == axes.farIsCcw) {
     origin[axes.axis] = slice + far;
     normal[axes.axis] = far ? 1 : -1;
+    right[axes.a] = 1;
+    up[axes.b] = 1;
   }
 };
 
@@ -78,11 +79,10 @@ void VoxelBuilder::AddPolygon(std::span<const Vec2i> points, std::span<const int
   Vec3* const normals = RoomAt(m_Normal, vertexCount, count);
   uint8_t* const colours = RoomAt(m_Colors, vertexCount, count);
   vertexCount += count;
+  // Sums of whole numbers, so exact: the same as setting the two coordinates, without a store to a varying place.
   for (size_t i = 0; i < count; ++i) {
-    Vec3 vertex = facing.origin;
-    vertex[facing.a] = static_cast<float>(points[i].x);
-    vertex[facing.b] = static_cast<float>(points[i].y);
-    vertices[i] = vertex;
+    vertices[i] =
+        facing.origin + static_cast<float>(points[i].x) * facing.right + static_cast<float>(points[i].y) * facing.up;
     normals[i] = facing.normal;
   }
   std::fill_n(colours, count, colour);
