@@ -2,6 +2,7 @@
 #include "content/modelling/palette.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "scenes/kit/kit.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/tools/tool_scenes.h"
 #include "tools/cameras/camera_record.h"
@@ -10,12 +11,16 @@
 namespace vorn {
 
 void BuildFlyScene() {
-  BuildCourtyard().object.Add<SimpleCam>();
-  ToolCard({.ko = "자유 비행 카메라", .en = "Free-fly camera"},
-           {.ko = "W S A D: 앞뒤 좌우, Q E: 아래 위, 왼쪽 Shift: 10배 빠르게\n휠: 속도 2^0.2배씩\n오른쪽 버튼을 "
-                  "누른 채 끌기: 둘러보기\nEsc: 끝내기",
-            .en = "W S A D: forward, back, left, right; Q E: down, up; Left Shift: ten times faster\nWheel: speed "
-                  "by 2^0.2 a notch\nDrag with the right button: look round\nEscape: quit"});
+  auto& cam = BuildCourtyard().object.Add<SimpleCam>();
+  Object& card =
+      ToolCard({.ko = "자유 비행 카메라", .en = "Free-fly camera"},
+               {.ko = "W S A D: 앞뒤 좌우, Q E: 아래 위, 왼쪽 Shift: 10배 빠르게\n휠: 속도 2^0.2배씩\n오른쪽 버튼을 "
+                      "누른 채 끌기: 둘러보기\nEsc: 끝내기",
+                .en = "W S A D: forward, back, left, right; Q E: down, up; Left Shift: ten times faster\nWheel: speed "
+                      "by 2^0.2 a notch\nDrag with the right button: look round\nEscape: quit"});
+  auto& readout = Object::Create("PoseReadout").Add<PoseReadout>();
+  readout.cam = cam;
+  readout.label = Named(Caption(card, {}), "Pose");
 }
 
 void BuildCameraPathScene() {
