@@ -25,6 +25,7 @@ void BuildFlyScene() {
 
 void BuildCameraPathScene() {
   Camera& camera = BuildCourtyard();
+  camera.object.SetLocalPose({0, 4, -12}, Euler(12, 0, 0), Vec3(1));  // far enough back to see every way point
   // Five way points: moves 0 to 1 and 2 to 3; 4 is never reached.
   constexpr Vec3 kPoints[] = {{-4, 1.5f, -4}, {4, 1.5f, -4}, {4, 3, 2}, {-4, 3, 2}, {0, 6, 6}};
   constexpr Vec3 kAngles[] = {{10, 0, 0}, {10, 0, 0}, {25, 200, 0}, {25, 140, 0}, {40, 180, 0}};
