@@ -5,6 +5,7 @@
 #include "platform/log/log.h"
 #include "platform/render/instanced_queue.h"
 #include "platform/render/mesh.h"
+#include "platform/render/vertex.h"
 #include "platform/scene/runtime.h"
 
 namespace vorn {
@@ -66,12 +67,32 @@ void Instanced::Draw(const MeshPtr& mesh, size_t subMesh, const MaterialPtr& mat
   if (local.Empty()) return;
   InstancedQueue& queue = InstancedQueue::Get();
   queue.StartFrame();
-  const size_t first = queue.columns.size();
-  const float* numbers = glm::value_ptr(matrices.front());
-  queue.columns.insert(queue.columns.end(), numbers, numbers + 16 * matrices.size());
   const Vec3 corner = glm::max(glm::abs(local.min), glm::abs(local.max));
-  const Bounds bounds = AroundCopies(std::span(queue.columns).subspan(first), std::max({corner.x, corner.y, corner.z}));
-  queue.calls.push_back({mesh, subMesh, material, first, matrices.size(), bounds});
+  const float reach = std::max({corner.x, corner.y, corner.z});
+  // A copy that mirrors has its triangles wound the other way round, so it needs the other face culled: such copies
+  // come after the others, in a draw of their own.
+  const size_t mirroring = static_cast<size_t>(std::ranges::count_if(matrices, Mirrors));
+  const size_t plain = matrices.size() - mirroring;
+  const size_t first = queue.columns.size();
+  if (mirroring == 0) {
+    const float* numbers = glm::value_ptr(matrices.front());
+    queue.columns.insert(queue.columns.end(), numbers, numbers + 16 * matrices.size());
+  } else {
+    queue.columns.resize(first + 16 * matrices.size());
+    size_t plainAt = first, mirroredAt = first + 16 * plain;
+    for (const Mat4& matrix : matrices) {
+      size_t& at = Mirrors(matrix) ? mirroredAt : plainAt;
+      std::copy_n(glm::value_ptr(matrix), 16, queue.columns.begin() + static_cast<ptrdiff_t>(at));
+      at += 16;
+    }
+  }
+  const auto add = [&](size_t start, size_t count, bool mirrored) {
+    if (count == 0) return;
+    const Bounds bounds = AroundCopies(std::span(queue.columns).subspan(start, 16 * count), reach);
+    queue.calls.push_back({mesh, subMesh, material, start, count, bounds, mirrored});
+  };
+  add(first, plain, false);
+  add(first + 16 * plain, mirroring, true);
 }
 
 size_t Instanced::Queued() {
