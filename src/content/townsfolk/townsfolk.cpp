@@ -35,12 +35,12 @@ struct AnimalLook {
 
 AnimalLook LookOf(AnimalKind kind) {
   switch (kind) {
-    case AnimalKind::Rabbit: return {kSnow, kBlossom, kPink, 1};
-    case AnimalKind::Pigeon: return {kSteel, kStone, kOrange, 0.8f};
-    case AnimalKind::Duck: return {kCream, kSnow, kOrange, 1};
-    case AnimalKind::Duckling: return {kYellow, kCream, kOrange, 0.55f};
+    case AnimalKind::Rabbit: return {kSnow, kBlossom, kPink, 0.6f};
+    case AnimalKind::Pigeon: return {kSteel, kStone, kOrange, 0.45f};
+    case AnimalKind::Duck: return {kCream, kSnow, kOrange, 0.6f};
+    case AnimalKind::Duckling: return {kYellow, kCream, kOrange, 0.35f};
   }
-  return {kSnow, kSnow, kOrange, 1};
+  return {kSnow, kSnow, kOrange, 0.6f};
 }
 
 void AddPart(Object& parent, const char* name, Vec3 at, MeshPtr mesh) {
