@@ -183,6 +183,31 @@ void PersonalWorld(benchmark::State& state) {
 }
 BENCHMARK(PersonalWorld)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
+/// The world browser's newest tab scrolled from its top to its end, three pages of the seeded worlds and the player's
+/// own, while every card's thumbnail arrives and is decoded; the frames are timed from the first wheel to a second
+/// after the last card came.
+void WorldBrowserScroll(benchmark::State& state) {
+  LocalServer server;
+  const TempFolder folder;
+  Session game(folder.path, {"--headless", "--config", server.ClientFile()}, Environment());
+  game.Do("signin mina@example.com password123\nexpect \"Where to today?\" 30");
+  for (auto _ : state) {
+    game.Do("tap Worlds\nwait 0.1");
+    game.Stats();
+    size_t cards = 0;
+    for (int wheel = 0; wheel < 400 && cards < 21; ++wheel) {
+      cards = game.Do("wheel -2\nwait 0.05\ncall \"More worlds\" Cards 0").size();
+    }
+    const Json stats = Json::Parse(game.Do("wheel -2\nwait 1\nstats").back());
+    for (const char* name : {"frames", "cpu_ms_p50", "cpu_ms_p99", "cpu_ms_max"}) {
+      state.counters[name] = stats[name].AsNumber();
+    }
+    state.counters["cards"] = static_cast<double>(cards);
+  }
+  state.counters["load_1min"] = LoadAverage();
+}
+BENCHMARK(WorldBrowserScroll)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
 /// Others in the player's room, each walking a circle of its own round `centre`, ten poses a second.
 class Crowd {
  public:
@@ -301,6 +326,51 @@ BENCHMARK_CAPTURE(CityFrames, HeadlessTownsfolk, false, true, true)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(CityFrames, Window, true)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Seoul at night, ten seconds looking over the river, first without the fireworks show and then with it.
+void Fireworks(benchmark::State& state) {
+  constexpr float kShowSeconds = 10;
+  LocalServer server;
+  const TempFolder folder;
+  Session game(folder.path, {"--headless", "--config", server.ClientFile()}, Environment());
+  game.Do("signin mina@example.com password123\nenter zone-seoul");
+  game.CloseWelcome();
+  game.Do("call LightController SetShadowMode false\ncall Player Place 30 1 126\nwait 1\ncall Player Face 0");
+  for (auto _ : state) {
+    game.Do("call SunModifier MakeMoon\nwait 2");
+    game.Stats();
+    const Json dark = Json::Parse(game.Do(fmt::format("wait {}\nstats", kShowSeconds)).back());
+    game.Do("tap EventButton\nwait 2");
+    game.Stats();
+    const Json show = Json::Parse(game.Do(fmt::format("wait {}\nstats", kShowSeconds)).back());
+    for (const char* name : {"frames", "cpu_ms_p99", "draw_calls"}) {
+      state.counters[fmt::format("night_{}", name)] = dark[name].AsNumber();
+      state.counters[fmt::format("show_{}", name)] = show[name].AsNumber();
+    }
+  }
+  state.counters["load_1min"] = LoadAverage();
+}
+BENCHMARK(Fireworks)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// A player with 100 buildings unfolds the quest board: from the tap to the progress of "likes received" on its card,
+/// which asks the real server for the ids and then for each building's likes.
+void LikesReceived(benchmark::State& state) {
+  constexpr int kBuildings = 100;
+  LocalServer server;
+  const TempFolder folder;
+  Session game(folder.path, {"--headless", "--config", server.ClientFile()}, Environment());
+  game.Do("signin builder@example.com password123");
+  for (int building = 0; building < kBuildings; ++building) game.Do(fmt::format("upload Building{} teacup", building));
+  game.Do("enter zone-seoul");
+  game.CloseWelcome();
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    milliseconds.push_back(game.TimeOf("tap FoldQuests\nexpect \"좋아요 받기:(0/3)\" 10"));
+  }
+  Report(state, "reported_ms", std::move(milliseconds));
+  state.counters["load_1min"] = LoadAverage();
+}
+BENCHMARK(LikesReceived)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorn

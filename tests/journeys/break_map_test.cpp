@@ -139,7 +139,10 @@ class MapGarbageJourney : public Journey {
     if (game.Shows("Not again today")) game.Do("tap \"Not again today\"");
   }
 
-  static void Leave(Game& game) { game.Do(fmt::format("tap Leave\ntap Yes\nexpect \"{}\" 60", kTitle)); }
+  static void Leave(Game& game) {
+    game.CloseGifts();
+    game.Do(fmt::format("tap Leave\ntap Yes\nexpect \"{}\" 60", kTitle));
+  }
 
   RecordingListener proxy;
   std::shared_ptr<std::atomic<int>> spoiledCount = std::make_shared<std::atomic<int>>();
@@ -189,13 +192,17 @@ TEST_F(MapGarbageJourney, GarbledSectionsOnTheWayAreLeftOutAndComeOnceTheBackEnd
     game.Do(kToTheParkPath);
     Spoil(spoiled);
     for (int leg = 0; leg < 3; ++leg) {
+      game.CloseGifts();
       game.Do("stick 0 1 20");
       ExpectStandsSoundly(game);
     }
     Mend();
     // The sections that were left out are asked for again, and the whole path stands.
     game.Do(fmt::format("wait {}\n{}", 2 * MapLoader::kRetrySeconds, kToTheParkPath));
-    for (int leg = 0; leg < 7; ++leg) game.Do("stick 0 1 20");
+    for (int leg = 0; leg < 7; ++leg) {
+      game.CloseGifts();
+      game.Do("stick 0 1 20");
+    }
     ExpectStandsSoundly(game);
     EXPECT_NEAR(game.Where().x, kEastEdge, 0.5f) << "The walker was held up on the way";
     Leave(game);

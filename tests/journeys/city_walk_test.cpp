@@ -24,6 +24,7 @@ TEST_F(CityWalkJourney, AWalkerCrossesSeoulOnStreamedGroundAndIsStoppedByTheWall
 
   std::vector<float> eastward;
   for (int leg = 0; leg < 7; ++leg) {
+    game.CloseGifts();
     game.Do("stick 0 1 20");
     const Vec3 position = game.Where();
     EXPECT_NEAR(position.y, 0, 0.05f) << "The ground under x = " << position.x << " is missing";

@@ -63,6 +63,10 @@ bool Game::Shows(std::string_view text) {
   return std::ranges::any_of(Do("dump"), [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
+void Game::CloseGifts() {
+  if (Shows("For you!")) Do("tap OK");
+}
+
 Vec3 Game::Where() {
   Vec3 position;
   std::istringstream(Do("where").at(0)) >> position.x >> position.y >> position.z;

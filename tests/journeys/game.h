@@ -29,6 +29,8 @@ class Game {
 
   /// Whether a visible widget's name or text contains this, right now.
   bool Shows(std::string_view text);
+  /// Takes what a reward box or a treasure on the way gave, whose popup would cover the joystick.
+  void CloseGifts();
   Vec3 Where();
   Json Stats() { return Json::Parse(Do("stats").at(0)); }
   /// A screenshot. With $LUMBROVANTER_SHOTS set to a folder, it is kept there as `name`.png.

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game.h"
 
 namespace vorn {
@@ -53,6 +55,31 @@ TEST_F(SandboxJourney, TheMapsExhibitsRunWithoutAnError) {
     call Sandbox Show Turners
     tap 한국어
     expect 깃발은)");
+}
+
+TEST_F(SandboxJourney, TheTrafficExhibitRunsItsButtonsAndCommandsWithoutAnError) {
+  Game game = Launch("a", {"--scene", "sandbox", "--fast"});
+  game.Do(
+      "call Sandbox Show Traffic\nexpect \"The node car\"\ntap \"Run the bus\"\ntap \"Summon the airship\"\nwait 3");
+  game.Do(R"steps(
+    tap "Stop the bus"
+    call LoopBus AddNode
+    call LoopBus ReevaluatePath
+    call NodeCar AddNode
+    call NodeCar RemoveNode
+    tap "Read the path again"
+    call NodeCar SampleRotation
+    call NodeCar MTSP
+    call NodeCar StartFollow
+    call LegCar Add
+    call LegCar MTSP
+    call ClockBeacon InitPath
+    tap "Place by the clock"
+    call VehicleManager RegisterVehicle a
+    call "Zeppelin02(Clone)" SetAnimaitorView true
+    wait 1)steps");
+  // Each recalculation of a path says so at the error level, as laying out paths wants.
+  for (const std::string& line : game.TakeErrors()) EXPECT_THAT(line, testing::HasSubstr("RecalculatePath"));
 }
 
 }  // namespace

@@ -238,6 +238,10 @@ TEST_F(CarPathTest, NodesAreLaidOutFromTheCarAndADeilverDrivesWhatItsParentHolds
   path.Nodes[2]->SetPosition({15, 0, 15});
   Node(path, 2).SetFlags(true, true);  // A curve node is no stop node.
   EXPECT_FALSE(Node(path, 2).StopPoint);
+  Node(path, 1).BefNode = Node(path, 1).AftNode = nullptr;
+  Node(path, 1).SetFlags(false, false);  // A plain node of a loop is linked round to the ends.
+  EXPECT_EQ(Node(path, 1).BefNode.Get(), path.Nodes[2].Get());
+  EXPECT_EQ(Node(path, 1).AftNode.Get(), path.Nodes[0].Get());
 
   // Removing the last leaves no curve at an end.
   path.RemoveNode();

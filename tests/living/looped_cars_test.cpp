@@ -75,6 +75,9 @@ TEST_F(LoopedCarsTest, ABusLoopsItsSegmentsAndWaitsAtItsStops) {
   const Vec3 idle = bus.object.Position();
   Pass(1);
   EXPECT_EQ(bus.object.Position(), idle);
+  bus.Play();  // Only the room's master starts the bus, and outside a room there is none.
+  Pass(1);
+  EXPECT_EQ(bus.object.Position(), idle);
 }
 
 }  // namespace

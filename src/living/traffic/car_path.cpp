@@ -29,6 +29,11 @@ void NodeScript::SetFlags(bool curve, bool stop) {
   CurvePoint = curve;
   StopPoint = stop && !curve;
   ThisNodeClass = {object, Speed};
+  // On a loop a plain node at an end of the list is linked round to the other end.
+  const CarPath* path = CarsPath();
+  if (!path || !path->Repeat || CurvePoint || StopPoint || path->Nodes.empty()) return;
+  if (!BefNode && path->Nodes.back() != &object) BefNode = path->Nodes.back();
+  if (!AftNode && path->Nodes.front() != &object) AftNode = path->Nodes.front();
 }
 
 bool NodeScript::PlaceCurve() {
@@ -324,8 +329,9 @@ void CarPath::SendNodeNumber(int nodeNum, int pointNum, int indexNum, const Room
 // Authoring.
 
 void CarPath::MTSP() {
-  if (!Nodes.empty() && Nodes.front())
-    object.SetLocalPose(Nodes.front()->Position(), SampledRotation, object.LocalScale());
+  if (Nodes.empty() || !Nodes.front()) return;
+  object.SetPosition(Nodes.front()->Position());
+  object.SetRotation(SampledRotation);
 }
 
 void CarPath::AddNode() {

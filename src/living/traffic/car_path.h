@@ -33,7 +33,8 @@ class NodeScript : public Component {
   Ref<Object> Car;
   NodeListClass ThisNodeClass;
 
-  /// Sets the flags as the authoring rule has them: a curve node is no stop node.
+  /// Sets the flags as the authoring rules have them: a curve node is no stop node, and on a looping path a plain node
+  /// without a node before or after it is linked to the last or the first.
   void SetFlags(bool curve, bool stop);
   /// Lays the curve's start and end out from the neighbours; false, logged, for a curve node without an AftNode.
   bool PlaceCurve();

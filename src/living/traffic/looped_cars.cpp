@@ -41,6 +41,11 @@ void CarObject::MTSP() {
   object.SetLocalEuler({0, first.rotationY, 0});
 }
 
+void CarObject::OnCreate() {
+  AddCommand("Add", &CarObject::Add);
+  AddCommand("MTSP", &CarObject::MTSP);
+}
+
 void CarObject::OnEnable() {
   MTSP();
   Start(Move());
@@ -74,6 +79,11 @@ Routine CarObject::Move() {
     }
     co_await NextFrame();
   }
+}
+
+void TrafficPath::OnCreate() {
+  AddCommand("SetStartPoint", &TrafficPath::SetStartPoint);
+  AddCommand("InitPath", &TrafficPath::InitPath);
 }
 
 void TrafficPath::SetStartPoint() {

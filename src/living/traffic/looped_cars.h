@@ -25,6 +25,7 @@ class CarObject : public Component {
   void MTSP();
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override { StopAllRoutines(); }
 
@@ -52,6 +53,9 @@ class TrafficPath : public Component {
   void SetStartPoint();
   /// Logs the world position of Root and of everything below it, to help record the points.
   void InitPath();
+
+ protected:
+  void OnCreate() override;
 };
 
 /// On a moving vehicle's trigger volume: the local player standing in it moves with the vehicle.

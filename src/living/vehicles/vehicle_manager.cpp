@@ -14,6 +14,7 @@
 #include "platform/scene/templates.h"
 #include "player/avatars/other_vorn_player.h"
 #include "player/gestures/gesture_button.h"
+#include "player/look/customizer.h"
 #include "player/main_player_legacy.h"
 #include "ui/widgets/billboards.h"
 
@@ -117,6 +118,8 @@ void VehicleManager::OnCreate() {
   VehicleKeeper::registered = this;
   AddCommand("TestCreate", &VehicleManager::TestCreate);
   AddCommand("RegisterVehicle", &VehicleManager::RegisterVehicle);
+  AddCommand("Riders", [this] { ListRiders(); });
+  AddCommand("Vehicles", &VehicleManager::ListVehicles);
   OwnVehicle::onRidden.Connect(*this, &VehicleManager::ActiveBoostButton);
   pv = object.As<RoomView>();
   if (pv) pv->Handle(kSetBusNode, *this, &VehicleManager::SetBusNode);
@@ -197,11 +200,15 @@ Routine VehicleManager::MakeCopy(std::string userName) {
   }
   if (!rider || rider->ChildCount() == 0) co_return;
   const Object& body = rider->Child(0);
+  // Boarding hid the rider's look a second ago: the copy is made of it shown.
+  Customizer* look = rider->GetInChildren<Customizer>();
+  const bool hidden = look && !look->IsRendered();
+  if (hidden) look->OnRender();
   Object& copy = body.CopyModel(&bus->object);
+  if (hidden) look->OffRender();
   copy.SetLocalPose(body.LocalPosition(), body.LocalRotation(), body.LocalScale() * kCopyScale);
   copy.name = userName;
   const size_t seat = busDummyPlayerList.size();
-  // The rider's own body was hidden when it boarded; its copy shows.
   copy.SetActive(seat < busSitPos.size());
   copy.SetLocalPosition(seat < busSitPos.size() ? busSitPos[seat] : Vec3());
   if (const Ref<Object> tag = Instantiate(kNameTag, {.parent = &copy})) {
@@ -209,6 +216,31 @@ Routine VehicleManager::MakeCopy(std::string userName) {
     if (BillboardForNameLabel* label = tag->GetInChildren<BillboardForNameLabel>()) label->MakeNameLabel(userName);
   }
   busDummyPlayerList.emplace_back(copy);
+}
+
+void VehicleManager::ListRiders() const {
+  for (const Ref<Object>& copy : busDummyPlayerList) {
+    if (!copy) continue;
+    const auto seat = std::ranges::find(busSitPos, copy->LocalPosition());
+    const std::vector<Ref<Object>> others = Object::FindAllWithTag(OtherVornPlayer::kTag);
+    const auto rider =
+        std::ranges::find_if(others, [&](const Ref<Object>& other) { return other->name == copy->name; });
+    const Customizer* look = rider != others.end() ? (*rider)->GetInChildren<Customizer>().Get() : nullptr;
+    const bool riderShown = look ? look->IsRendered() : rider != others.end();
+    fmt::print("{} seat {} {} avatar {}\n", copy->name, seat == busSitPos.end() ? -1 : seat - busSitPos.begin(),
+               copy->IsActive() ? "shown" : "hidden", riderShown ? "shown" : "hidden");
+  }
+  std::fflush(stdout);
+}
+
+void VehicleManager::ListVehicles() {
+  for (const Ref<VornVehicle>& vehicle : Object::FindAllOfType<VornVehicle>()) {
+    const RoomView* view = vehicle->object.As<RoomView>();
+    const Vec3 at = vehicle->object.Position();
+    fmt::print("{} {} {:.3f} {:.3f} {:.3f}\n", vehicle->object.name, !view || view->IsMine() ? "mine" : "theirs", at.x,
+               at.y, at.z);
+  }
+  std::fflush(stdout);
 }
 
 Routine VehicleManager::RemoveCopy(std::string userName) {

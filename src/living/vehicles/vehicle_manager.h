@@ -74,6 +74,11 @@ class VehicleManager : public Manager<VehicleManager>, public VehicleKeeper {
   /// Lists, under the user's name, the vehicles of AllUsersVehicle that the user owns, in order. False, logged, when
   /// the name is listed already.
   bool RegisterVehicle(const std::string& userName);
+  /// Prints a line for each rider copy: its name, its seat (-1 for none), whether it shows, and whether the rider's
+  /// own avatar does.
+  void ListRiders() const;
+  /// Prints a line for each own vehicle in the scene: its name, "mine" or "theirs", and its place.
+  static void ListVehicles();
 
  protected:
   void OnCreate() override;

@@ -28,12 +28,6 @@ Object& Toy(std::string name, Vec3 position, Model& model) {
   return toy;
 }
 
-/// The buttons stand in a column at the right edge, from the bottom up.
-Button& SideButton(Object& canvas, int row, const Localized& text, const std::string& icon) {
-  return Place(HudTextButton(canvas, text, icon), Anchor::BottomRight,
-               {kMargin, kMargin + row * (kTapSize + 2 * kStep)});
-}
-
 Playground& BuildPlayground(Object& canvas) {
   Object::Create("UpdateManager").Add<UpdateManager>();
   Object::Create("FriendsManager").Add<FriendsManager>();
@@ -71,6 +65,11 @@ Camera& AddEye(Object& parent, Vec3 eulerAngles) {
 }
 
 }  // namespace
+
+Button& SideButton(Object& canvas, int row, const Localized& text, const std::string& icon) {
+  return Place(HudTextButton(canvas, text, icon), Anchor::BottomRight,
+               {kMargin, kMargin + row * (kTapSize + 2 * kStep)});
+}
 
 void BuildPlayerExhibit(Object& canvas) {
   Camera& inset = BuildCourtyard();

@@ -26,6 +26,7 @@ const Exhibit kExhibits[] = {
     {{.ko = "플레이어", .en = "Player"}, BuildPlayerExhibit},
     {{.ko = "간단한 플레이어", .en = "Simple player"}, BuildSimplePlayerExhibit},
     {{.ko = "택시", .en = "Taxi"}, BuildTaxiExhibit},
+    {{.ko = "교통", .en = "Traffic"}, BuildTrafficExhibit},
     {{.ko = "돌아보기", .en = "Turners"}, BuildTurnersExhibit},
     {{.ko = "로그인", .en = "Logins"}, BuildLoginExhibit},
     {{.ko = "마이월드", .en = "Personal world"}, BuildMyWorldExhibit},

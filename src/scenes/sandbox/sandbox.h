@@ -1,12 +1,17 @@
 #pragma once
 
+#include "core/language.h"
 #include "platform/render/camera.h"
+#include "platform/widgets/button.h"
 
 // `./run --scene sandbox`: where the platform, and whatever no screen of the game uses, can be seen and tried.
 // It shows one exhibit at a time, chosen from a list or by `call Sandbox Show NAME`.
 namespace vorn {
 
 void RegisterSandbox();
+
+/// A button of an exhibit: they stand in a column at the right edge, from the bottom up.
+Button& SideButton(Object& canvas, int row, const Localized& text, const std::string& icon);
 
 /// For exhibits that need somewhere to stand: a sunny walled lawn from -4 to 4 on x and z, and the main camera.
 Camera& BuildCourtyard();
@@ -29,6 +34,9 @@ void BuildPlayerExhibit(Object& canvas);
 void BuildSimplePlayerExhibit(Object& canvas);
 /// Pick a point from above, and watch the taxi drive there.
 void BuildTaxiExhibit(Object& canvas);
+/// The node paths and their authoring view, the simple bus loop, a car on recorded legs, a marker placed by the clock
+/// and a vehicle to summon, each driven by its buttons or by its registered commands.
+void BuildTrafficExhibit(Object& canvas);
 /// The dormant Google web-view login, and the Kakao authorization harness.
 void BuildLoginExhibit(Object& canvas);
 /// A dancer, bodies of random looks, a shared car, animals of every kind, and the text service's spare calls.
