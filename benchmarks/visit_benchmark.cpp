@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <deque>
@@ -182,6 +183,31 @@ void PersonalWorld(benchmark::State& state) {
 }
 BENCHMARK(PersonalWorld)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
+/// The world browser's newest tab scrolled from its top to its end, three pages of the seeded worlds and the player's
+/// own, while every card's thumbnail arrives and is decoded; the frames are timed from the first wheel to a second
+/// after the last card came.
+void WorldBrowserScroll(benchmark::State& state) {
+  LocalServer server;
+  const TempFolder folder;
+  Session game(folder.path, {"--headless", "--config", server.ClientFile()}, Environment());
+  game.Do("signin mina@example.com password123\nexpect \"Where to today?\" 30");
+  for (auto _ : state) {
+    game.Do("tap Worlds\nwait 0.1");
+    game.Stats();
+    size_t cards = 0;
+    for (int wheel = 0; wheel < 400 && cards < 21; ++wheel) {
+      cards = game.Do("wheel -2\nwait 0.05\ncall \"More worlds\" Cards 0").size();
+    }
+    const Json stats = Json::Parse(game.Do("wheel -2\nwait 1\nstats").back());
+    for (const char* name : {"frames", "cpu_ms_p50", "cpu_ms_p99", "cpu_ms_max"}) {
+      state.counters[name] = stats[name].AsNumber();
+    }
+    state.counters["cards"] = static_cast<double>(cards);
+  }
+  state.counters["load_1min"] = LoadAverage();
+}
+BENCHMARK(WorldBrowserScroll)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
 /// Others in the player's room, each walking a circle of its own round `centre`, ten poses a second.
 class Crowd {
  public:
@@ -235,10 +261,15 @@ class Crowd {
   std::jthread thread;
 };
 
+/// Seoul's walking people east of the spawn point, who stand in view of the crowd's camera.
+constexpr std::array<const char*, 6> kSeoulFolk = {"Yuna", "Minji", "Sumin", "Hoon", "Dara", "Dancer"};
+
 /// All of Seoul streamed in, the others walking in front of the camera, and the frames timed meanwhile. In a window
 /// every frame is drawn; the frame rate is the frames counted over the wall's seconds. Without `traffic`, the cars and
-/// the bus are parked out of the city first.
-void CityFrames(benchmark::State& state, bool window, bool traffic = true) {
+/// the bus are parked out of the city first. Without `townsfolk`, so are the city's own people, vendors and animals;
+/// with them, the player first walks past the people east of the spawn point, so that they are all made and in view
+/// with the pigeons' square behind them.
+void CityFrames(benchmark::State& state, bool window, bool traffic = true, bool townsfolk = false) {
   LocalServer server({"--open-rooms"});
   const TempFolder folder;
   std::vector<std::string> arguments{"--config", server.ClientFile()};
@@ -249,6 +280,12 @@ void CityFrames(benchmark::State& state, bool window, bool traffic = true) {
   game.Do("enter zone-seoul\ncall CityViewer LoadAll\nloaded all\ncall LightController SetShadowMode false");
   if (!traffic) game.Do("call Traffic Park");
   const Vec3 feet = game.Where();
+  if (townsfolk) {
+    game.Do(
+        fmt::format("call Player Place 22 0 115\nwait 2\ncall Player Place {} {} {}\nwait 1", feet.x, feet.y, feet.z));
+  } else {
+    game.Do("call NPCManager Park");
+  }
   const Vec3 centre = feet + Vec3(7, 0, 0);
   const Vec3 eye = feet + Vec3(-4, 3, 0);  // The player stands between the camera and the crowd.
   Crowd crowd(server.Settings().roomPort, centre);
@@ -266,12 +303,66 @@ void CityFrames(benchmark::State& state, bool window, bool traffic = true) {
     state.counters["fps"] = stats["frames"].AsNumber() / seconds;
   }
   state.counters["avatars_walking"] = crowd.walking.load();
+  const std::vector<std::string> shown = game.Do("dump");
+  state.counters["townsfolk_in_view"] = static_cast<double>(std::ranges::count_if(kSeoulFolk, [&](const char* name) {
+    const std::string tag = fmt::format("\"{}\"", name);
+    return std::ranges::any_of(shown, [&](const std::string& line) { return line.find(tag) != line.npos; });
+  }));
   if (window) state.SetLabel(game.Renderer());
   state.counters["load_1min"] = LoadAverage();
 }
 BENCHMARK_CAPTURE(CityFrames, Headless, false)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(CityFrames, HeadlessNoTraffic, false, false)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(CityFrames, HeadlessTownsfolk, false, true, true)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(CityFrames, Window, true)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Seoul at night, ten seconds looking over the river, first without the fireworks show and then with it.
+void Fireworks(benchmark::State& state) {
+  constexpr float kShowSeconds = 10;
+  LocalServer server;
+  const TempFolder folder;
+  Session game(folder.path, {"--headless", "--config", server.ClientFile()}, Environment());
+  game.Do("signin mina@example.com password123\nenter zone-seoul");
+  game.CloseWelcome();
+  game.Do("call LightController SetShadowMode false\ncall Player Place 30 1 126\nwait 1\ncall Player Face 0");
+  for (auto _ : state) {
+    game.Do("call SunModifier MakeMoon\nwait 2");
+    game.Stats();
+    const Json dark = Json::Parse(game.Do(fmt::format("wait {}\nstats", kShowSeconds)).back());
+    game.Do("tap EventButton\nwait 2");
+    game.Stats();
+    const Json show = Json::Parse(game.Do(fmt::format("wait {}\nstats", kShowSeconds)).back());
+    for (const char* name : {"frames", "cpu_ms_p99", "draw_calls"}) {
+      state.counters[fmt::format("night_{}", name)] = dark[name].AsNumber();
+      state.counters[fmt::format("show_{}", name)] = show[name].AsNumber();
+    }
+  }
+  state.counters["load_1min"] = LoadAverage();
+}
+BENCHMARK(Fireworks)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// A player with 100 buildings unfolds the quest board: from the tap to the progress of "likes received" on its card,
+/// which asks the real server for the ids and then for each building's likes.
+void LikesReceived(benchmark::State& state) {
+  constexpr int kBuildings = 100;
+  LocalServer server;
+  const TempFolder folder;
+  Session game(folder.path, {"--headless", "--config", server.ClientFile()}, Environment());
+  game.Do("signin builder@example.com password123");
+  for (int building = 0; building < kBuildings; ++building) game.Do(fmt::format("upload Building{} teacup", building));
+  game.Do("enter zone-seoul");
+  game.CloseWelcome();
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    milliseconds.push_back(game.TimeOf("tap FoldQuests\nexpect \"좋아요 받기:(0/3)\" 10"));
+  }
+  Report(state, "reported_ms", std::move(milliseconds));
+  state.counters["load_1min"] = LoadAverage();
+}
+BENCHMARK(LikesReceived)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorn

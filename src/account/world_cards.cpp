@@ -9,7 +9,9 @@
 #include "core/setting_keys.h"
 #include "platform/device/device.h"
 #include "platform/log/log.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
 #include "platform/storage/local_settings.h"
 
 namespace vorn {
@@ -31,10 +33,10 @@ void MyWorldWindow::SetData(const MyWorldData& record) {
   worldID = record._id;
   ServerManager& server = *ServerManager::Inst();
   if (!record.thumbnail.empty()) {
-    server.DownloadSpriteFromUrl(record.thumbnail, {*this, [this](SpritePtr sprite) {
-                                                      thumbnail->sprite = std::move(sprite);
-                                                      thumbnail->color = kWhite;
-                                                    }});
+    server.DownloadVoxelObjectThumbnail(record.thumbnail, {*this, [this](const std::optional<Bytes>& bytes) {
+                                                             if (bytes) return void(pendingThumbnail = *bytes);
+                                                             ShowThumbnail(nullptr);
+                                                           }});
   }
   if (record.user && record.user->UserProfilePic) {
     server.DownloadSpriteFromUrl(record.user->UserProfilePic->url(), {*this, [this](SpritePtr sprite) {
@@ -51,6 +53,20 @@ void MyWorldWindow::SetData(const MyWorldData& record) {
   ClampText(*title);
   isLiked = record.userLiked;
   ShowLike();
+}
+
+void MyWorldWindow::OnFrame() {
+  if (!pendingThumbnail || lastDecodedFrame == Time::FrameCount()) return;
+  lastDecodedFrame = Time::FrameCount();
+  std::optional<Image> picture = Image::Decode(*std::exchange(pendingThumbnail, std::nullopt));
+  ShowThumbnail(picture ? Sprite::Make(std::move(*picture)) : nullptr);
+}
+
+void MyWorldWindow::ShowThumbnail(SpritePtr sprite) {
+  // What the template shows in the picture's place stays only while there is none.
+  for (Object* placeholder : thumbnail->object.Children()) placeholder->SetActive(sprite == nullptr);
+  thumbnail->sprite = std::move(sprite);
+  thumbnail->color = kWhite;
 }
 
 void MyWorldWindow::ShowLike() { likeButton->sprite = isLiked ? like : unlike; }

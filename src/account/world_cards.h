@@ -38,8 +38,14 @@ class MyWorldWindow : public Component {
   void ShowLike();
 
  private:
+  /// Decodes a thumbnail that has come. The cards take turns, one picture a frame, so that a page of them arriving
+  /// together does not hold up a frame.
+  void OnFrame() override;
+  void ShowThumbnail(SpritePtr sprite);
   Routine HideToast();
   RoutineHandle toastHiding;
+  std::optional<Bytes> pendingThumbnail;
+  static inline int64_t lastDecodedFrame = -1;
 };
 
 /// The card of the player's own world, with its public/private switch.

@@ -7,6 +7,7 @@
 #include "economy/inventory_window.h"
 #include "economy/keepers.h"
 #include "economy/shop_manager.h"
+#include "economy/vorn_avatar_previewer.h"
 #include "economy/vorn_inventory.h"
 #include "multiplayer/relmo_manager.h"
 #include "multiplayer/rpc_manager.h"
@@ -53,6 +54,12 @@ void UploadBody(CharacterTypes type) {
 }
 
 /// Destroys the local avatar and makes it again as that type, where it stood.
+/// The shop's preview model, when a previewer is on the scene.
+Ref<Customizer> PreviewModel() {
+  const auto previewer = VornAvatarPreviewer::InstIfAny();
+  return previewer ? previewer->GetPreviewCustom() : nullptr;
+}
+
 void RemakePlayer(CharacterTypes type) {
   const auto legacy = MainPlayerLegacy::InstIfAny();
   const Ref<Object> avatar = legacy ? legacy->GetMainPlayer() : nullptr;
@@ -144,6 +151,7 @@ void VornAvatarItem::UseItem() {
     // A one-body avatar is made again, and the new one publishes its own look.
     if (body->OneBody) RemakePlayer(characterTypes);
     OnCharacterChange(characterTypes);
+    if (const Ref preview = PreviewModel()) preview->ChangeCharacterType(characterTypes);
     if (body) {
       body->ChangeCharacterType(characterTypes);
       if (VornPlayer::InCity() && Rooms::InRoom()) {
@@ -166,7 +174,9 @@ void VornAvatarItem::UseItem() {
     Sound(kSoundRefused);
     return;
   }
-  body->SetPart(AvatarParts, ItemUtility::Getfilename(infomation.productCode));
+  const std::string part = ItemUtility::Getfilename(infomation.productCode);
+  body->SetPart(AvatarParts, part);
+  if (const Ref preview = PreviewModel()) preview->SetPart(AvatarParts, part);
   body->SyncAvatarData();
   Alert(Localized{.ko = fmt::format("{} 아이템을 착용하였습니다.", ItemName()),
                   .en = fmt::format("{} item has been worn.", name)}
@@ -188,6 +198,7 @@ void VornOriginAvatarItem::UseItem() {
   Sound(kSoundDone);
   RemakePlayer(characterTypes);
   OnCharacterChange(characterTypes);
+  if (const Ref preview = PreviewModel()) preview->ChangeCharacterType(characterTypes);
   UploadBody(characterTypes);
 }
 

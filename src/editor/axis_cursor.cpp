@@ -154,7 +154,10 @@ void AxisCursor::RotateButtonAddListener(Button& bt, Vec3 dir, float value) {
 }
 
 void AxisCursor::OnFrame() {
-  if (Input::Pressed(MouseButton::Left) && !Widgets::IsPointerOverUi() && !InPointerOver3DObject()) UnSelect();
+  const auto touches = Input::Touches();
+  const bool pressed =
+      Input::Pressed(MouseButton::Left) || (!touches.empty() && touches.front().phase == TouchPhase::Began);
+  if (pressed && !Widgets::IsPointerOverUi() && !InPointerOver3DObject()) UnSelect();
 }
 
 void AxisCursor::UnSelect() {
@@ -199,6 +202,9 @@ Routine AxisCursor::DragRoutine(bool scaleAll, bool scaling) {
   if (scaling && scaleOrigin) scaleOrigin->SetLocalScale(Vec3(kRestingOrigin));
   OnSelect(Axis::None);
   if (scaling) CheckImageState();
+  const Vec3 at = object.Position();
+  Log::Info("Gizmo at ({:.2f}, {:.2f}, {:.2f}), picture scale ({:.2f}, {:.2f})", at.x, at.y, at.z, scaleFactorX,
+            scaleFactorY);
 }
 
 float AxisCursor::Extent(int axis) const {

@@ -38,7 +38,7 @@ class LinkObjectEditView : public LinkEditor {
   /// Counted in the editor's open text-entry views while the link is being typed.
   bool OnEdit = false;
 
-  void SetVornLinkObject(Ref<VornLinkObject> panel) { vornLinkObject = std::move(panel); }
+  void SetVornLinkObject(Ref<VornLinkObject> panel) { vornLinkObject = panel; }
   std::string GetLinkURL() const;
   void SetLinkURL(const std::string& url) override;
   void SetFilePath(const std::string& path) override;

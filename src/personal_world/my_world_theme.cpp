@@ -4,6 +4,8 @@
 
 #include "backend/server_manager.h"
 #include "core/yielder.h"
+#include "living/pets/pet_manager.h"
+#include "living/vehicles/vehicle_manager.h"
 #include "personal_world/my_world_controller.h"
 #include "personal_world/my_world_manager.h"
 #include "personal_world/my_world_rules.h"
@@ -314,7 +316,9 @@ void MyWorldThemeController::AfterChange() {
   if (const Ref players = MainPlayerLegacy::InstIfAny(); players && spawn) {
     if (const Ref player = players->GetMainVornPlayer()) player->MovePlayerForce(spawn->Position(), spawn->Rotation());
   }
-  // The summoned pet and the own vehicle leave here too, once the living world has them.
+  // The summoned pet and the own vehicle stay behind in the old theme.
+  if (const Ref pets = PetManager::InstIfAny()) pets->DestroyPet();
+  if (const Ref vehicles = VehicleManager::InstIfAny()) vehicles->DestroyVehicle(false);
   ServerManager::Inst()->UpdateMyWorldType(m_currentTheme, {*this, [this](bool) {
                                                               ServerManager::Inst()->UpdateMyWorldTheme(
                                                                   WorldManager()->myWorldData->themeIndex,

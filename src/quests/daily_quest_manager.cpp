@@ -10,8 +10,8 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/local_settings.h"
+#include "quests/hud_calls.h"
 #include "ui/popups/popups.h"
-#include "ui/ui_manager.h"
 
 namespace vorn {
 namespace {
@@ -51,16 +51,6 @@ VornUIPopUp::Texts PrizeTexts(const VornProductClient* product) {
                         "</color>\n<color=#707070>Congratulations!</color>"}
                   .Get(),
           Localized{"<color=#fda58f>보상 받기</color>", "<color=#fda58f>Get</color>"}.Get()};
-}
-
-void ShowItemPopup(const VornUIPopUp::Texts& texts, SpritePtr picture, bool defaultSize) {
-  if (const auto ui = UIManager::InstIfAny(); ui && ui->PopUp) {
-    ui->PopUp->ShowPopup(kItemPopup, texts, std::move(picture), defaultSize);
-  }
-}
-
-void PlaySound(int index) {
-  if (const auto ui = UIManager::InstIfAny()) ui->playEffectclip(index);
 }
 
 }  // namespace
@@ -213,7 +203,7 @@ void DailyQuestManager::CreateTresureObject() {
 }
 
 void DailyQuestManager::Btn_GetReweard(int row) {
-  PlaySound(kClaimSound);
+  hud::PlayEffect(kClaimSound);
   GetReward(row);
 }
 
@@ -242,7 +232,7 @@ void DailyQuestManager::GrantPotion() {
   ShopManager::Inst()->GetProductItemByID(buildSettings.potionProductIds[potion],
                                           {*this, [potion] {
                                              const Potion& won = Potions()[potion];
-                                             ShowItemPopup({won.message.Get(), kPotionCaption.Get()},
+                                             hud::ShowItem({won.message.Get(), kPotionCaption.Get()},
                                                            Resources<Sprite>::Load(won.picture), false);
                                            }});
 }
@@ -256,8 +246,8 @@ void DailyQuestManager::GetReward(const std::string& reward) {
       const VornUIPopUp::Texts texts = PrizeTexts(product);
       const std::string picture = product->resourcesPath;
       shop.GetProductItem(code, {*this, [texts, picture] {
-                                   ShowItemPopup(texts, Resources<Sprite>::Load(picture), false);
-                                   PlaySound(kRewardSound);
+                                   hud::ShowItem(texts, Resources<Sprite>::Load(picture), false);
+                                   hud::PlayEffect(kRewardSound);
                                  }});
     } else {
       shop.GetProductItem(code, {});
@@ -297,7 +287,7 @@ void DailyQuestManager::DisplayTotalProgress() {
 }
 
 void DailyQuestManager::Btn_GetTotalReweard() {
-  PlaySound(kClaimSound);
+  hud::PlayEffect(kClaimSound);
   GetTotalReward();
 }
 
@@ -311,8 +301,8 @@ void DailyQuestManager::GetTotalReward() {
   boardGrantPending = true;
   shop.GetBoard({*this, [this, texts, picture] {
                    boardGrantPending = false;
-                   ShowItemPopup(texts, picture.empty() ? nullptr : Resources<Sprite>::Load(picture), true);
-                   PlaySound(kRewardSound);
+                   hud::ShowItem(texts, picture.empty() ? nullptr : Resources<Sprite>::Load(picture), true);
+                   hud::PlayEffect(kRewardSound);
                    DisplayTotalProgress();
                  }});
 }

@@ -2,18 +2,9 @@
 
 #include "backend/server_manager.h"
 #include "economy/vorn_inventory.h"
-#include "ui/hud/hud_root.h"
-#include "ui/ui_manager.h"
+#include "quests/hud_calls.h"
 
 namespace vorn {
-namespace {
-
-void RefreshCoins() {
-  if (const auto root = UI2DVisibilityController::InstIfAny()) root->SetPlayerCoin();
-}
-
-}  // namespace
-
 void DayAwardController::OnCreate() {
   MakeFunctionbyCache();
   RefrashChecking();
@@ -69,10 +60,10 @@ void DayAwardController::SetButton(const VornDailyPlan& plan) {
 void DayAwardController::Claim() {
   const auto inventory = VornInventory::InstIfAny();
   if (!inventory || !inventory->itemDataLoaded || !inventory->initialized) {
-    UIManager::Inst()->ShowAlert(Localized{.ko = "보상목록을 불러오는 중입니다.\n잠시 후에 다시 시도해주십시오",
-                                           .en = "Loading reward list.\nPlease try again later"}
-                                     .Get());
-    UIManager::Inst()->playEffectclip(kRefusedSound);
+    hud::Alert(Localized{.ko = "보상목록을 불러오는 중입니다.\n잠시 후에 다시 시도해주십시오",
+                         .en = "Loading reward list.\nPlease try again later"}
+                   .Get());
+    hud::PlayEffect(kRefusedSound);
     return;
   }
   ServerManager::Inst()->GetRewardPlan({*this, &DayAwardController::SendClaim});
@@ -80,24 +71,22 @@ void DayAwardController::Claim() {
 
 void DayAwardController::SendClaim(const VornDailyPlan& plan) {
   if (plan.hasClaimedToday) {
-    RefreshCoins();
-    UIManager::Inst()->ShowAlert(
-        Localized{.ko = "일일보상이 이미 지급되었습니다.", .en = "Daily reward has already been paid."}.Get());
+    hud::RefreshBalances();
+    hud::Alert(Localized{.ko = "일일보상이 이미 지급되었습니다.", .en = "Daily reward has already been paid."}.Get());
     return;
   }
   ServerManager::Inst()->GetReward({*this, &DayAwardController::Claimed});
 }
 
 void DayAwardController::Claimed(bool success) {
-  RefreshCoins();
+  hud::RefreshBalances();
   if (success) {
-    UIManager::Inst()->ShowAlert(
-        Localized{.ko = "일일보상이 지급되었습니다.", .en = "Daily reward has been paid."}.Get());
+    hud::Alert(Localized{.ko = "일일보상이 지급되었습니다.", .en = "Daily reward has been paid."}.Get());
   }
   RefrashChecking();
   if (!success) return;
   ServerManager::Inst()->OnUserDailyReward();
-  UIManager::Inst()->playEffectclip(kRewardSound);
+  hud::PlayEffect(kRewardSound);
 }
 
 void DayAwardController::ChangeTab(int index) {
@@ -112,7 +101,7 @@ void DayAwardController::ChangeTab(int index) {
     if (content[index]) content[index]->SetActive(true);
     if (line[index]) line[index]->SetActive(true);
   }
-  UIManager::Inst()->playEffectclip(kTabSound);
+  hud::PlayEffect(kTabSound);
 }
 
 }  // namespace vorn

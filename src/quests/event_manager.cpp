@@ -6,13 +6,14 @@
 #include "economy/shop_manager.h"
 #include "map/lighting/sun_modifier.h"
 #include "map/map_loader.h"
+#include "platform/log/log.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/pointer.h"
 #include "player/avatars/vorn_player.h"
 #include "player/cameras/camera_state_controller.h"
 #include "player/control/main_vorn_player.h"
 #include "player/main_player_legacy.h"
-#include "ui/ui_manager.h"
+#include "quests/hud_calls.h"
 #include "voxel/voxel_object.h"
 #include "voxel/voxel_object_trigger.h"
 
@@ -33,6 +34,7 @@ void EventManager::Init() {
 
 void EventManager::Init(const std::string& zone) {
   zoneName = zone;
+  Log::Info("Zone events of {}", zone);
   if (zone == "seoul") InitSeoul();
   if (zone == "busan") InitBusan();
 }
@@ -90,8 +92,8 @@ void EventManager::ExcuteEvent() {
 
 void EventManager::ExcuteSeoulEvent() {
   if (Riding()) {
-    UIManager::Inst()->ShowAlert(Message::rideNoticeMessage());
-    UIManager::Inst()->SomethingWrong();
+    hud::Alert(Message::rideNoticeMessage());
+    hud::PlayEffect(kErrorSound);
     return;
   }
   ActiveFrameWorkEvent();
@@ -99,8 +101,8 @@ void EventManager::ExcuteSeoulEvent() {
 
 void EventManager::ExcuteBusanEvent() {
   if (Riding()) {
-    UIManager::Inst()->ShowAlert(Message::rideNoticeMessage());
-    UIManager::Inst()->SomethingWrong();
+    hud::Alert(Message::rideNoticeMessage());
+    hud::PlayEffect(kErrorSound);
     return;
   }
   ActiveBusanEvent();

@@ -24,7 +24,7 @@ class VornUIEvent : public Component {
 class EventManager : public Component {
  public:
   enum class eventUIType { None, Roulette };
-  static constexpr int kTicketsPerClaim = 3;
+  static constexpr int kTicketsPerClaim = 3, kErrorSound = 3;
   static inline const Vec3 kSignPosition{113, 0, 80};
   static constexpr float kSignYaw = 90, kSignScale = 1.3f, kBusanCameraYaw = 90;
 

@@ -4,6 +4,12 @@
 
 namespace vorn {
 
+void FireworksShow::OnCreate() {
+  AddSetting("lowest", lowest);
+  AddSetting("highest", highest);
+  AddSetting("interval", interval);
+}
+
 void FireworksShow::OnEnable() { Start(Show()); }
 
 Routine FireworksShow::Show() {

@@ -15,7 +15,7 @@ class FireworksShow : public Component {
   float interval = 0.6f;
   /// Where the bursts happen, round the object: half the width and depth, and the lowest and highest height.
   Vec2 halfArea{14, 4};
-  float lowest = 16, highest = 26;
+  float lowest = 8, highest = 16;
   int sparksPerBurst = 90;
   std::vector<std::vector<Color>> colourSets;
 
@@ -23,6 +23,7 @@ class FireworksShow : public Component {
   void Burst();
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
 
  private:

@@ -8,9 +8,7 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/templates.h"
 #include "player/main_player_legacy.h"
-#include "ui/hud/hud_root.h"
-#include "ui/popups/popups.h"
-#include "ui/ui_manager.h"
+#include "quests/hud_calls.h"
 
 namespace vorn {
 
@@ -88,15 +86,9 @@ void VornItemBox::rewardtoPlayer() {
                           Localized{.ko = fmt::format("<color=#fda58f>{0} 보른머니를 획득하였습니다</color>", amount),
                                     .en = fmt::format("<color=#fda58f>You got {0} VornMoney</color>", amount)}
                               .Get();
-                      const auto ui = UIManager::InstIfAny();
-                      if (!ui) return;
-                      if (ui->PopUp) {
-                        ui->PopUp->ShowPopup(kItemPopup, {message, Localized{.ko = "확인", .en = "OK"}.Get()},
-                                             Resources<Sprite>::Load("ItemThumbnail/Event/vornMoney"), false);
-                      }
-                      if (const auto root = UI2DVisibilityController::InstIfAny()) {
-                        root->SetPlayerCoin();
-                      }
+                      hud::ShowItem({message, Localized{.ko = "확인", .en = "OK"}.Get()},
+                                    Resources<Sprite>::Load("ItemThumbnail/Event/vornMoney"), false);
+                      hud::RefreshBalances();
                     }});
 }
 

@@ -9,18 +9,13 @@
 #include "core/yielder.h"
 #include "platform/log/log.h"
 #include "platform/scene/resources.h"
-#include "ui/hud/hud_root.h"
-#include "ui/ui_manager.h"
+#include "quests/hud_calls.h"
 
 namespace vorn {
 namespace {
 
 using quests::Count;
 using quests::QuestPair;
-
-void Alert(const std::string& text) {
-  if (const auto ui = UIManager::InstIfAny()) ui->ShowAlert(text);
-}
 
 }  // namespace
 
@@ -222,7 +217,7 @@ void QuestViewer::Claim() {
   const auto manager = QuestManager::Inst();
   const bool met = std::ranges::all_of(conditionCheck, [](const std::optional<bool>& check) { return check == true; });
   if (!met) {
-    Alert("퀘스트 완료 조건을 충족하지 못했습니다.");
+    hud::Alert("퀘스트 완료 조건을 충족하지 못했습니다.");
     quest->succeed = false;
     if (std::ranges::find(manager->UnresolvedQuests, quest) == manager->UnresolvedQuests.end())
       manager->UnresolvedQuest(quest);
@@ -245,9 +240,9 @@ void QuestViewer::Claim() {
 }
 
 void QuestViewer::Paid(const UserTransaction& transaction) {
-  if (const auto root = UI2DVisibilityController::InstIfAny()) root->SetPlayerCoin();
-  Alert(fmt::format("{0} 퀘스트가 완료되어 {1} Vc가 지급됩니다.", quest ? quest->name.value_or("") : "",
-                    transaction.vornCoin));
+  hud::RefreshBalances();
+  hud::Alert(fmt::format("{0} 퀘스트가 완료되어 {1} Vc가 지급됩니다.", quest ? quest->name.value_or("") : "",
+                         transaction.vornCoin));
   if (succeed && succeed->object.ActiveSelf()) succeed->object.SetActive(false);
 }
 

@@ -6,8 +6,7 @@
 #include "platform/log/log.h"
 #include "platform/scene/resources.h"
 #include "quests/daily_quest_manager.h"
-#include "ui/popups/popups.h"
-#include "ui/ui_manager.h"
+#include "quests/hud_calls.h"
 
 namespace vorn {
 namespace {
@@ -41,10 +40,6 @@ void VornUIEventRoulette::OnCreate() {
       {"<color=#fda58f>Vorn nyang Food</color>\n<color=#707070>Congratulations!</color>", "OK"},
       {"<color=#fda58f>Mini Potion</color>\n<color=#707070>Congratulations!</color>", "OK"},
   }};
-  rewardPath = {
-      "ItemThumbnail/Event/fail",         "ItemThumbnail/Event/potion-jump", "ItemThumbnail/Pet/Food/FoodPackage01",
-      "ItemThumbnail/Event/potion-giant", "ItemThumbnail/Event/potion-fly",  "ItemThumbnail/Pet/Food/FoodPackage02",
-      "ItemThumbnail/Event/potion-mini"};
   AddCommand("Bt_Play", &VornUIEventRoulette::Bt_Play);
 }
 
@@ -83,8 +78,8 @@ void VornUIEventRoulette::UpdateUI() {
 void VornUIEventRoulette::Bt_Play() {
   const auto ticket = Ticket();
   if (!ticket || ticket->ItemInfomation().itemCount <= 0) {
-    UIManager::Inst()->ShowAlert(Localized{.ko = "티켓이 부족합니다", .en = "Not enough tickets"}.Get());
-    UIManager::Inst()->playEffectclip(kNoTicketSound);
+    hud::Alert(Localized{.ko = "티켓이 부족합니다", .en = "Not enough tickets"}.Get());
+    hud::PlayEffect(kNoTicketSound);
     return;
   }
   if (isPlay) {
@@ -109,8 +104,7 @@ void VornUIEventRoulette::TicketAnswered(int attempt, bool used) {
   if (waitingFor != attempt) return;
   waitingFor = -1;
   if (!used) {
-    UIManager::Inst()->ShowAlert(
-        Localized{.ko = "알수없는 오류가 발생하였습니다", .en = "An unknown error has occurred"}.Get());
+    hud::Alert(Localized{.ko = "알수없는 오류가 발생하였습니다", .en = "An unknown error has occurred"}.Get());
     isPlay = false;
     return;
   }
@@ -145,17 +139,16 @@ void VornUIEventRoulette::GetReward(Prize prize) {
   const auto index = static_cast<size_t>(prize);
   if (prize == Prize::Retry) {
     const Texts& texts = rewardText()[index];
-    UIManager::POPUP()->ShowPopup(kItemPopup, {texts[0], texts[1]}, Resources<Sprite>::Load(rewardPath[index]), false);
-    UIManager::Inst()->playEffectclip(kRewardSound);
+    hud::ShowItem({texts[0], texts[1]}, Resources<Sprite>::Load(rewardPath[index]), false);
+    hud::PlayEffect(kRewardSound);
     return;
   }
-  ShopManager::Inst()->GetProductItem(kPrizeCodes[index], {*this, [this, index] {
-                                                             const Texts& texts = rewardText()[index];
-                                                             UIManager::POPUP()->ShowPopup(
-                                                                 kItemPopup, {texts[0], texts[1]},
-                                                                 Resources<Sprite>::Load(rewardPath[index]), true);
-                                                             UIManager::Inst()->playEffectclip(kRewardSound);
-                                                           }});
+  ShopManager::Inst()->GetProductItem(
+      kPrizeCodes[index], {*this, [this, index] {
+                             const Texts& texts = rewardText()[index];
+                             hud::ShowItem({texts[0], texts[1]}, Resources<Sprite>::Load(rewardPath[index]), true);
+                             hud::PlayEffect(kRewardSound);
+                           }});
 }
 
 }  // namespace vorn

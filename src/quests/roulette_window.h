@@ -24,7 +24,10 @@ class VornUIEventRoulette : public VornUIEvent {
   Ref<Label> ticketCount;
   bool isPlay = false;
   std::array<Texts, 7> rewardTextKor, rewardTextEng;
-  std::array<std::string, 7> rewardPath;
+  std::array<std::string, 7> rewardPath = {
+      "ItemThumbnail/Event/fail",         "ItemThumbnail/Event/potion-jump", "ItemThumbnail/Pet/Food/FoodPackage01",
+      "ItemThumbnail/Event/potion-giant", "ItemThumbnail/Event/potion-fly",  "ItemThumbnail/Pet/Food/FoodPackage02",
+      "ItemThumbnail/Event/potion-mini"};
 
   /// The texts of the current language, read when a popup is shown.
   const std::array<Texts, 7>& rewardText() const;

@@ -14,7 +14,11 @@ namespace {
 
 constexpr float kTimedAlertFontSize = 17;
 
-Object& HudRoot() { return UI2DVisibilityController::Inst()->object; }
+/// The city's HUD root; a scene without one, such as the personal world, takes the UIManager's own canvas.
+Object& HudRoot(Object& canvas) {
+  const Ref root = UI2DVisibilityController::InstIfAny();
+  return root ? root->object : canvas;
+}
 
 Button& FirstButton(Object& window) { return *window.GetInChildren<Button>(Hidden::Include); }
 
@@ -45,10 +49,10 @@ Ref<Object> OpenStretched(const Template& recipe, Object& parent) {
 
 }  // namespace
 
-void UIManager::ShowAlert(const std::string& text) { Open(Alret, HudRoot(), text).Destroy(kAlertSeconds); }
+void UIManager::ShowAlert(const std::string& text) { Open(Alret, HudRoot(object), text).Destroy(kAlertSeconds); }
 
 void UIManager::ShowAiret(const std::string& text, float seconds) {
-  Object& alert = Open(Alret, HudRoot(), text);
+  Object& alert = Open(Alret, HudRoot(object), text);
   FirstText(alert).fontSize = kTimedAlertFontSize;
   alert.Destroy(seconds);
 }
@@ -71,13 +75,13 @@ Object& UIManager::InventoryInfomation(const std::string& text, Object& parent, 
 }
 
 void UIManager::ShowTextAlret(const std::string& text) {
-  Object& window = *Instantiate(TextAlret, {.parent = &HudRoot()});
+  Object& window = *Instantiate(TextAlret, {.parent = &HudRoot(object)});
   window.GetInChildren<TextField>()->SetText(text);
   FirstButton(window).onClick.Connect(window, &Object::Destroy, 0.0f);
 }
 
 void UIManager::ShowPetNameUI(PetType type, const std::string& productCode) {
-  if (const Ref window = OpenStretched(PetNameAlert, HudRoot())) onPetNameWindow(*window, type, productCode);
+  if (const Ref window = OpenStretched(PetNameAlert, HudRoot(object))) onPetNameWindow(*window, type, productCode);
 }
 
 void UIManager::ShowPetPicnicUI() {

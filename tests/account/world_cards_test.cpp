@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "backend/server_manager.h"
 #include "core/language.h"
 #include "platform/device/device.h"
+#include "platform/image/image.h"
+#include "platform/render/texture.h"
 #include "scenes/title/title_parts.h"
 #include "support/recording_listener.h"
 #include "support/scene_test.h"
@@ -81,6 +85,42 @@ TEST_F(WorldCardsTest, AFailedStatusPostPutsTheSwitchBack) {
   Pass(3);
   EXPECT_EQ(own->data->status, "private");
   EXPECT_EQ(own->publicText->text, "None");
+}
+
+TEST_F(WorldCardsTest, ThumbnailsThatArriveTogetherAreDecodedOneAFrameAndAFailedOneShowsNone) {
+  const Bytes png = Image(96, 54, {10, 200, 30, 255}).EncodePng();
+  const std::string picture(AsText(png));
+  listener.Answer("/pictures/one", {.body = picture});
+  listener.Answer("/pictures/two", {.body = picture, .held = true});
+  listener.Answer("/missing/three", {.status = 404});
+  const auto world = [&](const char* id, const char* path) {
+    return MyWorldData{._id = id, .title = id, .thumbnail = listener.Address() + path};
+  };
+  card->SetData(world("a", "/pictures/one"));
+  own->SetData(world("b", "/pictures/two"));
+  ASSERT_TRUE(StepUntil([&] { return card->thumbnail->sprite != nullptr; }, 10));
+  listener.Release();
+  ASSERT_TRUE(StepUntil([&] { return own->thumbnail->sprite != nullptr; }, 10));
+  EXPECT_EQ(card->thumbnail->sprite->texture->Size(), Vec2i(96, 54));
+  EXPECT_EQ(card->thumbnail->color, kWhite);
+  EXPECT_FALSE(card->thumbnail->object.Child(0).ActiveSelf()) << "the placeholder stays over the picture";
+
+  // Two pictures come in one frame: the second waits a frame.
+  card->thumbnail->sprite = own->thumbnail->sprite = nullptr;
+  card->SetData(world("a", "/pictures/one"));
+  own->SetData(world("b", "/pictures/two"));
+  Step();
+  // Both replies are in before the next frame looks.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(StepUntil([&] { return card->thumbnail->sprite || own->thumbnail->sprite; }, 10));
+  EXPECT_FALSE(card->thumbnail->sprite && own->thumbnail->sprite) << "both decoded in one frame";
+  EXPECT_TRUE(StepUntil([&] { return card->thumbnail->sprite && own->thumbnail->sprite; }, 10));
+
+  card->thumbnail->color = kBlack;
+  card->SetData(world("c", "/missing/three"));
+  ASSERT_TRUE(StepUntil([&] { return card->thumbnail->color == kWhite; }, 10));
+  EXPECT_FALSE(card->thumbnail->sprite);
+  EXPECT_TRUE(card->thumbnail->object.Child(0).ActiveSelf()) << "no picture, so the placeholder shows";
 }
 
 TEST_F(WorldCardsTest, ShareCopiesTheWorldsAddressAndSaysSo) {

@@ -24,6 +24,7 @@
 #include "support/scene_test.h"
 #include "support/ui_driver.h"
 #include "voxel/run_length.h"
+#include "voxel/voxel_object.h"
 
 namespace vorn {
 namespace {
@@ -168,16 +169,22 @@ TEST_F(EditorPicturesTest, ADragMovesNothingInItsFirstFrameAndAScaleAllGrowsAtOn
     }
     return Ref<NewAxisHandler>();
   };
-  // Press the x arrow where the pointer is, then move the pointer a little each frame.
-  InputFeed::MouseMove({640, 360});
+  // Press the x arrow where the pointer is, then move the pointer ten pixels a frame: the arrow follows one to one.
+  const auto onScreen = [&] { return Vec2(Camera::Main()->WorldToScreenPoint(cursor->object.Position())); };
+  const Vec2 before = onScreen();
+  InputFeed::MouseMove(before);
+  Step();
   handle(Axis::X)->object.Get<PointerTarget>()->onDown({});
   EXPECT_EQ(raised, std::vector<Axis>{Axis::X});
   Step();
   EXPECT_EQ(cursor->object.Position(), start);
-  InputFeed::MouseMove({660, 360});
-  Step(3);
-  EXPECT_GT(cursor->object.Position().x, start.x);
-  EXPECT_FLOAT_EQ(cursor->object.Position().y, start.y);
+  for (int i = 1; i <= 5; ++i) {
+    InputFeed::MouseMove(before + Vec2(10 * i, 0));
+    Step();
+  }
+  Step(2);
+  EXPECT_NEAR(onScreen().x - before.x, 50, 5);
+  EXPECT_NEAR(onScreen().y, before.y, 1);
   handle(Axis::X)->object.Get<PointerTarget>()->onUp({});
   Step(2);
   EXPECT_EQ(raised.back(), Axis::None);
@@ -196,6 +203,66 @@ TEST_F(EditorPicturesTest, ADragMovesNothingInItsFirstFrameAndAScaleAllGrowsAtOn
   EXPECT_TRUE(raised.empty());
   EXPECT_FALSE(cursor->onClicking);
   EXPECT_NEAR(panel.object.Forward().x, -1, 1e-5f);
+}
+
+TEST_F(EditorPicturesTest, TheSmallCompanionsDrawTurnsDragAlongAnAxisAndColourOnHover) {
+  // The indicator of a node turned 30 degrees about x and 60 about y, at radius 100.
+  auto& indicator = Make<XYZAxisUI>([](XYZAxisUI& ui) {
+    ui.target = Object::Create("Turned");
+    ui.target->SetEulerAngles({30, 60, 0});
+    for (Ref<UiRect>* rect : {&ui.x, &ui.y, &ui.z, &ui.lineX, &ui.lineY, &ui.lineZ}) {
+      *rect = Object::Create("Mark").Add<UiRect>();
+    }
+    ui.lineLength = 2;
+  });
+  Step();
+  const float s30 = 0.5f, c30 = std::sqrt(3.0f) / 2, s60 = c30, c60 = 0.5f;
+  const auto near = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1e-3f; };
+  EXPECT_TRUE(near(indicator.x->AnchoredPosition(), {100 * c60, 100 * s30 * s60}));
+  EXPECT_TRUE(near(indicator.y->AnchoredPosition(), {0, 100 * c30}));
+  EXPECT_TRUE(near(indicator.z->AnchoredPosition(), {-100 * s60, 100 * s30 * c60}));
+  EXPECT_NEAR(indicator.lineY->SizeDelta().x, 2 * 100 * c30, 1e-3f);
+  EXPECT_NEAR(indicator.lineY->object.LocalEuler().z, 90, 1e-3f);
+
+  // The drag handle: along -z and -x the pointer's two movements combine by the camera's side; else they add.
+  struct Case {
+    Vec3 axis, cameraForward;
+    float expected;
+  };
+  const Case cases[] = {{{0, 0, -1}, {1, 0, 1}, 2 - 3},
+                        {{0, 0, -1}, {-1, 0, -1}, -2 + 3},
+                        {{-1, 0, 0}, {0, 0, 1}, -2 + 3},
+                        {{-1, 0, 0}, {1, 0, -1}, 2 - 3},
+                        {{0, 1, 0}, {0, 0, 1}, 2 + 3}};
+  auto& handle = Make<AxisHandler>();
+  for (const Case& c : cases) {
+    handle.axisDir = c.axis;
+    EXPECT_FLOAT_EQ(handle.DragValue(2, 3, Normalized(c.cameraForward)), c.expected) << c.axis.x << c.axis.z;
+  }
+  // Only the active handle drags, and its root stays in the box.
+  auto& other = Make<AxisHandler>();
+  handle.axisDir = {0, 1, 0};
+  handle.BeginDrag(true);
+  other.BeginDrag(true);
+  other.Drag(100, 100, 1);
+  EXPECT_EQ(other.object.Position(), Vec3(0));
+  handle.Drag(100, 100, 1);
+  EXPECT_FLOAT_EQ(handle.object.Position().y, 16.1f);
+  handle.EndDrag();
+  EXPECT_EQ(AxisHandler::activedHandler, 0);
+
+  auto& eye = Make<AxisXYZ>();
+  Step();
+  EXPECT_EQ(eye.mainCam, Camera::Main());
+
+  auto& rotate = Make<AxisRotate>([](AxisRotate& button) {
+    button.targetImage = {Object::Create("Face").Add<Picture>()};
+    button.baseColor = kWhite;
+  });
+  rotate.object.Get<PointerTarget>()->onEnter({});
+  EXPECT_EQ(rotate.targetImage[0]->color, AxisRotate::kOverColor);
+  rotate.object.Get<PointerTarget>()->onExit({});
+  EXPECT_EQ(rotate.targetImage[0]->color, kWhite);
 }
 
 TEST_F(EditorPicturesTest, APictureFileBecomesASelectedPanelOfAtMost128Pixels) {
@@ -276,6 +343,21 @@ TEST_F(EditorPicturesTest, TypingALinkHoldsTheCameraKeysAndEndingItSetsThePanels
   EXPECT_EQ(panel.GetLinkData().linkURL, "https://example.com");
 }
 
+TEST_F(EditorPicturesTest, APressOnEmptySpaceEndsTheSelectionAndOneOnAHandleDoesNot) {
+  Panel({64, 64}, {0, 0.5f, 0});
+  Step();
+  const Vec2 arrow = Vec2(Camera::Main()->WorldToScreenPoint(cursor->object.Position() + Vec3(1.5f, 0, 0)));
+  for (const Vec2& point : {arrow, Vec2(900, 450)}) {
+    InputFeed::FingerDown(0, point);
+    Step();
+    InputFeed::FingerUp(0);
+    Step();
+  }
+  EXPECT_TRUE(Logged("Gizmo at"));
+  EXPECT_FALSE(cursor->object.ActiveSelf());
+  EXPECT_EQ(editor->m_EditMode, VoxelEditor::EditMode::DrawBox);
+}
+
 TEST_F(EditorPicturesTest, PickingAToolEndsThePanelsSelection) {
   VornLinkObject& panel = Panel({64, 64});
   ASSERT_EQ(panel.object.Parent(), &cursor->object);
@@ -284,6 +366,50 @@ TEST_F(EditorPicturesTest, PickingAToolEndsThePanelsSelection) {
   EXPECT_EQ(panel.object.Parent(), nullptr);
   EXPECT_EQ(editor->m_EditMode, VoxelEditor::EditMode::DrawBox);
   EXPECT_EQ(view->widthInputField->Text(), "");
+}
+
+TEST_F(EditorPicturesTest, ASavedPanelStandsOnTheBuildingAtHalfItsPlaceInTheEditor) {
+  VornLinkObject& panel = Panel({128, 85}, {2, 6, -1});
+  panel.SetLinkURL("https://example.com");
+  const Vec3 place = panel.object.Position();
+  const Bytes optimized = editor->BuildFiles().optimized;
+
+  Scenes::Register("Street", [] {});
+  Scenes::LoadNow("Street");
+  Step();
+  const Ref<Object> building = Instantiate(VornVoxelObject::kTemplate);
+  ASSERT_TRUE(building->Get<VornVoxelObject>()->Load(optimized));
+  const auto panels = building->GetAllInChildren<VornLinkObject>();
+  ASSERT_EQ(panels.size(), 1u);
+  const Vec3 shown = panels[0]->object.LocalPosition();
+  EXPECT_NEAR(shown.x, place.x / 2, 1e-3f);
+  EXPECT_NEAR(shown.y, place.y / 2, 1e-3f);
+  EXPECT_NEAR(shown.z, place.z / 2, 1e-3f);
+  EXPECT_EQ(panels[0]->optimizedTexture->Size(), Vec2i(128, 85));
+}
+
+TEST_F(EditorPicturesTest, TheThumbnailShowsASelectedPanelWithoutItsBorderOrTheGizmo) {
+  // A wall for the thumbnail camera to frame, and the panel on its front.
+  editor->m_Voxel->DrawBox({{30, 0, 45}, {40, 40, 10}}, 9);
+  editor->m_Voxel->RefreshMesh();
+  VornLinkObject& panel = Panel({128, 128}, {0, 1.6f, -0.45f});
+  ASSERT_TRUE(panel.border->object.ActiveSelf());
+  const std::optional<Image> thumbnail = Image::Decode(editor->BuildFiles().thumbnail);
+  ASSERT_TRUE(thumbnail);
+  const auto count = [&](Color32 wanted) {
+    int found = 0;
+    for (int y = 0; y < thumbnail->Height(); ++y) {
+      for (int x = 0; x < thumbnail->Width(); ++x) {
+        const Color32 c = thumbnail->At(x, y);
+        found += c.a > 0 && std::abs(c.r - wanted.r) + std::abs(c.g - wanted.g) + std::abs(c.b - wanted.b) < 40;
+      }
+    }
+    return found;
+  };
+  EXPECT_GT(count({200, 40, 40, 255}), 100);
+  EXPECT_EQ(count(Color32(Color::Hex(0xFFB020))), 0);
+  EXPECT_EQ(count(Color32(Color::Hex(0x22B573))), 0);
+  EXPECT_TRUE(panel.border->object.ActiveSelf());
 }
 
 TEST_F(EditorPicturesTest, ThePackagedPartsAreNumberedButtonsThatAddALayerOneUndoTakesAway) {

@@ -37,13 +37,25 @@ TEST_F(EditorJourney, ABuilderSavesOpensSavesOverAndDeletesAnObject) {
     tap Erase
     tap Draw
     drag 0.45 0.36 0.55 0.38 0.5
-    wait 0.5
-    call VoxelEditor Undo
+    wait 0.5)");
+  constexpr std::string_view kFloor = "0 0 0 102 5 99";
+  const std::vector<std::string> box = Cells(game, kFloor);
+  ASSERT_THAT(box, testing::Not(testing::IsEmpty()));
+  game.Do("call VoxelEditor Undo");
+  EXPECT_THAT(Cells(game, kFloor), testing::IsEmpty()) << "one undo does not take the box away";
+  // Drawn again, filled with colour 20, and that colour picked up from it while another is chosen.
+  game.Do(R"(
     drag 0.45 0.36 0.55 0.38 0.5
     wait 0.5
+    tap "Colour 20"
     tap Paint
     tap Fill
-    drag 0.5 0.37 0.5 0.37 0.05
+    drag 0.5 0.37 0.5 0.37 0.05)");
+  const std::vector<std::string> filled = Cells(game, kFloor);
+  EXPECT_EQ(filled.size(), box.size());
+  EXPECT_THAT(filled, testing::Each(testing::EndsWith(" 20")));
+  game.Do(R"(
+    tap "Colour 6"
     tap Pick
     drag 0.5 0.37 0.5 0.37 0.05)");
   // Two voxels on the floor by the far face, selected by their tops, then moved by their near face five cells on:
@@ -62,7 +74,7 @@ TEST_F(EditorJourney, ABuilderSavesOpensSavesOverAndDeletesAnObject) {
   EXPECT_THAT(Cells(game, kFar), testing::IsEmpty());
   const std::vector<std::string> wrapped = Cells(game, kRows);
   ASSERT_THAT(wrapped, testing::SizeIs(2));
-  EXPECT_THAT(wrapped[0], testing::StartsWith("50 0 0 "));
+  EXPECT_EQ(wrapped[0], "50 0 0 20") << "they are not drawn in the picked colour";
   EXPECT_THAT(wrapped[1], testing::StartsWith("51 0 0 "));
   // Two more, nearer: pulling their near face out by three cells adds two rows in front of them.
   constexpr std::string_view kNear = "0 0 80 102 5 89";

@@ -29,7 +29,7 @@ class Game {
 
   /// Whether a visible widget's name or text contains this, right now.
   bool Shows(std::string_view text);
-  /// Takes the coins of a reward box that the walker ran into, whose popup would cover the joystick.
+  /// Takes what a reward box or a treasure on the way gave, whose popup would cover the joystick.
   void CloseGifts();
   Vec3 Where();
   Json Stats() { return Json::Parse(Do("stats").at(0)); }

@@ -122,5 +122,35 @@ TEST_F(MyWorldJourney, AnnFurnishesHerWorldAndBenVisitsIt) {
   ben.Do("tap Theme\nexpect \"방문자는 변경할 수 없습니다\" 5");
 }
 
+TEST_F(MyWorldJourney, HerInventoryDressesHerGrowsHerAndSummonsHerBoardInTheWorld) {
+  {
+    Game ann = Launch("ann", {"--fast"});
+    ann.Do("signin ann@example.com password123");
+  }
+  const std::string world = WorldOf("ann");
+  {
+    Database db(server.DatabaseFile());
+    const std::string userId = db.First("SELECT _id FROM users WHERE username = 'ann'").value().Text("_id");
+    for (const char* product : {"pr_9f73f88c7fce", "pr_1fff2882a5eb", "pr_d2c4fa337f95"}) {
+      db.Run("INSERT INTO properties VALUES (?, ?, ?, NULL, ?, 1, 0, 0)", std::string("pp_") + product, userId, product,
+             Timestamp());
+    }
+  }
+  Game ann = Launch("ann", {Link(world)});
+  ann.Do("signin ann@example.com password123\nexpect \"Let's go\" 60\ntap \"Let's go\"\nwait 1");
+  ann.Do("tap Inventory\nexpect Inventory\nwait 1");
+  ann.Shot("my_world_inventory");
+  ann.Do("tap \"교복 남자\"\nexpect Throw\ntap UseItem\nexpect \"Changed to School boy character.\" 10\nwait 2");
+  const Vec3 standing = ann.Where();
+  ann.Do("tap Items\nwait 1\ntap 거대거대\nexpect Throw\ntap UseItem\nexpect \"Giant Potion Item Used.\" 10\nwait 1");
+  ann.Shot("my_world_potion");
+  ann.Do("tap Inventory\ntap Rides\nwait 1\ntap 보드\nexpect Throw\ntap UseItem\nexpect \"Riding your vehicle\" 10");
+  ann.Shot("my_world_vehicle");
+  EXPECT_LT(glm::distance(standing, ann.Where()), 1.0f) << "the avatar stays where it stood";
+  ann.Do("tap close\nwait 0.5\ntap Avatar\nexpect \"Dress up\" 10\nwait 1");
+  ann.Shot("my_world_avatar_panel");
+  ann.Do("tap CloseAvatar\nwait 0.5\ntap Home\nexpect \"Where to today?\" 30");
+}
+
 }  // namespace
 }  // namespace vorn

@@ -77,10 +77,9 @@ class WorldBrowserJourney : public Journey {
         fmt::format("wheel -30\nwait 0.2\ncall \"More worlds\" Cards {}", tab),
         [&](const std::vector<std::string>& lines) { return lines.size() >= count; }, 60));
   }
-  /// Scrolls the home down to the own card's switch, which shows `caption`.
+  /// Until the home's own card, at its top, shows its switch with `caption`.
   static void ToOwnCard(Game& game, const char* caption) {
-    game.DoUntil("wheel -2\nwait 0.3", [&](const auto&) { return game.Shows(caption); });
-    game.Do("wheel -2\nwait 0.5");
+    game.Do(fmt::format("expect \"{}\" 20\nwait 0.5", caption));
   }
   static std::vector<std::string> IdsOf(const std::vector<Card>& cards) {
     std::vector<std::string> ids;
@@ -98,12 +97,12 @@ TEST_F(WorldBrowserJourney, TwoPlayersPageLikeShareEnterAndHideAWorld) {
   Game ann = Launch("ann");
   ann.Do(fmt::format("signin ann@example.com password123\nexpect \"{}\" 20\nwait 2", kHome));
   const std::string annWorld = WorldOf("ann"), benWorld = WorldOf("ben");
-  ann.Shot("home_top_en");
-  // The own card and the two newest lie below the cities.
+  // The own card and the two newest stand side by side above the cities, and Seoul's card is in sight below them.
   ToOwnCard(ann, "Pub");
-  ann.Shot("home_worlds_en");
+  ann.Shot("home_en");
   EXPECT_TRUE(ann.Shows("My world"));
-  EXPECT_TRUE(ann.Shows("New worlds"));
+  EXPECT_TRUE(ann.Shows("New world"));
+  EXPECT_TRUE(ann.Shows("Seoul"));
 
   // The newest to the end in pages of eight, each world once; then the likes and the visits in their orders.
   ann.Do("tap Worlds\nwait 2");
@@ -169,9 +168,8 @@ TEST_F(WorldBrowserJourney, TwoPlayersPageLikeShareEnterAndHideAWorld) {
   {
     Game ben = Launch("ben", {"--language", "ko"});
     ben.Do(fmt::format("signin ben@example.com password123\nexpect \"오늘은 어디로 갈까요?\" 20\nwait 2"));
-    ben.Shot("home_top_ko");
     ToOwnCard(ben, "공개");
-    ben.Shot("home_worlds_ko");
+    ben.Shot("home_ko");
     ben.Do("tap 월드\nwait 2");
     ben.Shot("worlds_newest_ko");
     const std::vector<std::string> seen = IdsOf(ScrollToEnd(ben, 0, newest.size() - 1));

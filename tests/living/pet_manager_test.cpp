@@ -181,6 +181,51 @@ TEST_F(PetManagerTest, ChatLinesCommandTheDogAndTheWalkPaysWhenItsBarFills) {
   EXPECT_EQ(manager->StoredStatus(PetType::Dog), before + 10);
 }
 
+TEST_F(PetManagerTest, TheActivePetIsPlacedOnceAndOneOfAnUnknownProductIsNot) {
+  struct Case {
+    std::string productId;
+    size_t pets;
+    bool notice;
+  };
+  const Case cases[] = {{buildSettings.dogProductId, 1, true}, {"product-unknown", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.productId);
+    Visit(std::vector<VornAIPetData>{});
+    VornAIPetData active = Dog("초코");
+    active.productId = c.productId;
+    Serve(std::string(kPets) + "/active", VornPetDataSingle{active});
+    manager->InitilizeMyWorldPet();
+    ASSERT_TRUE(StepUntil([&] { return PetsOut() == c.pets && (c.pets > 0 || Logged("unknown product")); }));
+    Step();
+    EXPECT_EQ(Shows("System : 펫 이름은 초코 입니다."), c.notice);
+    EXPECT_TRUE(manager->isPetActivated);
+    // Once a scene: a second call asks nothing and places nothing more.
+    manager->InitilizeMyWorldPet();
+    Pass(0.5f);
+    EXPECT_EQ(PetsOut(), c.pets);
+    TakeWarnings();
+  }
+}
+
+TEST_F(PetManagerTest, AGreetingWhileThePetWaitsOrEatsChangesNothing) {
+  Visit(std::vector<VornAIPetData>{Dog("초코", 50)});
+  manager->MakeAIPet("VornPetTypeA", kDogCode);
+  ASSERT_TRUE(manager->vornAIPet);
+  AIVornPet& pet = *manager->vornAIPet;
+  pet.SetState(AIVornPet::MoveState::Wait);
+  pet.CommandSay();
+  EXPECT_EQ(pet.STATE, AIVornPet::MoveState::Wait);
+  pet.SetState(AIVornPet::MoveState::Chase);
+  pet.moveLock = true;
+  pet.CommandSay();
+  EXPECT_EQ(pet.STATE, AIVornPet::MoveState::Chase);
+  // The first greeting resumes wandering, even from following.
+  pet.moveLock = false;
+  pet.CommandSay();
+  EXPECT_EQ(pet.STATE, AIVornPet::MoveState::Say);
+  EXPECT_EQ(pet.prevMoveType, AIVornPet::MoveType::Free);
+}
+
 TEST_F(PetManagerTest, AWorldPetIsPutBackBeyondSixUnitsAndLeavesWhenItsOwnerBoards) {
   Visit(std::vector<VornAIPetData>{});
   Object& owner = Object::Create("Owner");

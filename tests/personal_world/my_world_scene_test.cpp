@@ -3,6 +3,11 @@
 #include "backend/server_manager.h"
 #include "core/scene_names.h"
 #include "core/setting_keys.h"
+#include "economy/vorn_inventory.h"
+#include "living/pets/pet_manager.h"
+#include "living/pets/vorn_pet.h"
+#include "living/vehicles/vehicle_manager.h"
+#include "living/vehicles/vorn_vehicle.h"
 #include "map/lighting/sky_followers.h"
 #include "personal_world/my_world_controller.h"
 #include "personal_world/my_world_manager.h"
@@ -212,6 +217,52 @@ TEST_F(MyWorldSceneTest, AThemeChangeClosesTheWindowKeepsTheHighlightAndMovesThe
   themes->ChangeTheme(MyWorldType::Outdoor, 0, MESSAGE::MESSAGE_CHANGE_TO_THEME());
   Confirm();
   EXPECT_TRUE(Tile(4).voxelObject());
+}
+
+TEST_F(MyWorldSceneTest, TheOwnVehicleIsSummonedHereAndStaysBehindAtAThemeChange) {
+  SignIn("ann");
+  Open();
+  VehicleManager& vehicles = *VehicleManager::Inst();
+  ASSERT_FALSE(vehicles.Customs.empty());
+  ASSERT_TRUE(vehicles.MakeVehicle(vehicles.Customs[0], {}));
+  const Ref<VornVehicle> vehicle = vehicles.GetMyVehicle();
+  ASSERT_TRUE(vehicle);
+  themes->ChangeTheme(MyWorldType::Outdoor, 1, MESSAGE::MESSAGE_THEME_CHANGE());
+  Confirm();
+  Step();
+  EXPECT_FALSE(vehicles.GetMyVehicle());
+  EXPECT_FALSE(vehicle) << "destroyed";
+  ASSERT_TRUE(VornInventory::Inst()) << "the inventory is here too";
+  EXPECT_TRUE(VornInventory::Inst()->inventoryViewController);
+}
+
+TEST_F(MyWorldSceneTest, TheActivePetStandsAtAPetSpawnPointAndAWorldPetStaysBehindAtAThemeChange) {
+  SignIn("ann");
+  std::string petId;
+  Client().CreateMyWorldPetData(buildSettings.dogProductId, "Bori", {Forever(), [&](const VornPetDataSingle& reply) {
+                                                                       if (reply.result) petId = reply.result->_id;
+                                                                     }});
+  ASSERT_TRUE(StepUntil([&] { return !petId.empty(); }));
+  ASSERT_TRUE(Ask([&](auto done) { Client().UpdateMyWorldPetActive(petId, true, done); }));
+  Open();
+  PetManager& pets = *PetManager::Inst();
+  ASSERT_TRUE(StepUntil([&] { return pets.vornAIPet.Get() != nullptr; }, 10)) << "the active pet did not come";
+  const Ref<Object> spots = themes->GetTheme()->m_petRoot;
+  float nearest = std::numeric_limits<float>::max();
+  for (const Object* spot : spots->Children()) {
+    nearest = std::min(nearest, glm::distance(spot->Position() * Vec3(1, 0, 1), pets.SpawnVector * Vec3(1, 0, 1)));
+  }
+  EXPECT_LT(nearest, 0.01f) << "it appears at one of the theme's pet spawn points";
+
+  pets.MakePet("VornPetRabbit", 0);
+  ASSERT_TRUE(pets.LoginUsersPet);
+  const Ref<VornPet> rabbit = pets.LoginUsersPet;
+  themes->ChangeTheme(MyWorldType::Outdoor, 2, MESSAGE::MESSAGE_THEME_CHANGE());
+  Confirm();
+  Step();
+  EXPECT_FALSE(pets.LoginUsersPet);
+  EXPECT_FALSE(rabbit) << "the world pet is gone";
+  EXPECT_TRUE(pets.vornAIPet) << "the personal pet stays";
 }
 
 TEST_F(MyWorldSceneTest, ABuildingThatArrivesAfterAChangeOfTypeJoinsTheTypeThatAskedForIt) {

@@ -87,6 +87,9 @@ void LocalServer::ReadClientFile() {
   ReadJson(values["caFile"], settings.caFile);
   ReadJson(values["roomHost"], settings.roomHost);
   ReadJson(values["roomPort"], settings.roomPort);
+  ReadJson(values["textServiceUrl"], settings.textServiceUrl);
+  ReadJson(values["textServiceProxyUrl"], settings.textServiceProxyUrl);
+  ReadJson(values["textServiceKey"], settings.textServiceKey);
 }
 
 void LocalServer::Seed(const ZoneSeed& zone) {

@@ -15,7 +15,6 @@ using testing::MatchesRegex;
 class InstancedGridTest : public PictureFixture {
  protected:
   InstancedGridTest() {
-    std::filesystem::create_directories(Device::DesktopFolder());
     camera.orthographicSize = 500;
     Screen::Open(true);
   }
@@ -85,7 +84,6 @@ TEST_F(InstancedGridTest, CellsGoInBatchesOfAtMost1023AndEachIsDrawnOnce) {
     Step(2);
     EXPECT_EQ(Graphics::LastFrame().drawCalls, 0) << "drawing stops with the grid";
     std::filesystem::remove_all(Device::DesktopFolder());
-    std::filesystem::create_directories(Device::DesktopFolder());
   }
 }
 
@@ -103,6 +101,7 @@ TEST_F(InstancedGridTest, AnEmptyGridWritesAnEmptyFileAndAMissingPieceIsToldOnce
   EXPECT_EQ(Graphics::LastFrame().drawCalls, 0);
 
   std::filesystem::remove_all(Device::DesktopFolder());
+  ASSERT_TRUE(WriteFile(dataFolder / "Desktop", AsBytes("a file where the folder would be")));
   Grid(2, 2);
   Step();
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));

@@ -5,6 +5,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
+#include "scenes/city/map_templates.h"
 #include "support/scene_test.h"
 #include "tools/scaffold/scaffold.h"
 
@@ -110,7 +111,7 @@ TEST_F(ScaffoldTest, QvrTestColoursOncePerRequestAndMovesToWholePoints) {
 }
 
 TEST_F(ScaffoldTest, CanvasTestLaysThirtyByThirtyImagesAndTiles) {
-  Templates::Register(CanvasTest::kTile, [](Object& tile) { tile.name = "Tile"; });
+  RegisterMapTemplates();  // the city's tiles
   auto& canvas = Make<CanvasTest>(
       [](CanvasTest& made) { made.borderImage = {"Border", [](Object& image) { image.Add<Picture>(); }}; });
   Step();

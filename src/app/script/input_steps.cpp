@@ -68,7 +68,20 @@ Routine PressKey(Step step) {
 Routine Drag(Step step) {
   const Vec2 size = Screen::Size();
   return Stroke(Vec2(step.Number(0), step.Number(1)) * size, Vec2(step.Number(2), step.Number(3)) * size,
-                step.Number(4), 0);
+                step.Number(4), step.arguments.size() > 5 ? step.Number(5) : 0);
+}
+
+/// Moves the mouse, with no button held, onto a widget or to a point given as two fractions of the screen.
+Routine Hover(Step step) {
+  std::optional<Vec2> point;
+  if (step.arguments.size() == 2) {
+    point = Vec2(step.Number(0), step.Number(1)) * Vec2(Screen::Size());
+  } else {
+    co_await Step::Await([&] { return (point = FindTapPoint(step.arguments[0])).has_value(); }, kTapPatience,
+                         "no such widget is on screen");
+  }
+  InputFeed::MouseMove(*point);
+  co_await NextFrame();
 }
 
 Routine Stick(Step step) {
@@ -117,9 +130,9 @@ Routine Monkey(Step step) {
   Step::Print(fmt::format("monkey {}: {} actions", step.arguments[0], actions));
 }
 
-constexpr StepKind kSteps[] = {{"tap", 1, 1, Tap},      {"type", 1, SIZE_MAX, Type}, {"key", 1, 2, PressKey},
-                               {"drag", 5, 5, Drag},    {"stick", 3, 3, Stick},      {"wheel", 1, 1, Wheel},
-                               {"monkey", 2, 2, Monkey}};
+constexpr StepKind kSteps[] = {{"tap", 1, 1, Tap},     {"type", 1, SIZE_MAX, Type}, {"key", 1, 2, PressKey},
+                               {"drag", 5, 6, Drag},   {"hover", 1, 2, Hover},      {"stick", 3, 3, Stick},
+                               {"wheel", 1, 1, Wheel}, {"monkey", 2, 2, Monkey}};
 
 }  // namespace
 

@@ -214,6 +214,17 @@ void Hotel(VoxelSketch& s) {
   Entrance(s);
 }
 
+/// A festival sign on two posts, its board lit round the edge: Busan's event sign.
+void EventSign(VoxelSketch& s) {
+  for (const int x : {-30, 30}) s.Box({x, 0, 0}, {4, 44, 4}, kDoor);
+  s.Box({0, 44, 0}, {76, 30, 4}, Of(Red));
+  for (const int y : {42, 74}) s.Box({0, y, 0}, {80, 2, 6}, Of(Gold, 1));
+  for (int x = -36; x <= 36; x += 6) {
+    for (const int y : {45, 71}) s.Box({x, y, -3}, {2, 2, 1}, kLit);
+  }
+  s.Panel({0, 59, -3}, 56, Poster(palette::kBlue, palette::kTeal));
+}
+
 constexpr BuildingDesign kDesigns[] = {
     {"teacup", "찻잔 카페", Teacup},
     {"cake", "딸기 케이크 하우스", Cake},
@@ -231,6 +242,7 @@ constexpr BuildingDesign kDesigns[] = {
     {"whale", "파란 고래 수족관", Whale},
     {"ice-cream", "구름 아이스크림", IceCream},
     {"hotel", "노을 호텔", Hotel},
+    {"event-sign", "부산 축제 간판", EventSign},
 };
 
 }  // namespace

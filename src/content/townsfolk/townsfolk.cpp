@@ -179,33 +179,37 @@ AnimatorControllerPtr AnimalController(AnimalKind kind) {
 }
 
 MeshPtr VendorStallMesh(bool donut) {
+  // A low counter, so that whoever stands behind it shows from the chest up.
+  constexpr float kCounter = 0.55f, kAwning = 1.55f;
   Model model;
   const Color awningA = donut ? kPink : kMint, awningB = kSnow;
-  model.SoftBox({0, 0, 0}, {1.6f, 0.9f, 0.7f}, 0.03f, kWood);
-  model.Box({0, 0.9f, 0}, {1.7f, 0.06f, 0.8f}, kCream);
-  for (const float x : {-0.78f, 0.78f}) model.Box({x, 0.96f, -0.3f}, {0.06f, 0.9f, 0.06f}, kBark);
+  model.SoftBox({0, 0, 0}, {1.6f, kCounter, 0.7f}, 0.03f, kWood);
+  model.Box({0, 0.1f, -0.36f}, {1.3f, 0.3f, 0.02f}, donut ? kBlossom : kMint);
+  model.Box({0, kCounter, 0}, {1.7f, 0.05f, 0.8f}, kCream);
+  for (const float x : {-0.78f, 0.78f}) model.Box({x, kCounter, 0.3f}, {0.06f, kAwning - kCounter, 0.06f}, kBark);
   for (int stripe = 0; stripe < 6; ++stripe) {
     const float x = -0.75f + 0.3f * static_cast<float>(stripe);
-    model.At({x, 1.86f, 0.05f}, {-18, 0, 0},
+    model.At({x, kAwning, 0}, {18, 0, 0},
              [&] { model.Box({0, 0, 0}, {0.3f, 0.05f, 1.0f}, stripe % 2 == 0 ? awningA : awningB); });
   }
-  model.Cylinder({0.55f, 0.96f, 0.1f}, 0.03f, 1.7f, kSteel);
+  model.Cylinder({0.55f, kCounter, 0.3f}, 0.03f, 1.45f, kSteel);
+  const float top = kCounter + 1.45f;
   if (donut) {
-    model.At({0.55f, 2.85f, 0.1f}, {90, 0, 0}, [&] {
+    model.At({0.55f, top + 0.25f, 0.3f}, {90, 0, 0}, [&] {
       model.Around(12, [&](int i) {
         model.At({0, 0, 0}, {0, 30.0f * static_cast<float>(i), 0},
                  [&] { model.Orb({0.22f, 0, 0}, {0.12f, 0.12f, 0.14f}, i % 3 == 0 ? kBlossom : kPink, 8); });
       });
     });
   } else {
-    model.Cone({0.55f, 2.6f, 0.1f}, 0.02f, 0.16f, 0.32f, kWood, 10);
-    model.Orb({0.55f, 3.0f, 0.1f}, {0.18f, 0.16f, 0.18f}, kMint, 10);
-    model.Orb({0.55f, 3.2f, 0.1f}, {0.14f, 0.12f, 0.14f}, kBlossom, 10);
+    model.Cone({0.55f, top, 0.3f}, 0.02f, 0.16f, 0.32f, kWood, 10);
+    model.Orb({0.55f, top + 0.4f, 0.3f}, {0.18f, 0.16f, 0.18f}, kMint, 10);
+    model.Orb({0.55f, top + 0.6f, 0.3f}, {0.14f, 0.12f, 0.14f}, kBlossom, 10);
   }
   // Treats on the counter.
   for (int i = 0; i < 4; ++i) {
     const Color treat = std::array{kBlossom, kYellow, kBark, kCream}[i];
-    model.Orb({-0.5f + 0.3f * static_cast<float>(i), 0.99f, 0.15f}, {0.09f, 0.05f, 0.09f}, treat, 8);
+    model.Orb({-0.5f + 0.3f * static_cast<float>(i), kCounter + 0.09f, -0.15f}, {0.09f, 0.05f, 0.09f}, treat, 8);
   }
   return model.Finish();
 }

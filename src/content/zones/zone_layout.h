@@ -35,7 +35,7 @@ inline constexpr std::string_view kTreasure = "treasure";
 inline constexpr std::string_view kMissionFlag = "mission-flag";
 /// The zone event's scenery: an arch of lanterns, 6 by 0.5.
 inline constexpr std::string_view kEventArch = "event-arch";
-/// On the ground below the middle of the zone's fireworks show, which bursts 16 to 26 above it.
+/// On the ground below the middle of the zone's fireworks show, which bursts 8 to 16 above it.
 inline constexpr std::string_view kFireworks = "fireworks";
 /// The lucky wheel, 1.6 by 0.6, which opens the ticket roulette when tapped.
 inline constexpr std::string_view kRoulette = "roulette";

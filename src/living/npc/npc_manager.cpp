@@ -14,6 +14,7 @@ void NPCManager::OnCreate() {
   AddCommand("LoadNPCfromJson", &NPCManager::LoadNPCfromJson);
   AddCommand("CombineMeshAllNPC", &NPCManager::CombineMeshAllNPC);
   AddCommand("GetDialog", [this] { Log::Info("{}", GetDialog()); });
+  AddCommand("Park", &NPCManager::Park);
 }
 
 void NPCManager::LoadNPCfromJson() {
@@ -49,7 +50,17 @@ void NPCManager::SpawnNPC(const NPCInfomation& record) {
   }
 }
 
+void NPCManager::Park() {
+  parked = true;
+  for (const Ref<VornNPC>& npc : vornNPCs) {
+    if (npc) npc->object.SetActive(false);
+  }
+  for (VornNPCSpawner* spawner : Object::FindAllOfType<VornNPCSpawner>()) spawner->object.SetActive(false);
+  for (Object* child : object.Children()) child->SetActive(false);
+}
+
 void NPCManager::Make(const NPCInfomation& record) {
+  if (parked) return;
   const Ref<Object> made = Instantiate(npcTemplate, Placement{.position = Vec3(record.posx, 0, record.posz)});
   if (!made) return;
   made->name = record.name;

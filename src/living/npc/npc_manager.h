@@ -34,6 +34,9 @@ class NPCManager : public Manager<NPCManager> {
   std::string GetDialog() const;
   void CombineMeshAllNPC();
   const std::vector<Ref<VornNPC>>& VornNPCs() const { return vornNPCs; }
+  /// For measurements without them: hides the people made so far, their spawners and what lies below this object,
+  /// and makes no more.
+  void Park();
 
   /// What a downloaded file gives: the records of this zone are placed, in file order.
   void TakeFile(NPCInfomations file, const std::string& zoneName);
@@ -44,6 +47,8 @@ class NPCManager : public Manager<NPCManager> {
 
  private:
   void Make(const NPCInfomation& record);
+
+  bool parked = false;
 };
 
 }  // namespace vorn

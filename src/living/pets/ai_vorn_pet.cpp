@@ -23,6 +23,8 @@ namespace vorn {
 namespace {
 
 constexpr float kMoving = 0.1f;
+/// The agent halts at its stopping distance exactly, not within it: a pet that far counts as there.
+constexpr float kArrivalSlack = 0.05f;
 constexpr float kNearestMesh = 10;
 constexpr int kFailsBeforeBake = 5;
 constexpr float kWaitSeconds = 3;
@@ -177,7 +179,7 @@ void AIVornPet::AnimationStep() {
   if (!agent) return;
   const float v = glm::length(agent->Velocity());
   const float d = glm::distance(object.Position(), agent->Destination());
-  const bool arrived = d < agent->stoppingDistance && v < kMoving;
+  const bool arrived = d < agent->stoppingDistance + kArrivalSlack && v < kMoving;
   speed = v;
   distance = d;
   if (v > kMoving) SetAnimation(d >= runDistance ? AnimationType::Run : AnimationType::Walk);
@@ -351,7 +353,7 @@ void AIVornPet::LookAtTarget(float delta) {
   const Ref<Object> followed = Target();
   if (ANIMATION != AnimationType::Idle || STATE == MoveState::None || !followed || !agent) return;
   const Vec3 to = followed->Position() - object.Position();
-  if (glm::length(to) >= agent->stoppingDistance) return;
+  if (glm::length(to) >= agent->stoppingDistance + kArrivalSlack) return;
   const Vec3 flat{to.x, 0, to.z};
   if (glm::length(flat) > 1e-5f) {
     const Quat facing = Slerp(object.Rotation(), LookRotation(glm::normalize(flat)), kTurnRate * delta);

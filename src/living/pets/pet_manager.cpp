@@ -14,10 +14,12 @@
 #include "living/pets/pet_home.h"
 #include "living/pets/pet_rules.h"
 #include "living/pets/vorn_pet.h"
+#include "platform/device/screen.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/rooms/rooms.h"
 #include "platform/scene/scenes.h"
 #include "player/control/main_vorn_player.h"
@@ -76,6 +78,7 @@ void PetManager::OnCreate() {
   AddCommand("InitilizeMyWorldPet", &PetManager::InitilizeMyWorldPet);
   AddCommand("DisableAIPet", &PetManager::DisableAIPet);
   AddCommand("PlayPicnic", &PetManager::PlayPicnic);
+  AddCommand("List", [this] { List(); });
   LoadPetData();
 }
 
@@ -335,6 +338,30 @@ void PetManager::PicnicReward() {
   Alert(kHappier.Get());
 }
 
+void PetManager::List() const {
+  const Camera* camera = Camera::Main();
+  const Vec2 size = Screen::Size();
+  const auto line = [&](const char* kind, const Object& pet, bool mine, const std::string& more) {
+    const Vec3 at = pet.Position();
+    Vec2 screen{-1};
+    if (camera) {
+      const Vec3 pixel = camera->WorldToScreenPoint(at + kUp * 0.4f);
+      if (pixel.z > 0) screen = Vec2(pixel.x, pixel.y) / size;
+    }
+    std::printf("%s %s %.3f %.3f %.3f mine=%d screen=%.3f,%.3f %s\n", kind, pet.name.c_str(), at.x, at.y, at.z,
+                mine ? 1 : 0, screen.x, screen.y, more.c_str());
+  };
+  for (const Ref<AIVornPet>& pet : Object::FindAllOfType<AIVornPet>()) {
+    line("personal", pet->object, pet->IsOwnCopy() && pet.Get() == vornAIPet.Get(),
+         fmt::format("state={} move={} status={} stored={} distance={:.2f} speed={:.2f}", static_cast<int>(pet->STATE),
+                     static_cast<int>(pet->MOVE), pet->status, StoredStatus(pet->petType), pet->distance, pet->speed));
+  }
+  for (const Ref<VornPet>& pet : Object::FindAllOfType<VornPet>()) {
+    line("world", pet->object, pet.Get() == LoginUsersPet.Get(), "owner=" + pet->OwnerName);
+  }
+  std::fflush(stdout);
+}
+
 bool PetManager::RegisterPet(const std::string& userName) {
   if (PetListbyUser.contains(userName)) {
     Log::Warning("Pets of {} are listed already", userName);
@@ -350,7 +377,8 @@ bool PetManager::RegisterPet(const std::string& userName) {
 PetKeeper::ShopPlacement PetManager::GetShopPlacement(Object& pet) const {
   const Ref<VornPet> world = pet.GetInChildren<VornPet>(Hidden::Include);
   if (world) return {.position = world->shopPosition, .angle = world->shopAngle, .scale = world->shopScale};
-  return {};
+  // The dog and the cat stand where the world pets do.
+  return kPersonalShopPlacement;
 }
 
 void PetManager::SwitchOffForPreview(Object& pet) const {

@@ -24,6 +24,8 @@ class PetManager : public Manager<PetManager>, public PetKeeper {
   using PetType = vorn::PetType;
   static constexpr const char* kPetPath = "Pet/";
   static constexpr float kEffectSeconds = 1;
+  /// Of the personal pets in the shop's preview, which have no world pet's placement of their own.
+  static constexpr ShopPlacement kPersonalShopPlacement{.position = {0.55f, 0, 0.2f}, .angle = 200, .scale = 1.6f};
 
   /// The personal pet now in the scene; it sets itself here when it starts.
   Ref<AIVornPet> vornAIPet;
@@ -73,6 +75,9 @@ class PetManager : public Manager<PetManager>, public PetKeeper {
   /// name is listed already.
   bool RegisterPet(const std::string& userName);
 
+  /// Prints a line for each pet in the scene: its kind, name, place, whether it is the user's, where it is on the
+  /// screen in fractions from the bottom left, as a script's drag takes them, and its state.
+  void List() const;
   /// The status the back end holds for that kind, from which each summon's decay is counted.
   int32_t StoredStatus(PetType type) const;
   /// Gives the records as the back end's reply would.

@@ -22,8 +22,10 @@ Chat::Chat(std::string initialPrompt) : _initialPrompt(std::move(initialPrompt))
 }
 
 void Chat::AppendMessage(Speaker speaker, std::string text) {
-  if (speaker == Speaker::User) _currentChat.push_back({"user", std::move(text)});
-  if (speaker == Speaker::ChatGPT) _currentChat.push_back({"assistant", std::move(text)});
+  switch (speaker) {
+    case Speaker::User: _currentChat.push_back({"user", std::move(text)}); break;
+    case Speaker::ChatGPT: _currentChat.push_back({"assistant", std::move(text)}); break;
+  }
 }
 
 Prompt::Prompt(std::string chatbotName, std::string initialPrompt)

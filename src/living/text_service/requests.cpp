@@ -20,13 +20,10 @@ bool Requests::Prepare(std::optional<HttpRequest>& request, HttpMethod method, c
 }
 
 void Requests::LogErrorBody(const HttpResponse& response) {
-  if (const auto refusal = Json::TryParse(response.Text())) {
-    try {
-      ChatGPTResError error;
-      ReadJson(*refusal, error);
-      Log::Warning("{}", error.error.message);
-    } catch (const JsonError&) {
-    }
+  try {
+    Log::Warning("{}", ParseJson<ChatGPTResError>(response.Text()).error.message);
+  } catch (const JsonError&) {
+    Log::Warning("The error's reply cannot be read");
   }
 }
 

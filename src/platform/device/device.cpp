@@ -67,7 +67,12 @@ Path Device::UserFolder(std::string_view kind, std::string_view name) {
 }
 
 Path Device::DesktopFolder() {
-  if (IsHeadless()) return DataFolder() / "Desktop";
+  if (IsHeadless()) {
+    // A desktop is always there, and so is its stand-in.
+    std::error_code ignored;
+    std::filesystem::create_directories(DataFolder() / "Desktop", ignored);
+    return DataFolder() / "Desktop";
+  }
   const Path named = AskedFolder("DESKTOP");
   return named.empty() ? Home() : named;
 }

@@ -24,7 +24,7 @@ struct Device {
   /// Where the player's own files go: the Documents folder, or "Documents" in the profile's folder when headless.
   static Path DocumentsFolder() { return UserFolder("DOCUMENTS", "Documents"); }
   /// The user's desktop as `xdg-user-dir DESKTOP` names it, else the home folder; "Desktop" in the profile's folder
-  /// when headless.
+  /// when headless, made if missing.
   static Path DesktopFolder();
   /// What a relative path is taken against: the process's working directory, or the data folder when headless, since
   /// a headless run writes nothing outside it.

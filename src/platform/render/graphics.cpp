@@ -109,9 +109,10 @@ void DrawScreen(const Destination& destination, DrawStats& stats) {
 
 void DrawFrame() {
   // Instanced copies last for one frame, drawn or not.
-  const struct ForgetInstanced {
-    ~ForgetInstanced() { InstancedQueue::Get().Forget(); }
-  } forget;
+  InstancedQueue::Get().StartFrame();
+  const struct EndInstanced {
+    ~EndInstanced() { InstancedQueue::Get().EndFrame(); }
+  } end;
   if (!Screen::IsOpen()) return;
   Studio& studio = Studio::Get();
   Destination destination{.size = Screen::Size(), .submit = Window::IsShown(), .solid = true};

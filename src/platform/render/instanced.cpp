@@ -42,9 +42,14 @@ InstancedQueue& InstancedQueue::Get() {
   return queue;
 }
 
+void InstancedQueue::StartFrame() {
+  if (drawn) Forget();
+}
+
 void InstancedQueue::Forget() {
   calls.clear();
   columns.clear();
+  drawn = false;
 }
 
 void Instanced::Draw(const MeshPtr& mesh, size_t subMesh, const MaterialPtr& material, std::span<const Mat4> matrices) {
@@ -60,6 +65,7 @@ void Instanced::Draw(const MeshPtr& mesh, size_t subMesh, const MaterialPtr& mat
   const Bounds& local = mesh->LocalBounds();
   if (local.Empty()) return;
   InstancedQueue& queue = InstancedQueue::Get();
+  queue.StartFrame();
   const size_t first = queue.columns.size();
   const float* numbers = glm::value_ptr(matrices.front());
   queue.columns.insert(queue.columns.end(), numbers, numbers + 16 * matrices.size());
@@ -68,6 +74,9 @@ void Instanced::Draw(const MeshPtr& mesh, size_t subMesh, const MaterialPtr& mat
   queue.calls.push_back({mesh, subMesh, material, first, matrices.size(), bounds});
 }
 
-size_t Instanced::Queued() { return InstancedQueue::Get().calls.size(); }
+size_t Instanced::Queued() {
+  const InstancedQueue& queue = InstancedQueue::Get();
+  return queue.drawn ? 0 : queue.calls.size();
+}
 
 }  // namespace vorn

@@ -13,6 +13,7 @@ namespace vorn {
 /// - `Draw` queues sub-mesh `subMesh` of `mesh` with `material` at each of `matrices` (object to world), copied at the
 ///   call, for the next frame that draws: every camera that shows the default layer draws them, and so does each of its
 ///   shadow passes. After that frame they are forgotten, so a caller that wants them to stay calls again every frame.
+///   A picture taken between frames (a screenshot, Camera::Render) shows the copies of the frame just drawn.
 /// - One call is one GPU draw call in each pass that draws it, however many matrices it holds. A pass leaves a call out
 ///   only when the bounds round all its copies lie outside the pass's view.
 /// - At most `kMaxMatrices` matrices a call: past that, the first `kMaxMatrices` are drawn and an error is logged once

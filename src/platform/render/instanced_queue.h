@@ -19,7 +19,11 @@ struct InstancedQueue {
   };
 
   static InstancedQueue& Get();
-  /// At the end of a frame's drawing, whether or not the screen is open.
+  /// At the start of a frame's drawing: the calls that the last frame drew are gone, unless new ones came.
+  void StartFrame();
+  /// At the end of a frame's drawing, whether or not the screen is open. Pictures taken before the next frame still
+  /// show what it drew.
+  void EndFrame() { drawn = true; }
   void Forget();
   /// Sixteen numbers a matrix, column after column.
   std::span<const float> ColumnsOf(const Call& call) const {
@@ -29,6 +33,8 @@ struct InstancedQueue {
   std::vector<Call> calls;
   /// The matrices of every call, as plain numbers, so that they are copied as one block.
   std::vector<float> columns;
+  /// The calls have been drawn by a frame, and the next call starts a new list.
+  bool drawn = false;
 };
 
 }  // namespace vorn

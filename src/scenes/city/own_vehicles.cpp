@@ -151,19 +151,19 @@ MeshPtr OwnVehicleMesh(std::string_view name) {
   return nullptr;
 }
 
-void BuildOwnVehicleControls(VehicleManager& manager, CityHud& hud) {
+void BuildOwnVehicleControls(VehicleManager& manager, Object& playLayer, Object& windows) {
   manager.Customs = OwnVehicleNames();
   manager.SpawnEffect = kSpawnEffect;
 
-  Object& boost = Place(Named(HudButton(hud.playLayer, "bolt", kJumpButtonSize * 0.6f), "Boost").object,
+  Object& boost = Place(Named(HudButton(playLayer, "bolt", kJumpButtonSize * 0.6f), "Boost").object,
                         Anchor::BottomRight, {kJumpButtonMargin + kJumpButtonSize + 40, kJumpButtonMargin});
   boost.Add<BoostButton>();
   boost.SetActive(false);
   manager.boostButton = boost;
   manager.gestureButton = Object::FindOfType<GestureButtonController>();
 
-  const DialogParts panel = Dialog(hud.windows, "VehicleKeyinfo", {.ko = "탈것 조작법", .en = "Riding your vehicle"},
-                                   {880, 0}, Closing::Manual);
+  const DialogParts panel =
+      Dialog(windows, "VehicleKeyinfo", {.ko = "탈것 조작법", .en = "Riding your vehicle"}, {880, 0}, Closing::Manual);
   Body(panel.body,
        {.ko = "가까이 가서 점프 버튼을 누르면 탑니다. 조이스틱으로 움직이고, 번개 버튼을 누르고 있으면 "
               "빨라집니다. 보드는 뛰어오르고, 비행체는 하늘로 올라갑니다. 다시 점프 버튼을 누르면 내립니다.",

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "content/avatars/motions.h"
+#include "content/modelling/model.h"
+#include "content/modelling/palette.h"
 #include "content/townsfolk/townsfolk.h"
 #include "core/build_settings.h"
 #include "core/language.h"
@@ -24,6 +26,7 @@
 #include "scenes/city/game_manager.h"
 #include "scenes/hud/bubbles.h"
 #include "scenes/hud/city_hud.h"
+#include "scenes/kit/kit.h"
 #include "ui/minimap/minimap.h"
 #include "ui/widgets/billboards.h"
 
@@ -39,7 +42,7 @@ constexpr const char* kSpawnerTemplate = "NPC/Spawner";
 constexpr float kRadius = 0.4f, kHeight = 1.8f, kNameTagHeight = 2.3f, kTalkRadius = 1.6f;
 /// In world units: the people appear when the player comes this near.
 constexpr float kSpawnRadius = 8;
-constexpr float kBubbleHeight = 0.95f, kStallScale = 0.5f;
+constexpr float kBubbleHeight = 1.0f, kStallScale = 0.75f;
 
 void BuildBody(Object& root) {
   DressAvatar(root, CharacterTypes::eCnt);
@@ -101,22 +104,42 @@ struct ZonePeople {
 };
 
 const std::vector<ZonePeople>& Zones() {
+  // Among the stalls round the squares by the spawn points, where the first window of sections is built.
   static const std::vector<ZonePeople> zones = {
       {.zone = "seoul",
-       .vendors = {{"DonutVendor", NpcType::Donut, {19, 0, 120.5f}, 0, {}},
-                   {"IceCreamVendor", NpcType::IceCream, {19, 0, 109.5f}, 180, {}}},
-       .dancer = Vec3(26, 0, 116),
-       .garden = Vec3(30, 0, 120),
-       .square = Vec3(36, 0, 115),
-       .squareSize = {8, 2, 4}},
+       .vendors = {{"DonutVendor", NpcType::Donut, {16.5f, 0, 121.5f}, 0, {}},
+                   {"IceCreamVendor", NpcType::IceCream, {15.2f, 0, 109.2f}, 180, {}}},
+       .dancer = Vec3(20.5f, 0, 115.5f),
+       .garden = Vec3(14, 0, 130),
+       .square = Vec3(30, 0, 115),
+       .squareSize = {9, 2, 2.5f}},
       {.zone = "busan",
-       .vendors = {{"DonutVendor", NpcType::Donut, {79, 0, 24}, 180, {}},
-                   {"IceCreamVendor", NpcType::IceCream, {63, 0, 21}, 180, {}}},
-       .garden = Vec3(70, 0, 17),
-       .square = Vec3(78, 0, 30),
-       .squareSize = {8, 2, 3}},
+       .vendors = {{"DonutVendor", NpcType::Donut, {70, 0, 31.9f}, 0, {}},
+                   {"IceCreamVendor", NpcType::IceCream, {71, 0, 20.5f}, 180, {}}},
+       .garden = Vec3(74, 0, 18),
+       .square = Vec3(72, 0, 28.5f),
+       .squareSize = {4, 2, 2}},
   };
   return zones;
+}
+
+/// A board beside the stall that tells the passer-by how to order.
+void BuildSignboard(Object& stand, NpcType type) {
+  const bool donut = type == NpcType::Donut;
+  Object& sign = stand.AddChild("Signboard", {1.35f, 0, -0.6f});
+  sign.SetLocalEuler({0, -20, 0});
+  Model board;
+  board.Box({0, 0, 0}, {0.06f, 0.45f, 0.06f}, palette::kBark);
+  board.SoftBox({0, 0.4f, 0}, {1.1f, 0.62f, 0.05f}, 0.02f, donut ? palette::kPink : palette::kMint);
+  board.SoftBox({0, 0.43f, -0.01f}, {1.02f, 0.56f, 0.05f}, 0.01f, palette::kCream);
+  sign.Add<MeshRenderer>(board.Finish());
+  Object& canvas = WorldCanvas(sign, "Hint", {0, 0.71f, -0.04f}, 0.0015f);
+  const Localized hint =
+      donut ? Localized{.ko = "도넛 가게\n다가가서 채팅으로 주문하세요!\n예: \"딸기 도넛 주세요\"",
+                        .en = "Donut stand\nCome close and order in the chat!\nTry \"strawberry donut please\""}
+            : Localized{.ko = "아이스크림 가게\n다가가서 채팅으로 주문하세요!\n예: \"바닐라 아이스크림 주세요\"",
+                        .en = "Ice cream stand\nCome close and order in the chat!\nTry \"vanilla ice cream please\""};
+  Place(Centred(Tinted(Body(canvas, hint), palette::kInk)), Anchor::Centre, {}, {680, 340});
 }
 
 Object& BuildVendor(Object& parent, ChatGptManager& manager, const VendorDesign& design) {
@@ -126,10 +149,11 @@ Object& BuildVendor(Object& parent, ChatGptManager& manager, const VendorDesign&
   Object& stall = stand.AddChild("Stall");
   stall.SetLocalScale(Vec3(kStallScale));
   stall.Add<MeshRenderer>(VendorStallMesh(design.type == NpcType::Donut));
-  stall.Add<BoxCollider>(Vec3(1.6f, 0.9f, 0.7f), Vec3(0, 0.45f, 0));
+  stall.Add<BoxCollider>(Vec3(1.6f, 0.55f, 0.7f), Vec3(0, 0.275f, 0));
 
   // The counter faces -z, where the customers come; the vendor stands behind it, looking at them.
-  Object& vendor = stand.AddChild("Vendor", {0, 0, 0.5f});
+  BuildSignboard(stand, design.type);
+  Object& vendor = stand.AddChild("Vendor", {0, 0, 0.6f});
   vendor.SetLocalEuler({0, 180, 0});
   Customizer& look = DressAvatar(vendor, CharacterTypes::eCnt);
   vendor.SetLocalScale(Vec3(VornPlayer::kScale));
@@ -139,7 +163,7 @@ Object& BuildVendor(Object& parent, ChatGptManager& manager, const VendorDesign&
       .MakeNameLabel(design.type == NpcType::Donut ? (Language::IsEnglish() ? "Donuts" : "도넛 가게")
                                                    : (Language::IsEnglish() ? "Ice cream" : "아이스크림 가게"));
 
-  Object& bubble = stand.AddChild("WaitingBubble", {0, kBubbleHeight, 0.5f});
+  Object& bubble = stand.AddChild("WaitingBubble", {0, kBubbleHeight, 0.6f});
   Object& bubbleLook = bubble.AddChild("Look");
   bubbleLook.SetLocalScale(Vec3(0.3f));
   bubbleLook.Add<MeshRenderer>(WaitingBubbleMesh()).SetCastsShadows(false);
@@ -220,16 +244,16 @@ void BuildTownsfolk(CityHud& hud) {
   }
 }
 
-void BuildZoneTownsfolk(std::string_view zoneName) {
+void BuildZoneTownsfolk(std::string_view zoneName, Object* parent) {
   const auto found = std::ranges::find(Zones(), zoneName, &ZonePeople::zone);
   if (found == Zones().end()) return;
   const ZonePeople& people = *found;
-  Object& root = Object::Create("Townsfolk");
+  Object& root = Object::Create("Townsfolk", parent);
   auto& manager = root.Add<ChatGptManager>();
   for (const VendorDesign& vendor : people.vendors) BuildVendor(root, manager, vendor);
 
   if (people.dancer) {
-    const Ref<Object> dancer = Instantiate(kBodyTemplate, {.parent = &root, .position = *people.dancer});
+    const Ref<Object> dancer = Instantiate(kBodyTemplate, {.parent = &root, .position = people.dancer});
     dancer->name = "Dancer";
     NPCInfomation record;
     record.name = Language::IsEnglish() ? "Dancer" : "댄서";

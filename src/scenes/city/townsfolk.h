@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/scene/object.h"
+
 namespace vorn {
 
 struct CityHud;
@@ -12,7 +14,7 @@ void RegisterTownsfolkTemplates();
 /// The NPCManager, which loads the zone's people on the first join, merges their meshes when the HUD shows and puts
 /// them on the minimap; and, per zone, its vendors, its dancer and its animals with their walkable areas.
 void BuildTownsfolk(CityHud& hud);
-/// The zone's vendors, dancer and animal areas; nothing for a zone without them.
-void BuildZoneTownsfolk(std::string_view zoneName);
+/// The zone's vendors, dancer and animal areas, under `parent`; nothing for a zone without them.
+void BuildZoneTownsfolk(std::string_view zoneName, Object* parent = nullptr);
 
 }  // namespace vorn

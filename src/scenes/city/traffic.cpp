@@ -14,6 +14,7 @@
 #include "platform/scene/templates.h"
 #include "player/cameras/camera_state_controller.h"
 #include "scenes/hud/bubbles.h"
+#include "scenes/hud/city_hud.h"
 #include "ui/hud/hud_root.h"
 #include "ui/minimap/minimap.h"
 #include "ui/widgets/billboards.h"
@@ -145,8 +146,15 @@ void BuildVehicleManager(CityHud& hud) {
     CameraStateController* cameras = CameraStateController::InstIfAny();
     if (cameras && cameras->newMinimap) cameras->newMinimap->AddBus(bus);
   });
-  BuildOwnVehicleControls(manager, hud);
+  BuildOwnVehicleControls(manager, hud.playLayer, hud.windows);
   BuildTraffic(manager);
+}
+
+void BuildOwnVehicleManager(Object& playLayer, Object& windows) {
+  Object& holder = Object::Create("VehicleManager");
+  auto& manager = holder.Add<VehicleManager>();
+  manager.pv = holder.Add<RoomView>("VehicleManager");
+  BuildOwnVehicleControls(manager, playLayer, windows);
 }
 
 void RegisterTrafficTemplates() {

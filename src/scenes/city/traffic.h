@@ -9,6 +9,7 @@
 namespace vorn {
 
 struct CityHud;
+class Object;
 class VehicleManager;
 
 /// For each zone of the city, a car on each traffic lane of its layout and its bus with its stops, each vehicle with a
@@ -19,6 +20,8 @@ void BuildTraffic(VehicleManager& manager);
 /// The city's VehicleManager, which summons the user's vehicle and hears who rides the bus; the bus of the loaded zone
 /// registers with it.
 void BuildVehicleManager(CityHud& hud);
+/// A VehicleManager for the user's own vehicle alone, where there is no bus: the personal world.
+void BuildOwnVehicleManager(Object& playLayer, Object& windows);
 /// The name tag over a bus rider's copy, and the own vehicles.
 void RegisterTrafficTemplates();
 void RegisterOwnVehicleTemplates();
@@ -26,7 +29,7 @@ void RegisterOwnVehicleTemplates();
 std::vector<std::string> OwnVehicleNames();
 /// The body of the own vehicle whose name `name` contains, as its template shows it; null for none.
 MeshPtr OwnVehicleMesh(std::string_view name);
-/// The boost button and the key panel.
-void BuildOwnVehicleControls(VehicleManager& manager, CityHud& hud);
+/// The boost button, on the layer of the play controls, and the key panel among the windows.
+void BuildOwnVehicleControls(VehicleManager& manager, Object& playLayer, Object& windows);
 
 }  // namespace vorn

@@ -20,12 +20,19 @@ using namespace theme;
 using Axis = NewAxisHandler::Axis;
 using VoxelEditorData::TipType;
 
-constexpr float kArrowLength = 1.6f;
-constexpr float kShaft = 0.06f;
-constexpr float kScaleHandle = 0.16f;
-constexpr float kRingRadius = 1.25f;
-constexpr float kRingTube = 0.035f;
-constexpr float kSideWidth = 520;
+constexpr float kArrowLength = 2.6f;
+constexpr float kShaft = 0.08f;
+/// How thick an arrow is to the pointer.
+constexpr float kGrip = 0.36f;
+constexpr float kScaleHandle = 0.26f;
+constexpr float kRingRadius = 2.4f;
+constexpr float kRingTube = 0.05f;
+constexpr float kKnob = 0.3f;
+/// The gizmo draws after the rest of the scene.
+constexpr int kOnTop = 4000;
+/// The picture is drawn after the scene, so the handles stand a little before it, towards the editor's camera.
+constexpr float kInFront = 0.12f;
+constexpr float kSideWidth = 520, kSideHeight = 580;
 constexpr float kPresetSize = 112;
 constexpr float kPresetListHeight = 560;
 
@@ -61,7 +68,9 @@ MeshData Box(Vec3 middle, Vec3 size) {
   return box;
 }
 
-MaterialPtr Flat(Color color) { return Material::Make({.shading = Shading::Unlit, .color = color, .twoSided = true}); }
+MaterialPtr Flat(Color color) {
+  return Material::Make({.shading = Shading::Unlit, .color = color, .drawOrder = kOnTop, .twoSided = true});
+}
 
 /// The turn that carries the x axis onto the handle's axis.
 Quat TurnOnto(int axis) {
@@ -70,13 +79,20 @@ Quat TurnOnto(int axis) {
   return {};
 }
 
-NewAxisHandler& Handle(Object& gizmo, std::string name, Axis kind, MeshData mesh, Color color, int layer) {
+/// With no `grip`, the pointer finds the handle by its mesh.
+NewAxisHandler& Handle(Object& gizmo, std::string name, Axis kind, MeshData mesh, Color color, int layer,
+                       std::optional<Bounds> grip = {}) {
   Object& holder = gizmo.AddChild(std::move(name));
   holder.SetLayer(layer);
+  for (Vec3& p : mesh.positions) p.z -= kInFront;
   MeshPtr shape = Mesh::Make(std::move(mesh));
   auto& renderer = holder.Add<MeshRenderer>(shape, Flat(color));
   renderer.SetCastsShadows(false);
-  holder.Add<MeshCollider>(shape);
+  if (grip) {
+    holder.Add<BoxCollider>(grip->Size(), grip->Center());
+  } else {
+    holder.Add<MeshCollider>(shape);
+  }
   auto& outline = holder.Add<Outline>();
   outline.color = kWhite;
   auto& handle = holder.Add<NewAxisHandler>();
@@ -117,31 +133,43 @@ void BuildAxisCursor(Object& gizmo) {
   const char* names[] = {"X", "Y", "Z"};
   for (int axis = 0; axis < 3; ++axis) {
     const Mat4 turn = Compose({}, TurnOnto(axis));
+    const Vec3 along = TurnOnto(axis) * kRight;
+    const Vec3 across = Vec3(kGrip) * (Vec3(1) - along);
     MeshData arrow = Box({kArrowLength / 2, 0, 0}, {kArrowLength, kShaft, kShaft});
     arrow.Append(Box({kArrowLength, 0, 0}, Vec3(3 * kShaft)));
     MeshData turned;
     turned.Append(arrow, turn);
     Handle(gizmo, std::string("Move ") + names[axis], static_cast<Axis>(1 + axis), std::move(turned), colors[axis],
-           layer);
+           layer, Bounds::FromCenter(along * (kArrowLength / 2 + 0.2f), along * (kArrowLength - 0.2f) + across));
 
+    // Beyond the arrow's head, so that the arrow's grip does not cover it.
+    const float reach = kArrowLength + 0.45f;
     MeshData cube;
-    cube.Append(Box({kArrowLength * 0.62f, 0, 0}, Vec3(kScaleHandle)), turn);
+    cube.Append(Box({reach, 0, 0}, Vec3(kScaleHandle)), turn);
     Handle(gizmo, std::string("Scale ") + names[axis], static_cast<Axis>(5 + axis), std::move(cube),
-           colors[axis].WithAlpha(0.9f), layer);
+           colors[axis].WithAlpha(0.9f), layer, Bounds::FromCenter(along * reach, Vec3(kScaleHandle + 0.1f)));
 
-    // Ring i turns about axis i: the ring round z lies across it.
-    const Quat across = axis == 0 ? Euler(0, 90, 0) : axis == 1 ? Euler(90, 0, 0) : Quat();
+    // Ring i turns about axis i: the ring round z lies across it. Seen from the front, two of the rings are thin lines
+    // over the arrows, so each is taken by a knob where no arrow runs: below, left, and down to the left.
+    const Quat lying = axis == 0 ? Euler(0, 90, 0) : axis == 1 ? Euler(90, 0, 0) : Quat();
+    const float corner = kRingRadius * 0.7071f;
+    const Vec3 knob = axis == 0   ? Vec3(0, -corner, -corner)
+                      : axis == 1 ? Vec3(-corner, 0, -corner)
+                                  : Vec3(-corner, -corner, 0);
     MeshData ring;
-    ring.Append(Ring(kRingRadius, kRingTube), Compose({}, across));
+    ring.Append(Ring(kRingRadius, kRingTube), Compose({}, lying));
+    ring.Append(Box(knob, Vec3(kKnob)));
     Handle(gizmo, std::string("Rotate ") + names[axis], static_cast<Axis>(8 + axis), std::move(ring), colors[axis],
-           layer);
+           layer, Bounds::FromCenter(knob, Vec3(kKnob + 0.15f)));
   }
-  NewAxisHandler& all = Handle(gizmo, "Scale all", Axis::Scale, MeshData::Cube(), kWhite, layer);
-  all.object.SetLocalScale(Vec3(AxisCursor::kRestingOrigin * 2));
+  // At rest 0.13 of its mesh, as the gizmo puts it back after each scale drag.
+  NewAxisHandler& all =
+      Handle(gizmo, "Scale all", Axis::Scale, Box({}, Vec3(2.5f)), kWhite, layer, Bounds::FromCenter({}, Vec3(3)));
+  all.object.SetLocalScale(Vec3(AxisCursor::kRestingOrigin));
   cursor.scaleOrigin = all.object;
 
   // The quarter turns as buttons, beside the gizmo.
-  Object& canvas = WorldCanvas(gizmo, "Turns", {-2.6f, 1.4f, 0}, 0.004f);
+  Object& canvas = WorldCanvas(gizmo, "Turns", {-2.9f, 1.2f, 0}, 0.01f);
   canvas.SetLayerOfTree(layer);
   Object& rows = Column(canvas, kStep);
   const std::tuple<const char*, Color, std::vector<Ref<Button>>*> turns[] = {{"X +90", kRed, &cursor.rotateButtonX},
@@ -156,7 +184,7 @@ void BuildPresetButton(Object& holder) {
   auto& preset = holder.Add<VoxelEditorData::OnSetPresetData>();
   Sized(holder.GetOrAdd<UiRect>(), Vec2(kPresetSize));
   Picture& face = holder.Add<Picture>();
-  face.color = kWhite.WithAlpha(0.16f);
+  face.color = kPage;
   face.cornerRadius = kRadius / 2;
   Picture& picture = Stretch(Photo(holder, "Thumbnail", nullptr, Vec2(kPresetSize), 0), {kStep, kStep, kStep, kStep});
   preset.img = picture;
@@ -196,7 +224,7 @@ void BuildPictureSidePanel(Object& canvas, VoxelEditorTopMenuViewController& men
   view.voxelEditor = editor;
   menu.linkObjectEditView = view;
 
-  Object& card = Place(Card(canvas, "LinkObjectEditView"), Anchor::TopLeft, margin, {kSideWidth, 0});
+  Object& card = Place(Card(canvas, "LinkObjectEditView"), Anchor::TopLeft, margin, {kSideWidth, kSideHeight});
   Object& body = Stretch(Column(card, kStep));
   LayoutOf(body).padding = kGap;
   Strong(body, {.ko = "사진 패널", .en = "Picture panels"});
@@ -204,6 +232,7 @@ void BuildPictureSidePanel(Object& canvas, VoxelEditorTopMenuViewController& men
   file.object.name = "File";
   view.fileBrowserButton = file;
   view.fileUrl = OneLine(LabelOf(file));
+  view.fileUrl->overflow = Label::Overflow::Shrink;
 
   Caption(body, {.ko = "링크", .en = "Link"});
   Object& link = Row(body, kStep);
@@ -219,8 +248,8 @@ void BuildPictureSidePanel(Object& canvas, VoxelEditorTopMenuViewController& men
   TextField& height = Flex(BareField(sizes, "Height", Verbatim("height size")));
   view.widthInputField = width;
   view.heightInputField = height;
-  Button& resize = SecondaryButton(sizes, {.ko = "바꾸기", .en = "Resize"}, "aspect_ratio");
-  resize.object.name = "Resize";
+  Button& resize = SecondaryButton(body, {.ko = "크기 바꾸기", .en = "Resize"}, "aspect_ratio");
+  resize.object.name = "Resize picture";
   view.sizeButton = resize;
 
   Button& remove = DangerButton(body, {.ko = "패널 삭제", .en = "Delete panel"}, "delete");

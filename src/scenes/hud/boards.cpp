@@ -21,7 +21,10 @@ void BuildBoards(Object& parent, Object& menuLayer, UIManager& ui) {
   news.overflow = Label::Overflow::Shrink;
   news.wrap = false;  // A long stop name shrinks the line rather than breaking it.
   ui.Electronicdiplay = news;
+  BuildSignboard(parent, menuLayer, ui);
+}
 
+void BuildSignboard(Object& parent, Object& menuLayer, UIManager& ui) {
   Object& sign = Place(Box(parent, "Signboard", kHud, kRound), Anchor::Top, {0, kTapSize + kMargin}, kBoardSize).object;
   // Beneath the menus, so that an open dance card covers the scrolling text.
   sign.SetSiblingIndex(menuLayer.SiblingIndex());

@@ -14,6 +14,8 @@ Object& BuildGuide(Object& parent,
 PlayerPortrait& BuildPortrait(Object& parent);
 /// The display board goes on `menuLayer` and the signboard on `parent`.
 void BuildBoards(Object& parent, Object& menuLayer, UIManager& ui);
+/// Only the scrolling signboard, which tells of the pet's mood; `menuLayer` is a sibling that lies over it.
+void BuildSignboard(Object& parent, Object& menuLayer, UIManager& ui);
 /// The particles in the world, and the frame that marks a change of view.
 void BuildHudEffects(Object& parent, UIManager& ui);
 

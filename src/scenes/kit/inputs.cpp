@@ -27,8 +27,9 @@ Picture& FieldFrame(Object& parent, std::string name) {
   return frame;
 }
 
-TextField& FieldIn(Picture& frame, const Localized& placeholder, float sideMargin) {
-  auto& field = Tappable<TextField>(frame.object);
+TextField& FieldIn(Picture& frame, const Localized& placeholder, float sideMargin,
+                   const std::function<TextField&(Object&)>& add = {}) {
+  TextField& field = add ? add(frame.object) : Tappable<TextField>(frame.object);
   Object& window = Stretch(frame.object.AddChild("Window"), {sideMargin, 0});
   window.Add<UiMask>();
   field.label = Stretch(Body(window, {}));
@@ -120,6 +121,11 @@ TextField& PasswordField(Object& parent, const Localized& label, const Localized
 
 TextField& BareField(Object& parent, std::string name, const Localized& placeholder) {
   return FieldIn(FieldFrame(parent, std::move(name)), placeholder, kMargin);
+}
+
+TextField& BareField(Object& parent, std::string name, const Localized& placeholder,
+                     const std::function<TextField&(Object&)>& add) {
+  return FieldIn(FieldFrame(parent, std::move(name)), placeholder, kMargin, add);
 }
 
 TextField& HudField(Object& parent, std::string name, const Localized& placeholder) {

@@ -20,6 +20,9 @@ TextField& InputField(Object& parent, const Localized& label, const Localized& p
 TextField& PasswordField(Object& parent, const Localized& label, const Localized& placeholder = {});
 /// Without a label.
 TextField& BareField(Object& parent, std::string name, const Localized& placeholder);
+/// The same for a field of a kind of its own, which `add` puts on the frame it is given: Tappable<MyField>.
+TextField& BareField(Object& parent, std::string name, const Localized& placeholder,
+                     const std::function<TextField&(Object&)>& add);
 /// A translucent ink pill over the 3D view.
 TextField& HudField(Object& parent, std::string name, const Localized& placeholder);
 /// Lets Enter lead from each field to the next, and from the last to the button.

@@ -118,6 +118,7 @@ MyWorldHud BuildMyWorldHud(MyWorldManager& manager) {
   // The photo mode hides it with the rest of the HUD.
   ui.sunModifier = BuildSkyRow(buttons, *manager.SunModifier);
   BuildMyWorldMinimap(mainMenu);
+  BuildSignboard(buttons, mainMenu, ui);
 
   Object& menuRow = Place(Row(mainMenu, kStep), Anchor::TopRight, {kMargin + kMinimapSide + kGap, kMargin});
   Object& subRow = Place(Row(playLayer, kStep), Anchor::TopRight, {kMargin, kMargin + kMinimapSide + kGap});

@@ -4,6 +4,7 @@
 #include "content/modelling/palette.h"
 #include "content/my_world/my_world_models.h"
 #include "core/sound_manager.h"
+#include "living/pets/pet_manager.h"
 #include "map/lighting/sky_followers.h"
 #include "multiplayer/rpc_manager.h"
 #include "personal_world/my_world_controller.h"
@@ -21,11 +22,14 @@
 #include "player/main_player_legacy.h"
 #include "scenes/city/attractions.h"
 #include "scenes/city/city_scene.h"
+#include "scenes/city/traffic.h"
 #include "scenes/hud/chat_panel.h"
 #include "scenes/hud/gesture_menu.h"
 #include "scenes/hud/hud_parts.h"
 #include "scenes/kit/kit.h"
+#include "scenes/pets/pet_scenes.h"
 #include "scenes/player/player_parts.h"
+#include "scenes/shop/shop_parts.h"
 #include "scenes/sunlight.h"
 #include "ui/ui_manager.h"
 
@@ -134,8 +138,18 @@ void KeepWeatherOutdoors(MyWorldThemeController& themes, const MyWorldSunModifie
   });
 }
 
+/// The user's active pet appears once its records have come and the first theme stands on its walkable surface,
+/// whichever comes last.
+void PlaceActivePet(PetManager& pets, MyWorldThemeController& themes, MyWorldNavMeshBaker& baker) {
+  const auto place = [&pets, &themes, &baker] {
+    if (pets.isPetDataLoaded && themes.GetTheme() && baker.HasSurface()) pets.InitilizeMyWorldPet();
+  };
+  pets.OnPetDataLoaded.Connect(baker, place);
+  baker.OnBakeComplete.Connect(pets, place);
+}
+
 /// The pets' walkable surface, made again whenever the theme or its buildings change.
-void BuildWalkableSurface(MyWorldThemeController& themes) {
+MyWorldNavMeshBaker& BuildWalkableSurface(MyWorldThemeController& themes) {
   Object& holder = Object::Create("MyWorldNavMeshBaker");
   auto& surface = holder.Add<NavMeshSurface>();
   surface.center = {0, 4, 0};
@@ -144,6 +158,7 @@ void BuildWalkableSurface(MyWorldThemeController& themes) {
   auto& baker = holder.Add<MyWorldNavMeshBaker>();
   baker.surface = surface;
   themes.OnThemeLoaded.Connect(baker, &MyWorldNavMeshBaker::Bake);
+  return baker;
 }
 
 void BuildMyWorld() {
@@ -157,11 +172,14 @@ void BuildMyWorld() {
   Object& top = *hud.buttons.Parent();
   MyWorldThemeController& themes = BuildThemes(manager, top);
   KeepWeatherOutdoors(themes, sun);
-  BuildWalkableSurface(themes);
+  MyWorldNavMeshBaker& baker = BuildWalkableSurface(themes);
   BuildMyWorldWindows(hud, controller, themes);
   EmpathyController& gestures = BuildGestureMenu(hud.buttons, hud.ui);
   hud.screen.empathyController = gestures.object;
   manager.gestureMenu = Object::FindOfType<GestureButtonController>(Hidden::Include);
+  BuildInventoryAndPreviewer(hud.windows, hud.ui, hud.menuRow);
+  BuildOwnVehicleManager(hud.buttons, hud.windows);
+  PlaceActivePet(BuildPetManager(hud.ui, false), themes, baker);
   ChattingController& chat = BuildChatPanel(hud.buttons, hud.ui);
   hud.screen.chattingpannel = hud.ui.chattingpannel;
   (void)chat;

@@ -105,8 +105,10 @@ void BuildPersonalPet(Object& root, const PersonalDesign& design) {
   volume.SetTrigger(true);
   pet.greeting = volume;
 
+  // Solid, for a tap's ray meets no trigger; on the avatars' layer, which the avatars walk through.
   Object& tap = root.AddChild("Tap");
-  tap.Add<BoxCollider>(Vec3(0.35f, figure.height, 0.5f), Vec3(0, figure.height / 2, 0)).SetTrigger(true);
+  tap.SetLayer(Layers::Number("Player"));
+  tap.Add<BoxCollider>(Vec3(0.35f, figure.height, 0.5f), Vec3(0, figure.height / 2, 0));
   tap.Add<AIVornPetRayCheck>();
 }
 

@@ -34,6 +34,7 @@ void BuildDay(Object& days, DayAwardController& award, int day) {
 void BuildAttendance(const CityHud& hud) {
   const DialogParts dialog =
       Dialog(hud.windows, "DailyReward", {.ko = "출석 보상", .en = "Daily reward"}, {1180, 0}, Closing::Manual);
+  Named(dialog.close, "CloseDailyReward");
   dialog.close.onClick.Connect(hud.menus, &MobileMainMenuController::Btn_ActiveMenuPopup, MainMenuPopup::None);
   StartHidden(dialog.root);
   auto& award = dialog.root.Add<DayAwardController>();
@@ -60,7 +61,7 @@ void BuildAttendance(const CityHud& hud) {
   Object& claimRow = ButtonRow(daysPage);
   Button& claim = Sized(Named(PrimaryButton(claimRow, {.ko = "보상 받기", .en = "Get"}), "ClaimDaily"), {320, 0});
   award.GetAward = claim;
-  award.claimedText = LabelOf(claim);
+  award.claimedText = CodeDriven(LabelOf(claim), {.ko = "보상 받기", .en = "Get"});
 
   Object& about = Column(dialog.body, kGap);
   award.content[1] = about;
@@ -77,7 +78,7 @@ void BuildAttendance(const CityHud& hud) {
   award.line[1]->SetActive(false);
 
   hud.menus.MainMenuPopupList[MainMenuPopup::DailyReward] = dialog.root;
-  Named(HudButton(hud.menuRow, "event_available", kTapSize), "DailyRewardButton")
+  Named(HudButton(SecondMenuRow(hud), "event_available", kTapSize), "DailyRewardButton")
       .onClick.Connect(hud.menus, &MobileMainMenuController::Btn_ActiveMenuPopup, MainMenuPopup::DailyReward);
 }
 

@@ -18,8 +18,6 @@ namespace {
 
 using namespace theme;
 
-/// Over the HUD and its windows, under the popups that announce the prizes.
-constexpr int kEventCanvasOrder = 30;
 constexpr float kWheelSize = 560, kPrizeIconSize = 96, kPrizeRadius = 180;
 
 /// Slice k is centred 45k degrees anticlockwise from the top, so that a clockwise turn of 45k brings it under the
@@ -53,7 +51,7 @@ VornUIEventRoulette& BuildRouletteWindow(Object& canvas, EventManager& events) {
       Dialog(canvas, "Roulette", {.ko = "행운의 룰렛", .en = "Lucky roulette"}, {760, 0}, Closing::Manual);
   auto& window = dialog.root.Add<VornUIEventRoulette>();
   window.eventManager = events;
-  dialog.close.onClick.Connect(events, &EventManager::DisableEventUI);
+  Named(dialog.close, "CloseRoulette").onClick.Connect(events, &EventManager::DisableEventUI);
 
   Object& stage = Sized(Box(dialog.body, "Stage", kClear, 0).object, Vec2(kWheelSize));
   Picture& wheel = Place(Sized(Box(stage, "Wheel", kWhite, 0), Vec2(kWheelSize)), Anchor::Centre);
@@ -144,7 +142,8 @@ EventManager& BuildZoneEvents(const CityHud& hud) {
   events.seoulRootObject = BuildEventScenery("seoul", events, events.seoulEventObject);
   events.busanRootObject = BuildEventScenery("busan", events, events.busanEventObject);
 
-  Object& canvas = CityCanvas("EventCanvas", kEventCanvasOrder);
+  // Among the HUD's windows, so that the prize popups come over it.
+  Object& canvas = Layer(hud.windows, "EventCanvas");
   events.eventCanvas = canvas;
   VornUIEventRoulette& roulette = BuildRouletteWindow(canvas, events);
   events.eventUI = {nullptr, roulette};

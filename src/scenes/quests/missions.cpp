@@ -1,5 +1,6 @@
 #include "content/quests/quest_models.h"
 #include "content/zones/zone_layout.h"
+#include "core/on_set_language.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "quests/daily_quest_manager.h"
@@ -20,14 +21,13 @@ const Localized kNoMissions{.ko = "오늘은 이 도시에 미션이 없어요",
 Button& BuildRow(Object& panel, DailyQuestManager& manager, int row) {
   Object& line = ListRow(panel, "Mission" + std::to_string(row));
   manager.questImage[row] = line.Get<Picture>();
-  Label& text = Flex(Body(line, row == 0 ? kNoMissions : Localized{}));
-  text.richText = false;
+  Label& text = CodeDriven(Flex(Body(line, {})), row == 0 ? kNoMissions : Localized{});
   manager.questText[row] = text;
   Button& claim =
       Sized(Named(PrimaryButton(line, {.ko = "진행중", .en = "In progress"}), "Claim" + std::to_string(row)),
             {kClaimWidth, kTapSize});
   manager.rewardImage[row] = claim.face;
-  manager.rewardText[row] = LabelOf(claim);
+  manager.rewardText[row] = CodeDriven(LabelOf(claim), {.ko = "진행중", .en = "In progress"});
   LabelOf(claim).color = kInk;
   return claim;
 }
@@ -61,6 +61,19 @@ Object& BuildMissionScenery(std::string_view zone, std::vector<Ref<Object>>& tre
 
 }  // namespace
 
+Label& CodeDriven(Label& label, const Localized& text) {
+  if (const auto follower = label.object.Get<OnSetLanguage>()) follower->Remove();
+  label.text = text.Get();
+  return label;
+}
+
+Object& SecondMenuRow(const CityHud& hud) {
+  for (Button* button : hud.mainMenu.GetAllInChildren<Button>(Hidden::Include)) {
+    if (button->object.name == "Shop" && button->object.Parent()) return *button->object.Parent();
+  }
+  return hud.menuRow;
+}
+
 void BuildMissions(const CityHud& hud) {
   auto& manager = Object::Create("DailyQuestManager").Add<DailyQuestManager>();
   manager.seoul = BuildMissionScenery("seoul", manager.tresureObjectSeoul);
@@ -81,7 +94,7 @@ void BuildMissions(const CityHud& hud) {
   manager.questText[DailyQuestManager::kQuestMasterRow]->text = missions::QuestMasterText(0);
   StartHidden(panel);
 
-  Button& open = Named(HudButton(hud.menuRow, "flag", kTapSize), "Missions");
+  Button& open = Named(HudButton(SecondMenuRow(hud), "flag", kTapSize), "Missions");
   open.onClick.Connect(panel, [&panel] { panel.SetActive(!panel.ActiveSelf()); });
   Object& badge = *Badge(open.object, Verbatim("!"), kBad).object.Parent();
   Place(badge, Anchor::TopRight);

@@ -7,7 +7,9 @@ namespace {
 
 using namespace theme;
 
-constexpr float kBoardWidth = 620, kSubWidth = 580, kRewardIconSize = 56;
+constexpr float kBoardWidth = 620, kSubWidth = 580, kRewardIconSize = 56, kCardHeight = 250;
+/// Under the portrait and the sky buttons, clear of the joystick.
+constexpr float kBoardTop = 280;
 
 void BuildRewardIcon(Object& root) {
   Object& holder = Row(root, kStep / 2);
@@ -29,19 +31,20 @@ void BuildCard(Object& root) {
   viewer.RewardImageRoot = Row(words, kStep);
   viewer.RewardImage = {"RewardIcon", BuildRewardIcon};
   viewer.succeed = Sized(Named(PrimaryButton(card, Verbatim("받기")), "ClaimQuest"), {140, kTapSize});
-  Sized(root, {kSubWidth - 3 * kStep, 2 * kTapSize + kGap});
+  Sized(root, {kSubWidth - 3 * kStep, kCardHeight});
 }
 
 }  // namespace
 
 void BuildQuestBoard(const CityHud& hud) {
-  Object& main = Place(Named(HudPanel(hud.playLayer, "QuestBoard"), "QuestBoard"), Anchor::Left, {kMargin, -kTapSize},
-                       {kBoardWidth, QuestManager::kFoldedHeight});
+  Object& main = Place(Named(HudPanel(hud.playLayer, "QuestBoard"), "QuestBoard"), Anchor::TopLeft,
+                       {kMargin, kBoardTop}, {kBoardWidth, QuestManager::kFoldedHeight});
   main.Add<UiMask>();
-  Object& header = Row(main, kStep);
+  LayoutOf(main).padding = kStep;
+  Object& header = Sized(Row(main, kStep), {kBoardWidth - 2 * kStep, 64});
   Tinted(Icon(header, "assignment"), kWhite);
   Flex(Tinted(Strong(header, Verbatim("퀘스트 보드")), kWhite));
-  Toggle& fold = Named(Segment(Segments(header, "Fold"), Verbatim("펼치기")), "FoldQuests");
+  Toggle& fold = Named(CheckBox(header, Verbatim("펼치기")), "FoldQuests");
 
   Object& sub = Sized(Box(main, "QuestFrame", kPage, kRadius).object, {kSubWidth, 0});
   ScrollView& list = Stretch(ScrollList(sub, "Quests", kStep), Padding(kStep));

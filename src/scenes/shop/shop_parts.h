@@ -23,5 +23,9 @@ void RegisterShopTemplates();
 /// The inventory, the shop and its preview stage, the inventory window and the customising panel, with their
 /// buttons on the main menu.
 void BuildShopAndInventory(const CityHud& hud);
+/// The same without the shop screen, which stays in the city: the inventory with its window, the catalogue that
+/// names its items and grants its packs, and the customising panel with its previewer; their buttons go to
+/// `buttonRow`.
+void BuildInventoryAndPreviewer(Object& windows, UIManager& ui, Object& buttonRow);
 
 }  // namespace vorn

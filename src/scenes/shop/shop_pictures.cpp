@@ -123,7 +123,14 @@ void RegisterDrawnPictures() {
   };
   Register("ItemThumbnail/Pet/VornPetTypeA", [=] { return pet(kWood, -0.2f); });
   Register("ItemThumbnail/Pet/VornPetTypeB", [=] { return pet(kOrange, 0.2f); });
-  Register("ItemThumbnail/Pet/VornPetRabbit", [=] { return pet(kSnow.Shaded(0.95f), 0.55f); });
+  Register("ItemThumbnail/Pet/VornPetRabbit", [=] {
+    return Drawn({{{-0.22f, -0.35f}, {-0.28f, -0.85f}, 0.14f, kBlossom},
+                  {{0.22f, -0.35f}, {0.28f, -0.85f}, 0.14f, kBlossom},
+                  {{0, 0.1f}, {0, 0.1f}, 0.6f, kSnow.Shaded(0.95f)},
+                  {{-0.2f, 0.05f}, {-0.2f, 0.05f}, 0.08f, kInk},
+                  {{0.2f, 0.05f}, {0.2f, 0.05f}, 0.08f, kInk},
+                  {{0, 0.25f}, {0, 0.25f}, 0.07f, kPink}});
+  });
   Register("ItemThumbnail/Pet/VornPetPenguin", [=] {
     return Drawn({{{0, 0}, {0, 0}, 0.7f, kNavy},
                   {{0, -0.1f}, {0, -0.1f}, 0.45f, kSnow},

@@ -252,9 +252,10 @@ AvatarCustomizingPanel& BuildAvatarPanel(Object& parent, const Stage& stage, Pre
   return panel;
 }
 
-}  // namespace
-
-void BuildShopAndInventory(const CityHud& hud) {
+/// What the city and the personal world share: the inventory with its window, the catalogue that names its items,
+/// and the avatar panel with its previewer. Gives the inventory's window and the avatar panel, for their buttons.
+std::pair<InventoryViewController&, AvatarCustomizingPanel&> BuildInventoryParts(Object& windows, UIManager& ui,
+                                                                                 PlayerPortrait* portrait) {
   auto& inventory = Object::Create("VornInventory").Add<VornInventory>();
   inventory.ItemEffect = {"Effects/Item/0"};
   for (int i = 0; i < std::ssize(VornEventItem::kLoopingEffects); ++i) {
@@ -266,23 +267,37 @@ void BuildShopAndInventory(const CityHud& hud) {
   });
 
   const Stage stage = BuildStage();
-  BuildShopScreen(hud.windows, shop, *hud.ui.portrait);
-  PreviewRotator& rotator = BuildPreviewPicture(hud.windows, stage, hud.ui);
+  // The shop screen itself belongs to the city's HUD.
+  if (portrait) BuildShopScreen(windows, shop, *portrait);
+  PreviewRotator& rotator = BuildPreviewPicture(windows, stage, ui);
   InventoryViewController* window = nullptr;
-  BuildInventoryWindow(hud.windows, window);
+  BuildInventoryWindow(windows, window);
   inventory.inventoryViewController = *window;
-  AvatarCustomizingPanel& panel = BuildAvatarPanel(hud.windows, stage, rotator);
+  return {*window, BuildAvatarPanel(windows, stage, rotator)};
+}
 
+void AddInventoryButtons(Object& row, InventoryViewController& window, AvatarCustomizingPanel& panel) {
+  Named(HudButton(row, "backpack", kTapSize), "Inventory").onClick.Connect(window, &InventoryViewController::Bt_Toggle);
+  Named(HudButton(row, "accessibility_new", kTapSize), "Avatar")
+      .onClick.Connect(panel, &AvatarCustomizingPanel::OpenForPlayer);
+}
+
+}  // namespace
+
+void BuildShopAndInventory(const CityHud& hud) {
+  const auto [window, panel] = BuildInventoryParts(hud.windows, hud.ui, hud.ui.portrait.Get());
   // A second row under the main menu's, which is full: the minimap keeps the corner.
   constexpr Vec2 kBelowMenuRow{kMargin + 280 + kGap, kMargin + kTapSize + kGap};
   Object& row = Place(Row(hud.mainMenu, kStep), Anchor::TopRight, kBelowMenuRow);
   auto& shopButton = Named(HudButton(row, "storefront", kTapSize), "Shop");
   auto& state = shopButton.object.Add<AvatarState>();
   shopButton.onClick.Connect(state, &AvatarState::OnClick);
-  Named(HudButton(row, "backpack", kTapSize), "Inventory")
-      .onClick.Connect(*window, &InventoryViewController::Bt_Toggle);
-  Named(HudButton(row, "accessibility_new", kTapSize), "Avatar")
-      .onClick.Connect(panel, &AvatarCustomizingPanel::OpenForPlayer);
+  AddInventoryButtons(row, window, panel);
+}
+
+void BuildInventoryAndPreviewer(Object& windows, UIManager& ui, Object& buttonRow) {
+  const auto [window, panel] = BuildInventoryParts(windows, ui, nullptr);
+  AddInventoryButtons(buttonRow, window, panel);
 }
 
 }  // namespace vorn

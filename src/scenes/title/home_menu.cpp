@@ -85,23 +85,19 @@ Object& AddTab(Object& sheet, Object& bar, TitleManager& title, const std::strin
   return panel.content->object;
 }
 
-/// The player's own world and the two newest, below the cities, which stay in sight at the top. Each card shows once
-/// its record arrives.
+/// The player's own world and the two newest, side by side above the cities, which stay in sight below them. Each
+/// card shows once its record arrives.
 void BuildHomeWorlds(Object& list, TitleManager& title) {
-  Object& own = Named(Column(list, kGap), "My world");
-  StartHidden(Heading(own, {.ko = "내 월드", .en = "My world"}));
-  MyWorldMyWindow& ownCard = BuildOwnWorldCard(own);
-  title.onMyWorldLoaded.Connect(ownCard, [&ownCard, &own](const MyWorldData& world) {
-    for (Object* child : own.Children()) child->SetActive(true);
+  Object& row = Named(Grid(list, {kHomeCardWidth, kHomeCardHeight}, 3, kGap), "Worlds");
+  MyWorldMyWindow& ownCard = BuildOwnWorldCard(row);
+  title.onMyWorldLoaded.Connect(ownCard, [&ownCard](const MyWorldData& world) {
+    ownCard.object.SetActive(true);
     ownCard.SetData(world);
   });
-  Object& latest = Named(Column(list, kGap), "Newest worlds");
-  StartHidden(Heading(latest, {.ko = "새로 나온 월드", .en = "New worlds"}));
   std::vector<Ref<Object>> cards;
   cards.reserve(TitleManager::kLatestWorldCount);
-  for (int i = 0; i < TitleManager::kLatestWorldCount; ++i) cards.emplace_back(BuildLatestWorldCard(latest, i).object);
-  title.onLatestWorldLoaded.Connect(title, [cards, &latest](int index, const MyWorldData& world) {
-    latest.Children().front()->SetActive(true);
+  for (int i = 0; i < TitleManager::kLatestWorldCount; ++i) cards.emplace_back(BuildLatestWorldCard(row, i).object);
+  title.onLatestWorldLoaded.Connect(title, [cards](int index, const MyWorldData& world) {
     cards[index]->SetActive(true);
     cards[index]->Get<MyWorldWindow>()->SetData(world);
   });
@@ -128,13 +124,13 @@ Object& BuildHomeMenu(Object& canvas, TitleManager& title) {
   LanguageButton(phone, title);
 
   Object& cities = AddTab(sheet, bar, title, "location_city", {.ko = "도시", .en = "Cities"});
+  BuildHomeWorlds(cities, title);
   Heading(cities, {.ko = "오늘은 어디로 갈까요?", .en = "Where to today?"});
   for (const City& city : kCities) {
     CityCard(cities, city).onClick.Connect(title, &TitleManager::LoadSpace, static_cast<int>(title.zoneIDList.size()));
     title.zoneIDList.push_back(buildSettings.*city.zoneId);
   }
   EditorCard(cities).onClick.Connect(title, &TitleManager::OpenVoxelEditor);
-  BuildHomeWorlds(cities, title);
   title.myPageWindow = BuildMyPage(AddTab(sheet, bar, title, "person", {.ko = "마이페이지", .en = "My page"}), menu);
   // The browser itself lies over this tab's panel, in the interface that outlives the title.
   AddTab(sheet, bar, title, "public", {.ko = "월드", .en = "Worlds"});

@@ -9,6 +9,9 @@ namespace vorn {
 
 /// Of a menu's card or sheet, however wide the window is.
 inline constexpr float kTitleCardWidth = theme::kTitleSize.x - 2 * theme::kCardPadding;
+/// Three of the home's world cards side by side fill a card's width.
+inline constexpr float kHomeCardWidth = static_cast<int>((kTitleCardWidth - 2 * theme::kGap) / 3);
+inline constexpr float kHomeCardHeight = 600;
 inline constexpr float kBigButtonHeight = 112;
 
 /// Each returns its menu, which covers the canvas.

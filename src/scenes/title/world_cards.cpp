@@ -10,7 +10,7 @@ using namespace theme;
 
 constexpr const char* kWorldCardTemplate = "Title/WorldCard";
 constexpr float kThumbnailHeight = kTitleCardWidth * 540 / 960;
-constexpr float kProfileSize = 72, kSwitchWidth = 152, kSwitchHeight = 72, kKnobSize = 60;
+constexpr float kProfileSize = 72, kSwitchWidth = 152, kSwitchHeight = 72, kKnobSize = 60, kHomeProfileSize = 48;
 constexpr float kHomeHeaderHeight = 264, kHomeTabBarHeight = 168;
 constexpr Color kLiked = Color::Hex(0xFD9189), kUnliked = Color::Hex(0xB5B9C8);
 
@@ -37,43 +37,71 @@ Label& PlayerText(Object& parent, std::string name, bool strong) {
   return label;
 }
 
-/// Fills a card's root; its `MyWorldWindow` (or the own card's) is added by the caller. Returns the row of controls.
-Object& CardFace(Object& card, MyWorldWindow& window) {
-  LayoutOf(card).padding = kGap;
-  LayoutOf(card).spacing = kGap;
-  window.thumbnail = Sized(Box(card, "Thumbnail", kPage), {0, kThumbnailHeight});
-  window.thumbnail->cropToFill = true;
-  Icon(window.thumbnail->object, "landscape", 2 * kIconSize).color = kMuted.WithAlpha(0.4f);
-
-  Object& owner = Row(card);
-  LayoutOf(owner).padding = {kMargin, 0, kMargin, 0};
-  window.profile = Sized(Box(owner, "Profile", kPage, kRound), Vec2(kProfileSize));
-  Icon(window.profile->object, "person", kIconSize).color = kMuted;
-  Object& texts = Flex(Column(owner, kStep / 2));
-  window.title = PlayerText(texts, "Title", true);
-  window.userName = PlayerText(texts, "Owner", false);
-  for (Label* label : {window.title.Get(), window.userName.Get()}) Sized(*label, {kTitleCardWidth - 280, 0});
-
-  Object& controls = Row(card);
-  LayoutOf(controls).padding = {kMargin, 0, kMargin, kStep};
+/// The like control with its count, and the visits with theirs.
+void Counts(Object& row, MyWorldWindow& window) {
   window.like = Heart(true);
   window.unlike = Heart(false);
-  Object& likeRow = Row(controls, kStep);
+  Object& likeRow = Row(row, kStep);
   window.likeButton = Sized(Box(likeRow, "Like", kWhite, 0), Vec2(kIconSize + kStep));
   window.likeButton->sprite = window.unlike;
   window.likeCount = Named(Caption(likeRow, {}), "Likes");
   likeRow.Add<Picture>().color = kClear;
   Tappable(likeRow).onClick.Connect(window, &MyWorldWindow::Like);
-  Object& visitRow = Row(controls, kStep);
+  Object& visitRow = Row(row, kStep);
   Icon(visitRow, "visibility", kIconSize).color = kMuted;
   window.visitCount = Named(Caption(visitRow, {}), "Visits");
-  Flex(Spacer(controls));
-  Button& share = Named(IconButton(controls, "share"), "Share");
+}
+
+void ShareAndEnter(Object& row, MyWorldWindow& window) {
+  Button& share = Named(IconButton(row, "share"), "Share");
   window.shareImage = share.object.Get<Picture>();
   share.onClick.Connect(window, &MyWorldWindow::Share);
-  Named(PrimaryButton(controls, {.ko = "입장", .en = "Enter"}), "Enter world")
+  Named(PrimaryButton(row, {.ko = "입장", .en = "Enter"}), "Enter world")
       .onClick.Connect(window, &MyWorldWindow::Enter);
+}
+
+/// The picture, and the owner's picture beside the title and name, `width` wide.
+void Header(Object& card, MyWorldWindow& window, float width, float pictureHeight, float profileSize) {
+  window.thumbnail = Sized(Box(card, "Thumbnail", kPage), {0, pictureHeight});
+  window.thumbnail->cropToFill = true;
+  Icon(window.thumbnail->object, "landscape", 2 * kIconSize).color = kMuted.WithAlpha(0.4f);
+  Object& owner = Row(card);
+  window.profile = Sized(Box(owner, "Profile", kPage, kRound), Vec2(profileSize));
+  Icon(window.profile->object, "person", kIconSize).color = kMuted;
+  Object& texts = Flex(Column(owner, kStep / 2));
+  window.title = PlayerText(texts, "Title", true);
+  window.userName = PlayerText(texts, "Owner", false);
+  for (Label* label : {window.title.Get(), window.userName.Get()}) Sized(*label, {width, 0});
+}
+
+/// Fills a browser card's root; its `MyWorldWindow` is added by the caller. Returns the row of controls.
+Object& CardFace(Object& card, MyWorldWindow& window) {
+  LayoutOf(card).padding = kGap;
+  LayoutOf(card).spacing = kGap;
+  Header(card, window, kTitleCardWidth - 280, kThumbnailHeight, kProfileSize);
+  LayoutOf(*card.Children().back()).padding = {kMargin, 0, kMargin, 0};
+  Object& controls = Row(card);
+  LayoutOf(controls).padding = {kMargin, 0, kMargin, kStep};
+  Counts(controls, window);
+  Flex(Spacer(controls));
+  ShareAndEnter(controls, window);
   return controls;
+}
+
+/// A home card: a third of the home's width, so that the own world and the two newest stand side by side above the
+/// cities. `caption` says which it is.
+Object& HomeCard(Object& parent, std::string name, MyWorldWindow*& made, bool own, const Localized& caption) {
+  Object& card = StartHidden(Card(parent, std::move(name)));
+  LayoutOf(card).padding = kGap;
+  LayoutOf(card).spacing = kStep;
+  Tinted(Caption(card, caption), kMuted).font = Font::Bold;
+  MyWorldWindow& window = own ? static_cast<MyWorldWindow&>(card.Add<MyWorldMyWindow>()) : card.Add<MyWorldWindow>();
+  made = &window;
+  const float kInner = kHomeCardWidth - 2 * kGap;
+  Header(card, window, kInner - kHomeProfileSize - kGap, kInner * 9 / 16, kHomeProfileSize);
+  Object& counts = Row(card, kGap);
+  Counts(counts, window);
+  return card;
 }
 
 /// A template fills an empty object: it is given what Card gives a new one.
@@ -90,10 +118,9 @@ void BuildWorldCard(Object& card) {
   CardFace(card, window);
 }
 
-/// The own card's public/private switch, at the controls' left.
-void StatusSwitch(Object& controls, MyWorldMyWindow& window) {
-  Object& row = Row(controls, kStep);
-  row.SetSiblingIndex(0);
+/// The own card's public/private switch with its caption.
+void StatusSwitch(Object& parent, MyWorldMyWindow& window) {
+  Object& row = Row(parent, kStep);
   window.circleBackground = Sized(Box(row, "Status", kPage, kRound), {kSwitchWidth, kSwitchHeight});
   window.circle =
       Place(Box(window.circleBackground->object, "Knob", kWhite, kRound), Anchor::Centre, {}, Vec2(kKnobSize));
@@ -125,17 +152,22 @@ Toggle& OrderTab(Object& bar, const Localized& name, bool on) {
 }  // namespace
 
 MyWorldMyWindow& BuildOwnWorldCard(Object& list) {
-  Object& card = StartHidden(Card(list, "My world card"));
-  auto& window = card.Add<MyWorldMyWindow>();
-  StatusSwitch(CardFace(card, window), window);
-  return window;
+  MyWorldWindow* window = nullptr;
+  Object& card = HomeCard(list, "My world card", window, true, {.ko = "내 월드", .en = "My world"});
+  auto& own = static_cast<MyWorldMyWindow&>(*window);
+  StatusSwitch(card, own);
+  Flex(Spacer(card));
+  ShareAndEnter(Row(card, kStep), own);
+  return own;
 }
 
 MyWorldWindow& BuildLatestWorldCard(Object& list, int index) {
-  Object& card = StartHidden(Card(list, "Newest world " + std::to_string(index + 1)));
-  auto& window = card.Add<MyWorldWindow>();
-  CardFace(card, window);
-  return window;
+  MyWorldWindow* window = nullptr;
+  Object& card = HomeCard(list, "Newest world " + std::to_string(index + 1), window, false,
+                          {.ko = "새로 나온 월드", .en = "New world"});
+  Flex(Spacer(card));
+  ShareAndEnter(Row(card, kStep), *window);
+  return *window;
 }
 
 MoreWorldWindow& BuildMoreWorldWindow(Object& container) {

@@ -26,6 +26,14 @@ void RegisterToolScenes() {
   Scenes::Register("palette", [] { Landscape(BuildPaletteScene); });
   Scenes::Register("load-test", [] { Landscape(BuildLoadTestScene); });
   Scenes::Register("bots", [] { Landscape(BuildBotsScene); });
+  Scenes::Register("fly", [] { Landscape(BuildFlyScene); });
+  Scenes::Register("camera-path", [] { Landscape(BuildCameraPathScene); });
+  Scenes::Register("diagnostics", [] { Landscape(BuildDiagnosticsScene); });
+  Scenes::Register("instanced-grid", [] { Landscape(BuildInstancedGridScene); });
+  Scenes::Register("terrain", [] { Landscape(BuildTerrainScene); });
+  Scenes::Register("korean-field", [] { Landscape(BuildKoreanFieldScene); });
+  Scenes::Register("scaffold", [] { Landscape(BuildScaffoldScene); });
+  Scenes::Register("canvas-test", [] { Landscape(BuildCanvasTestScene); });
   RegisterLoadTestTemplate();
 }
 

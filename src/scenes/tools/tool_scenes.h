@@ -19,6 +19,14 @@ void BuildThumbnailScene();
 void BuildPaletteScene();
 void BuildLoadTestScene();
 void BuildBotsScene();
+void BuildFlyScene();
+void BuildCameraPathScene();
+void BuildDiagnosticsScene();
+void BuildInstancedGridScene();
+void BuildTerrainScene();
+void BuildKoreanFieldScene();
+void BuildScaffoldScene();
+void BuildCanvasTestScene();
 
 /// "HumanDummy", the load-test client's body, which rooms let players copy.
 void RegisterLoadTestTemplate();

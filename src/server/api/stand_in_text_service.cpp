@@ -51,10 +51,10 @@ Response Refuse(Status status, std::string_view message) {
   return response;
 }
 
-/// The body as an object, or a refusal.
-std::optional<Json> BodyOf(const Request& request) {
-  if (request.body.size() > kLongestBody) return std::nullopt;
-  std::optional<Json> body = Json::TryParse(request.body);
+/// The body as an object, or nothing.
+std::optional<Json> BodyOf(std::string_view text) {
+  if (text.size() > kLongestBody) return std::nullopt;
+  std::optional<Json> body = Json::TryParse(text);
   if (!body || !body->IsObject()) return std::nullopt;
   return body;
 }
@@ -93,7 +93,7 @@ bool ReadPrompt(const Json& body, std::string& prompt, std::string& line) {
   return true;
 }
 
-Response ChatReply(const std::string& reply) {
+Json ChatReply(const std::string& reply) {
   return Json::Object{
       {"id", "stand-in"},
       {"choices", Json::Array{Json::Object{{"index", 0},
@@ -136,26 +136,34 @@ bool Authorised(const Call& call) {
 
 }  // namespace
 
-void AddStandInTextServiceRoutes(Router& router) {
-  const auto chat = [](const Call& call) {
-    if (!Authorised(call)) return Refuse(Status::Unauthorized, "Incorrect API key provided.");
-    const std::optional<Json> body = BodyOf(call.request);
-    std::string prompt, line;
-    if (!body || !ReadChat(*body, prompt, line)) return Refuse(Status::BadRequest, "The request has no user message.");
-    return ChatReply(StandInTextReply(prompt, line));
+std::optional<Json> StandInTextAnswer(bool completion, std::string_view body) {
+  const std::optional<Json> request = BodyOf(body);
+  std::string prompt, line;
+  if (!request || !(completion ? ReadPrompt(*request, prompt, line) : ReadChat(*request, prompt, line))) {
+    return std::nullopt;
+  }
+  const std::string reply = StandInTextReply(prompt, line);
+  if (!completion) return ChatReply(reply);
+  return Json::Object{
+      {"id", "stand-in"},
+      {"choices", Json::Array{Json::Object{{"text", "\n\n" + reply}, {"index", 0}}}},
   };
-  router.Post(fmt::format("{}/v1/chat/completions", kRoot), chat);
-  router.Post(fmt::format("{}/proxy", kRoot), chat);
-  router.Post(fmt::format("{}/v1/completions", kRoot), [](const Call& call) {
-    if (!Authorised(call)) return Refuse(Status::Unauthorized, "Incorrect API key provided.");
-    const std::optional<Json> body = BodyOf(call.request);
-    std::string prompt, line;
-    if (!body || !ReadPrompt(*body, prompt, line)) return Refuse(Status::BadRequest, "The request has no prompt.");
-    return Response(Json::Object{
-        {"id", "stand-in"},
-        {"choices", Json::Array{Json::Object{{"text", "\n\n" + StandInTextReply(prompt, line)}, {"index", 0}}}},
-    });
-  });
+}
+
+void AddStandInTextServiceRoutes(Router& router) {
+  const auto answer = [](bool completion) {
+    return [completion](const Call& call) {
+      if (!Authorised(call)) return Refuse(Status::Unauthorized, "Incorrect API key provided.");
+      std::optional<Json> reply = StandInTextAnswer(completion, call.request.body);
+      if (!reply)
+        return Refuse(Status::BadRequest,
+                      completion ? "The request has no prompt." : "The request has no user message.");
+      return Response(*reply);
+    };
+  };
+  router.Post(fmt::format("{}/v1/chat/completions", kRoot), answer(false));
+  router.Post(fmt::format("{}/proxy", kRoot), answer(false));
+  router.Post(fmt::format("{}/v1/completions", kRoot), answer(true));
 }
 
 Json::Object StandInTextServiceSettings(Database& db, const std::string& origin) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/json/json.h"
 
@@ -18,5 +20,8 @@ void AddStandInTextServiceRoutes(Router& router);
 Json::Object StandInTextServiceSettings(Database& db, const std::string& origin);
 /// The stand-in's answer to a line, with the kind of treat it sells read from its prompt.
 std::string StandInTextReply(const std::string& prompt, const std::string& line);
+/// The reply to a request body of the chat model (messages) or of the completion models (a prompt of "User: " turns);
+/// nothing for a body that holds no user line.
+std::optional<Json> StandInTextAnswer(bool completion, std::string_view body);
 
 }  // namespace vorn

@@ -3,6 +3,7 @@
 #include "content/buildings/building_designs.h"
 #include "content/buildings/thumbnail.h"
 #include "content/zones/zone_plan.h"
+#include "core/build_settings.h"
 #include "core/pool_cache.h"
 #include "map/map_files.h"
 #include "map/map_utility.h"
@@ -105,6 +106,14 @@ ZoneSeed CitySeed(const ZoneLayout& layout) {
   if (layout.spawn) seed.poolCache = demand.ToCacheFile();
   for (const Place& place : layout.PlacesOf(place_kind::kBuilding)) {
     seed.buildings.push_back(Building(place, static_cast<int>(seed.buildings.size())));
+  }
+  if (layout.zone.name == "busan") {
+    // The event sign is fetched by its id alone; placed, it would stream as a second copy.
+    BuildingSeed sign = FilesOf(BuildingDesign::Named("event-sign"));
+    sign.id = BuildSettings{}.busanEventSignId;
+    sign.owners.push_back({CityResidents().front(), Timestamp(-std::chrono::days(200)), 0});
+    sign.placed = false;
+    seed.buildings.push_back(std::move(sign));
   }
   return seed;
 }

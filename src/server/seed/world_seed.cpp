@@ -111,6 +111,7 @@ void PaintAll(std::vector<Painting>& paintings) {
     for (size_t i = next++; i < paintings.size(); i = next++) {
       Painting& painting = paintings[i];
       std::vector<PaintedBuilding> buildings;
+      buildings.reserve(painting.meshes.size());
       for (size_t j = 0; j < painting.meshes.size(); ++j) {
         buildings.push_back({&painting.meshes[j], painting.places[j].first, painting.places[j].second});
       }

@@ -15,9 +15,10 @@ OwnerChange ToChange(Database& db, const OwnerSeed& owner) {
 
 void SeedBuilding(Database& db, const VornZoneData& zone, const BuildingSeed& seed) {
   Require(!seed.owners.empty(), Status::BadRequest, "A seeded building needs an owner");
-  const std::string id =
-      AddBuilding(db, seed.name, {seed.document, seed.mesh, seed.thumbnail}, ToChange(db, seed.owners.front()));
+  const std::string id = AddBuilding(db, seed.name, {seed.document, seed.mesh, seed.thumbnail},
+                                     ToChange(db, seed.owners.front()), seed.id);
   for (const OwnerSeed& buyer : std::span(seed.owners).subspan(1)) ChangeOwner(db, id, ToChange(db, buyer));
+  if (!seed.placed) return;
 
   const int xIndex = seed.xTile / zone.xSectionLength;
   const int yIndex = seed.yTile / zone.ySectionLength;

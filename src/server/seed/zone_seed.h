@@ -25,6 +25,10 @@ struct BuildingSeed {
   Quat rotation{1, 0, 0, 0};
   /// Puts it up for sale.
   std::optional<int> askingPrice;
+  /// False keeps it off the map: its files are there, and neither block nor placement.
+  bool placed = true;
+  /// Empty for a new one.
+  std::string id;
 };
 
 struct ZoneSeed {

@@ -6,8 +6,9 @@
 
 namespace vorn {
 
-std::string AddBuilding(Database& db, std::string_view name, const BuildingFiles& files, const OwnerChange& builder) {
-  const std::string id = NewId("vo");
+std::string AddBuilding(Database& db, std::string_view name, const BuildingFiles& files, const OwnerChange& builder,
+                        std::string_view givenId) {
+  const std::string id = givenId.empty() ? NewId("vo") : std::string(givenId);
   db.Run("INSERT INTO buildings (_id, ownerId, name, pose) VALUES (?, ?, ?, ?)", id, builder.ownerId, name,
          ToJson(BuildingPose()));
   PutBuildingFiles(db, id, files);

@@ -18,7 +18,9 @@ struct OwnerChange {
 };
 
 /// Opens the ownership history too. Gives the id.
-std::string AddBuilding(Database& db, std::string_view name, const BuildingFiles& files, const OwnerChange& builder);
+/// Under `givenId` when there is one.
+std::string AddBuilding(Database& db, std::string_view name, const BuildingFiles& files, const OwnerChange& builder,
+                        std::string_view givenId = {});
 void PutBuildingFiles(Database& db, std::string_view buildingId, const BuildingFiles& files);
 /// Ends the building's offer and empties the personal-world slots that hold it; its placement stays. Gives the new
 /// line of the history.

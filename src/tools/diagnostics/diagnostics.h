@@ -56,3 +56,25 @@ class OnEnableCheck : public Component {
 };
 
 }  // namespace vorn
+
+namespace vorn {
+
+/// What the diagnostics scene shows: each frame, a red line with every default, a blue one that `wall` hides and a
+/// green one drawn over it; `call OBJECT Download URL BUFFER` downloads an address through a LoggingDownloadHandler
+/// whose chunk buffer holds BUFFER bytes (0 for the library's own buffers, -1 for an empty one).
+class DiagnosticsStage : public Component {
+ public:
+  /// Where the three lines go: the first in front of the wall, the others behind it.
+  Vec3 left, right;
+  float behind = 1;
+
+  void Download(std::string url, int buffer);
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+
+  std::vector<std::unique_ptr<HttpRequest>> requests;
+};
+
+}  // namespace vorn

@@ -61,6 +61,7 @@ TEST_F(DeviceTest, TheDesktopIsTheFolderTheDesktopNamesElseHome) {
   setenv("PATH", (tools.string() + ":" + path).c_str(), 1);
   setenv("HOME", "/home/someone", 1);
   EXPECT_EQ(Device::DesktopFolder(), dataFolder / "Desktop") << "headless";
+  EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "Desktop"));
   Device::Configure({.dataFolder = dataFolder.path, .headless = false});
   for (const auto& [answered, wanted] : {std::pair{"/home/someone/Bureau\n", "/home/someone/Bureau"},
                                          {"/home/someone\n", "/home/someone"},

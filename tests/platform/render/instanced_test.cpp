@@ -36,9 +36,10 @@ TEST_F(InstancedTest, EveryCopyShowsInItsPlaceForOneFrameOnly) {
   EXPECT_EQ(Graphics::LastFrame().drawCalls, 2) << "one call each";
   EXPECT_EQ(Graphics::LastFrame().triangles, 5 * 12);
   EXPECT_EQ(Instanced::Queued(), 0);
-  EXPECT_TRUE(Near(At({-2, 2, 0}), kBlack)) << "forgotten once drawn";
+  EXPECT_TRUE(Near(At({-2, 2, 0}), kRed)) << "a picture between frames shows the last one";
   Step();
-  EXPECT_EQ(Graphics::LastFrame().drawCalls, 0);
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 0) << "forgotten once drawn";
+  EXPECT_TRUE(Near(At({-2, 2, 0}), kBlack));
 
   Screen::Close();
   Instanced::Draw(cube, 0, red, Row(1));

@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "game.h"
+#include "platform/image/image.h"
+#include "platform/storage/files.h"
+#include "voxel/run_length.h"
+#include "voxel/voxel_presets.h"
+
+namespace vorn {
+namespace {
+
+using EditorPicturesJourney = Journey;
+
+/// Where the gizmo was at the end of the last drag, as the game logs it to two decimals.
+Vec3 LastGizmo(const Game& game);
+
+std::vector<std::string> Lines(const std::string& log, std::string_view containing) {
+  std::vector<std::string> found;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(containing) != std::string::npos) found.push_back(line);
+  }
+  return found;
+}
+
+Vec3 LastGizmo(const Game& game) {
+  const std::vector<std::string> lines = Lines(game.LogText(), "Gizmo at (");
+  Vec3 at{-99};
+  if (lines.empty()) return at;
+  const std::string& line = lines.back();
+  std::sscanf(line.c_str() + line.find("Gizmo at (") + 10, "%f, %f, %f", &at.x, &at.y, &at.z);
+  return at;
+}
+
+/// Where the gizmo stands on the screen, from the bottom left, for one on the box's middle plane.
+Vec2 OnScreen(Vec3 gizmo) { return {0.5f + gizmo.x * 39 / 1280, 0.375f + (gizmo.y - 0.66f) * 37.5f / 720}; }
+
+/// Backspaces after the end of a field's text.
+std::string Erase(int count) {
+  std::string keys = "\n    key End";
+  for (int i = 0; i < count; ++i) keys += "\n    key Backspace";
+  return keys;
+}
+
+/// Into the editor, signed in as a builder.
+void OpenEditor(Game& game, const char* email) {
+  game.Do(fmt::format(R"(
+    signin {} password123
+    expect "Where to today?" 60
+    drag 0.5 0.3 0.5 0.6 0.3
+    wait 1
+    tap "Voxel editor"
+    expect "New Voxel" 30
+    wait 1)",
+                      email));
+}
+
+TEST_F(EditorPicturesJourney, APictureFileBecomesAPanelThatTheGizmoPlacesAndASaveKeeps) {
+  Image picture(300, 200);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 300; ++x) picture.At(x, y) = Color32{static_cast<uint8_t>(x * 255 / 300), 90, 200, 255};
+  }
+  const Path file = dataFolder / "poster.png";
+  ASSERT_TRUE(WriteFile(file, picture.EncodePng()));
+  const std::string pick = fmt::format("call Device NextPicture \"{}\"\ntap File\nwait 0.5\n", file.string());
+
+  Game game = Launch("a", {"--fast"});
+  OpenEditor(game, "painter@example.com");
+  game.Do("tap Pictures\nexpect \"Picture panels\"\n" + pick + "expect 128px 10\nexpect 85px\nexpect poster.png");
+  game.Shot("editor-picture-panel");
+  // The new panel stands on the floor in the middle of the box, its gizmo at (0.5, 0.375) of the screen from the
+  // bottom left, about 39 pixels to a unit. Its y arrow goes up, then down past the floor, where it stops; its x arrow,
+  // dragged far past the box's side, stops there once the pointer rests. Each drag takes its arrow half way along.
+  game.Do("drag 0.5 0.457 0.5 0.85 1\nwait 0.3");
+  const Vec3 raised = LastGizmo(game);
+  EXPECT_GT(raised.y, 4);
+  EXPECT_FLOAT_EQ(raised.x, 0);
+  const float arrow = 0.375f + ((raised.y - 0.66f) * 39 + 1.5f * 39) / 720;
+  game.Do(fmt::format("drag 0.5 {} 0.5 0.01 1 0.2\nwait 0.3", arrow));
+  EXPECT_EQ(LastGizmo(game), Vec3(0, 0.66f, 0));
+  game.Do("drag 0.545 0.375 0.99 0.375 1 0.2\nwait 0.3");
+  EXPECT_EQ(LastGizmo(game), Vec3(3, 0.66f, 0));
+  // Scaled up as far as it goes and down again by the cube in the middle, then turned a quarter.
+  game.Do("drag 0.59 0.375 0.59 0.95 3\nwait 0.3");
+  EXPECT_THAT(Lines(game.LogText(), "Gizmo at").back(), testing::HasSubstr("picture scale (2.00, 2.00)"));
+  game.Shot("editor-picture-scaled");
+  // The bigger panel has been put back inside the box; the cube is where the gizmo went.
+  const Vec2 middle = OnScreen(LastGizmo(game));
+  game.Do(fmt::format("drag {0} {1} {0} 0.02 3\nwait 0.3", middle.x, middle.y));
+  EXPECT_THAT(Lines(game.LogText(), "Gizmo at").back(), testing::HasSubstr("picture scale (0.20, 0.20)"));
+  game.Do(R"(
+    tap "Turn Z +90"
+    wait 0.3
+    tap Link
+    type https://example.com/poster
+    key Enter
+    wait 0.3
+    tap "Open link"
+    wait 0.3)");
+  EXPECT_THAT(game.LogText(), testing::HasSubstr("Headless: not opening https://example.com/poster"));
+  game.Shot("editor-picture-turned");
+  const Vec2 first = OnScreen(LastGizmo(game));
+  // Four more from files make five; a sixth is refused.
+  for (int i = 0; i < 4; ++i) game.Do(pick);
+  game.Do(pick + R"(
+    expect "Can't make any more picture"
+    tap OK
+    tap "Delete panel"
+    wait 0.3
+    drag 0.5 0.39 0.5 0.39 0.05
+    wait 0.3
+    expect 128px
+    tap Width)" +
+          Erase(8) + R"(
+    type 64
+    tap Height)" +
+          Erase(8) + R"(
+    type 64
+    tap "Resize picture"
+    expect 64px
+    tap "Save as"
+    type Gallery
+    key Enter
+    expect Saved 30
+    tap OK
+    tap New
+    tap Clear
+    wait 0.5
+    tap Open
+    tap Gallery
+    wait 2
+    tap Pictures)");
+  // The first panel is back where the gizmo left it, with its link.
+  game.Do(fmt::format("drag {0} {1} {0} {1} 0.05\nwait 0.3\nexpect Server\nexpect https://example.com/poster", first.x,
+                      first.y));
+  game.Shot("editor-picture-reopened");
+  game.Do(R"(
+    drag 0.5 0.39 0.5 0.39 0.05
+    wait 0.3
+    expect Server
+    expect 64px)");
+  // Turning the view by the compass lets the panel go; a tap takes it again, and the gizmo shows its depth.
+  game.Do(R"(
+    drag 0.9227 0.104 0.938 0.104 0.3
+    wait 0.3
+    gone 64px
+    drag 0.5 0.39 0.5 0.39 0.05
+    wait 0.3
+    expect 64px)");
+  game.Shot("editor-picture-turned-view");
+  EXPECT_TRUE(game.TakeErrors().empty());
+}
+
+TEST_F(EditorPicturesJourney, APressAddsAReadyMadePartAndAToolExplainsItself) {
+  Game game = Launch("a", {"--fast"});
+  OpenEditor(game, "parts@example.com");
+  game.Do(R"(
+    tap Erase
+    tap Draw
+    drag 0.45 0.36 0.55 0.38 0.5
+    wait 0.5
+    tap Parts
+    expect "A press adds the part as a new layer."
+    expect 1
+    expect 6
+    wait 0.5)");
+  game.Shot("editor-parts");
+  game.Do(R"(
+    tap 2
+    wait 0.5
+    expect VoxelEditor
+    call VoxelEditor Undo
+    wait 0.3
+    gone VoxelEditor
+    call VoxelEditor SavePart
+    wait 0.3)");
+  const std::optional<Bytes> stored = ReadFile(game.profileFolder / "VoxelEditorCustomObjectData.json");
+  ASSERT_TRUE(stored);
+  const auto parts = VoxelEditorData::PresetData::Parse(AsText(*stored));
+  ASSERT_TRUE(parts);
+  ASSERT_EQ(parts->Count(), 7u);
+  EXPECT_EQ(parts->name.back(), "default");
+  const Bytes block = DecodeRLE(parts->preset.back(), 0, 0, parts->preset.back().size());
+  EXPECT_EQ(block.size(), 100u * 200 * 100);
+  EXPECT_GT(std::ranges::count_if(block, [](uint8_t c) { return c != 0; }), 0);
+
+  game.Do(R"(
+    tap Parts
+    hover Erase
+    wait 2.2
+    expect "remove voxel tool")");
+  game.Shot("editor-tip");
+  game.Do(R"(
+    hover 0.5 0.5
+    wait 0.3
+    gone "remove voxel tool"
+    hover Erase
+    wait 1
+    hover 0.5 0.5
+    wait 1.5
+    gone "remove voxel tool")");
+  EXPECT_TRUE(game.TakeErrors().empty());
+}
+
+TEST_F(EditorPicturesJourney, ThePanelsAndPartsSpeakKorean) {
+  Game game = Launch("a", {"--fast", "--language", "ko"});
+  game.Do(R"(
+    signin hangul@example.com password123
+    expect "오늘은 어디로 갈까요?" 60
+    drag 0.5 0.3 0.5 0.6 0.3
+    wait 1
+    tap "복셀 에디터"
+    expect "New Voxel" 30
+    wait 1
+    tap 사진
+    expect "사진 패널")");
+  game.Shot("editor-picture-panel-ko");
+  game.Do(R"(
+    tap 부품
+    expect "누르면 새 레이어로 더해집니다."
+    wait 0.5)");
+  game.Shot("editor-parts-ko");
+  EXPECT_TRUE(game.TakeErrors().empty());
+}
+
+}  // namespace
+}  // namespace vorn

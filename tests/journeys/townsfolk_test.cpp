@@ -1,0 +1,90 @@
+#include <fmt/format.h>
+
+#include "core/cypher_generator.h"
+#include "game.h"
+#include "server/store/database.h"
+
+namespace vorn {
+namespace {
+
+using TownsfolkJourney = Journey;
+
+/// Just in front of Seoul's donut stand, whose area begins a step north of here.
+constexpr std::string_view kAtTheDonuts = "call Player Place 16.5 0 119.3\ncall Player Face 0";
+
+int64_t OwnedUnits(const LocalServer& server, const std::string& userName, int productCode) {
+  Database db(server.DatabaseFile());
+  return db
+      .First(
+          "SELECT COALESCE(SUM(p.count), 0) AS units FROM properties p JOIN users u ON u._id = p.userId JOIN products "
+          "pr ON pr._id = p.productId WHERE u.username = ? AND json_extract(pr.value, '$.Key') = ?",
+          userName, productCode)
+      .value()
+      .Integer("units");
+}
+
+bool Says(const std::vector<std::string>& shown, std::initializer_list<std::string_view> lines) {
+  return std::ranges::any_of(shown, [&](const std::string& widget) {
+    return std::ranges::any_of(lines, [&](std::string_view line) { return widget.find(line) != widget.npos; });
+  });
+}
+
+TEST_F(TownsfolkJourney, ANewcomerWalksIntoHaneulWhoGreetsInEnglish) {
+  Game game = Launch("walker");
+  game.Do(EnterSteps("walker"));
+  game.Do(kSettleSteps);
+  game.Do("call Player Place 16 0 115\ncall Player Face 270\nwait 1");
+  game.DoUntil("stick 0 1 0.3\ndump", [](const std::vector<std::string>& shown) {
+    return Says(shown, {"Welcome to Seoul, walker!", "The bridge lights up at night.",
+                        "There is a donut stand at the end of the square."});
+  });
+  game.Shot("haneul_en");
+}
+
+TEST_F(TownsfolkJourney, TheDonutVendorGreetsAndHandsOverTheStrawberryDonutInKorean) {
+  Game game = Launch("mina", {"--language", "ko"});
+  game.Do(EnterSteps("mina"));
+  game.Do(R"(
+    expect "시작하기" 60
+    tap "시작하기"
+    expect "오늘은 그만 보기"
+    tap "오늘은 그만 보기")");
+  game.Do(kAtTheDonuts);
+  game.Do("stick 0 1 0.3\nexpect \"어떤 맛을 원하세요?\" 30");
+  game.Shot("donut_greeting_ko");
+  game.Do("tap ChatInput\ntype 딸기 도넛 주세요\nkey Enter\nexpect \"딸기맛 도넛을 획득하였습니다\" 30");
+  game.Shot("donut_popup_ko");
+  EXPECT_EQ(OwnedUnits(server, "mina", 300023), 1);
+}
+
+TEST_F(TownsfolkJourney, AnEnglishOrderGivesTheStrawberryDonut) {
+  Game game = Launch("ann");
+  game.Do(EnterSteps("ann"));
+  game.Do(kSettleSteps);
+  game.Do(kAtTheDonuts);
+  game.Do("stick 0 1 0.3\nexpect \"Which flavour would you like?\" 30");
+  game.Do("tap ChatInput\ntype strawberry donut please\nkey Enter\nexpect \"You got the strawberry donut\" 30");
+  game.Shot("donut_popup_en");
+  EXPECT_EQ(OwnedUnits(server, "ann", 300023), 1);
+}
+
+TEST_F(TownsfolkJourney, AWrongKeyIsRefusedAndTheNextLineIsSentAgain) {
+  Game game = Launch("bob", {"--textServiceKey", CypherGenerator::Encrypt256("sk-not-the-key")});
+  game.Do(EnterSteps("bob"));
+  game.Do(kSettleSteps);
+  game.Do(kAtTheDonuts);
+  const auto refusals = [&] {
+    const std::string log = game.LogText();
+    size_t count = 0;
+    for (size_t at = log.find("Incorrect API key"); at != log.npos; at = log.find("Incorrect API key", at + 1)) ++count;
+    return count;
+  };
+  game.DoUntil("stick 0 1 0.2\nwait 0.5", [&](const auto&) { return refusals() == 1; });
+  game.Do("tap ChatInput\ntype strawberry donut please\nkey Enter");
+  game.DoUntil("wait 0.5", [&](const auto&) { return refusals() == 2; });
+  EXPECT_FALSE(game.Shows("You got"));
+  EXPECT_EQ(OwnedUnits(server, "bob", 300023), 0);
+}
+
+}  // namespace
+}  // namespace vorn
