@@ -6,6 +6,7 @@
 #include "core/yielder.h"
 #include "living/pets/pet_manager.h"
 #include "living/vehicles/vehicle_manager.h"
+#include "living/vehicles/vorn_vehicle.h"
 #include "personal_world/my_world_controller.h"
 #include "personal_world/my_world_manager.h"
 #include "personal_world/my_world_rules.h"
@@ -313,12 +314,16 @@ void MyWorldThemeController::AfterChange() {
     cameras->main->SetCameraValue(0);
   }
   const Ref spawn = currentThemeData ? currentThemeData->spawnPoint() : nullptr;
-  if (const Ref players = MainPlayerLegacy::InstIfAny(); players && spawn) {
-    if (const Ref player = players->GetMainVornPlayer()) player->MovePlayerForce(spawn->Position(), spawn->Rotation());
-  }
-  // The summoned pet and the own vehicle stay behind in the old theme.
+  const Ref players = MainPlayerLegacy::InstIfAny();
+  const Ref player = players ? players->GetMainVornPlayer() : nullptr;
+  // A rider gets off first: the avatar sits on the vehicle, which would take it along, and a ride refuses the move.
+  if (player && player->RideState) player->rideOff();
+  if (player && spawn) player->MovePlayerForce(spawn->Position(), spawn->Rotation());
+  // The summoned pet and the own vehicle stay behind in the old theme; a flyer still up in the air keeps its rider.
   if (const Ref pets = PetManager::InstIfAny()) pets->DestroyPet();
-  if (const Ref vehicles = VehicleManager::InstIfAny()) vehicles->DestroyVehicle(false);
+  const Ref vehicles = VehicleManager::InstIfAny();
+  const Ref<VornVehicle> vehicle = vehicles ? vehicles->GetMyVehicle() : nullptr;
+  if (vehicle && !(player && player->object.IsUnder(vehicle->object))) vehicles->DestroyVehicle(false);
   ServerManager::Inst()->UpdateMyWorldType(m_currentTheme, {*this, [this](bool) {
                                                               ServerManager::Inst()->UpdateMyWorldTheme(
                                                                   WorldManager()->myWorldData->themeIndex,

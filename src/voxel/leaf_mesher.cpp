@@ -63,13 +63,20 @@ MeshData LeafMesher::Build(const VoxelStore& layer, const KdNode& leaf, int clip
                    });
   });
   mesh = {};
-  mesh.positions.reserve(4 * faces);
-  mesh.normals.reserve(4 * faces);
-  mesh.uvs.reserve(4 * faces);
-  mesh.colors.reserve(4 * faces);
-  mesh.indices.reserve(6 * faces);
+  quads = 0;
+  Grow(faces);
   leaf.bound.ForEach([&](Vec3i chunk) { UpdateMesh8x8x8(layer, chunk, clipHeight); });
+  Grow(quads);
   return std::move(mesh);
+}
+
+/// Sizes every array for that many quads at once, so that a face is written without a check for room in each.
+void LeafMesher::Grow(size_t faces) {
+  mesh.positions.resize(4 * faces);
+  mesh.normals.resize(4 * faces);
+  mesh.uvs.resize(4 * faces);
+  mesh.colors.resize(4 * faces);
+  mesh.indices.resize(6 * faces);
 }
 
 void LeafMesher::UpdateMesh8x8x8(const VoxelStore& layer, Vec3i chunk, int clipHeight) {
@@ -96,16 +103,25 @@ void LeafMesher::UpdateMesh8x8x8(const VoxelStore& layer, Vec3i chunk, int clipH
 
 void LeafMesher::AddTriangles(Vec3 voxel, const Face& face, uint8_t colour, bool selected) {
   static constexpr uint32_t kWindings[2][6] = {{0, 1, 2, 0, 2, 3}, {0, 2, 1, 0, 3, 2}};
-  const auto first = static_cast<uint32_t>(mesh.positions.size());
+  if (4 * (quads + 1) > mesh.positions.size()) Grow(2 * quads + 1);  // Only if the count before went wrong.
+  const auto first = static_cast<uint32_t>(4 * quads);
   const Vec3 start = voxel + face.origin;
   const Vec3 corners[] = {start, start + face.right, start + face.right + face.up, start + face.up};
+  const Tints& tints = selected ? _selected : _unselected;
+  const Vec2 uv(PaletteU(colour), 0);
+  Vec3* const positions = mesh.positions.data() + first;
+  Vec3* const normals = mesh.normals.data() + first;
+  Vec2* const uvs = mesh.uvs.data() + first;
+  Color32* const colors = mesh.colors.data() + first;
   for (size_t i = 0; i < std::size(corners); ++i) {
-    mesh.positions.push_back(corners[i]);
-    mesh.normals.push_back(face.normal);
-    mesh.uvs.emplace_back(PaletteU(colour), 0);
-    mesh.colors.push_back((selected ? _selected : _unselected)[i]);
+    positions[i] = corners[i];
+    normals[i] = face.normal;
+    uvs[i] = uv;
+    colors[i] = tints[i];
   }
-  for (const uint32_t corner : kWindings[face.reversewind]) mesh.indices.push_back(first + corner);
+  uint32_t* const indices = mesh.indices.data() + 6 * quads;
+  for (size_t i = 0; i < 6; ++i) indices[i] = first + kWindings[face.reversewind][i];
+  ++quads;
 }
 
 }  // namespace vorn

@@ -25,8 +25,10 @@ class LeafMesher {
   struct Face;
   void UpdateMesh8x8x8(const VoxelStore& layer, Vec3i chunk, int clipHeight);
   void AddTriangles(Vec3 voxel, const Face& face, uint8_t colour, bool selected);
+  void Grow(size_t faces);
 
   MeshData mesh;
+  size_t quads = 0;  ///< Written so far.
 };
 
 }  // namespace vorn

@@ -8,6 +8,11 @@ RegionMesher::Result RegionMesher::Cut(const SliceOutlines& slice, const SliceOu
   static constexpr int kRectangle[] = {0, 1, 2, 0, 2, 3};
   if (outline.nextHole == SliceOutlines::kNone) {
     if (outline.count == 4) return {slice.PointsOf(outline), kRectangle};
+    if (outline.count == 6) {
+      if (const std::span<const int> triangles = CutL(slice.PointsOf(outline)); !triangles.empty()) {
+        return {slice.PointsOf(outline), triangles};
+      }
+    }
     if (const std::span<const Vec2i> ring = slice.PointsOf(outline); PassesEachPointOnce(slice, ring)) {
       return {ring, CutOrRecall(ring)};
     }
@@ -88,6 +93,30 @@ bool RegionMesher::PassesEachPointOnce(const SliceOutlines& slice, std::span<con
     if (std::exchange(seenIn[slice.Off(point)], call) == call) return false;
   }
   return true;
+}
+
+/// Six corners are most often an L, whose one corner that turns back sees the whole of it: a fan from there costs less
+/// than looking the shape up. Six corners cannot pass a point twice. Empty where a fan would leave a triangle without
+/// area, as when two of the corners are points on a straight side that another region's edge meets.
+std::span<const int> RegionMesher::CutL(std::span<const Vec2i> ring) {
+  constexpr int kCount = 6;
+  const auto turn = [&](int a, int b, int c) {
+    const Vec2i ab = ring[b] - ring[a], ac = ring[c] - ring[a];
+    return int64_t{ab.x} * ac.y - int64_t{ab.y} * ac.x;
+  };
+  // The triangulator's choice, so that the triangles come out the same: the last corner after the first that turns
+  // back, or else the first.
+  int apex = 0;
+  for (int at = 1; at < kCount; ++at) {
+    if (turn(at - 1, at, (at + 1) % kCount) < 0) apex = at;
+  }
+  fan.clear();
+  for (int step = 1; step + 1 < kCount; ++step) {
+    const int a = (apex + step) % kCount, b = (apex + step + 1) % kCount;
+    if (turn(apex, a, b) <= 0) return {};
+    fan.insert(fan.end(), {apex, a, b});
+  }
+  return fan;
 }
 
 /// One ring that passes each point once: its corners are its vertices, in order.

@@ -40,6 +40,7 @@ class RegionMesher {
   /// Whether the ring, an outline with no holes, never comes back to a point, so that it needs no joining.
   bool PassesEachPointOnce(const SliceOutlines& slice, std::span<const Vec2i> ring);
   std::span<const int> CutOrRecall(std::span<const Vec2i> ring);
+  std::span<const int> CutL(std::span<const Vec2i> ring);
 
   std::vector<Corner> corners;
   std::vector<int> ringStarts;   ///< The outline's first.
@@ -47,6 +48,7 @@ class RegionMesher {
   std::vector<uint32_t> seenIn;  ///< By lattice point: the last call whose ring passed it.
   uint32_t call = 0;
   std::vector<Vec2i> points;
+  std::vector<int> fan;
   std::vector<LatticeTriangulator::Corner> rings;
   LatticeTriangulator triangulator;
   std::span<const int> Recall(auto cut);

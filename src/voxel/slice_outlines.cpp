@@ -73,7 +73,10 @@ void SliceOutlines::Trace(std::span<const BorderFace> faces) {
     }
   }
 
-  for (const Vec2i& point : points) lattice[Off(point)] = 0;
+  // Through local copies: a byte written could alias the fields.
+  uint8_t* const bits = lattice.data();
+  const int step = pitch;
+  for (const Vec2i& point : points) bits[point.x + point.y * step] = 0;
 }
 
 /// A face whose region is itself, as most are in a detailed model, is its own loop of four corners, unless the loop

@@ -1,5 +1,6 @@
 #include "voxel/voxel_builder.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "voxel/region_mesher.h"
@@ -9,13 +10,14 @@ namespace vorn {
 /// One side of one slice: lattice point (a, b) lies at origin + a * right + b * up, where right and up are the unit
 /// vectors of the grid axes `a` and `b`.
 struct VoxelBuilder::Facing {
-  Vec3 origin, normal;
-  int a = 0, b = 0;
+  Vec3 origin, normal, right, up;
   bool ccw = false;
 
-  Facing(const SliceAxes& axes, int slice, bool far) : a(axes.a), b(axes.b), ccw(far == axes.farIsCcw) {
+  Facing(const SliceAxes& axes, int slice, bool far) : ccw(far == axes.farIsCcw) {
     origin[axes.axis] = slice + far;
     normal[axes.axis] = far ? 1 : -1;
+    right[axes.a] = 1;
+    up[axes.b] = 1;
   }
 };
 
@@ -26,12 +28,17 @@ void VoxelBuilder::Build(ByteSpan bytes, int w, int h, int d) {
   m_Width = w;
   m_Height = h;
   m_Depth = d;
-  m_Vertex.clear();
-  m_Normal.clear();
-  m_Colors.clear();
-  m_Triangles.clear();
-  if (volume == 0) return;
+  // The lists keep the last build's entries until the end, which only overwrites them: fresh entries would each be
+  // cleared first, and entries added one by one would each be checked for room.
+  vertexCount = indexCount = 0;
+  if (volume != 0) AddRegions(bytes, size);
+  m_Vertex.resize(vertexCount);
+  m_Normal.resize(vertexCount);
+  m_Colors.resize(vertexCount);
+  m_Triangles.resize(indexCount);
+}
 
+void VoxelBuilder::AddRegions(ByteSpan bytes, Vec3i size) {
   const BorderFaces& faces = borderFaces.Find(bytes, size);
   RegionMesher mesher;
   for (const SliceAxes& axes : kSliceOrder) {
@@ -53,22 +60,40 @@ void VoxelBuilder::Build(ByteSpan bytes, int w, int h, int d) {
   }
 }
 
+namespace {
+
+/// Makes room for `count` entries from `at` on, doubling the list when it is short.
+template <typename T>
+T* RoomAt(std::vector<T>& list, size_t at, size_t count) {
+  if (list.size() < at + count) list.resize(std::max(at + count, 2 * list.size()));
+  return list.data() + at;
+}
+
+}  // namespace
+
 void VoxelBuilder::AddPolygon(std::span<const Vec2i> points, std::span<const int> triangles, const Facing& facing,
                               uint8_t colour) {
-  const auto base = static_cast<uint32_t>(m_Vertex.size());
-  for (const Vec2i& point : points) {
-    Vec3 vertex = facing.origin;
-    vertex[facing.a] = static_cast<float>(point.x);
-    vertex[facing.b] = static_cast<float>(point.y);
-    m_Vertex.push_back(vertex);
+  const size_t count = points.size();
+  const auto base = static_cast<uint32_t>(vertexCount);
+  Vec3* const vertices = RoomAt(m_Vertex, vertexCount, count);
+  Vec3* const normals = RoomAt(m_Normal, vertexCount, count);
+  uint8_t* const colours = RoomAt(m_Colors, vertexCount, count);
+  vertexCount += count;
+  // Sums of whole numbers, so exact: the same as setting the two coordinates, without a store to a varying place.
+  for (size_t i = 0; i < count; ++i) {
+    vertices[i] =
+        facing.origin + static_cast<float>(points[i].x) * facing.right + static_cast<float>(points[i].y) * facing.up;
+    normals[i] = facing.normal;
   }
-  m_Normal.insert(m_Normal.end(), points.size(), facing.normal);
-  m_Colors.insert(m_Colors.end(), points.size(), colour);
+  std::fill_n(colours, count, colour);
+
+  uint32_t* const indices = RoomAt(m_Triangles, indexCount, triangles.size());
+  indexCount += triangles.size();
   const int second = facing.ccw ? 1 : 2, third = facing.ccw ? 2 : 1;
   for (size_t i = 0; i < triangles.size(); i += 3) {
-    m_Triangles.push_back(base + triangles[i]);
-    m_Triangles.push_back(base + triangles[i + second]);
-    m_Triangles.push_back(base + triangles[i + third]);
+    indices[i] = base + triangles[i];
+    indices[i + 1] = base + triangles[i + second];
+    indices[i + 2] = base + triangles[i + third];
   }
 }
 

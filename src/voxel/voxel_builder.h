@@ -56,11 +56,13 @@ class VoxelBuilder {
 
  private:
   struct Facing;
+  void AddRegions(ByteSpan bytes, Vec3i size);
   void AddPolygon(std::span<const Vec2i> points, std::span<const int> triangles, const Facing& facing, uint8_t colour);
 
   // Kept from one build to the next, so that a builder used again takes no fresh memory.
   BorderFaceFinder borderFaces;
   std::array<std::optional<SliceOutlines>, 3> outlinesByAxis;
+  size_t vertexCount = 0, indexCount = 0;  ///< Written so far by the build at hand.
 };
 
 }  // namespace vorn

@@ -24,6 +24,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/local_settings.h"
 #include "platform/widgets/text_field.h"
+#include "player/control/main_vorn_player.h"
 #include "player/main_player_legacy.h"
 #include "scenes/catalogue.h"
 #include "support/local_server.h"
@@ -227,11 +228,20 @@ TEST_F(MyWorldSceneTest, TheOwnVehicleIsSummonedHereAndStaysBehindAtAThemeChange
   ASSERT_TRUE(vehicles.MakeVehicle(vehicles.Customs[0], {}));
   const Ref<VornVehicle> vehicle = vehicles.GetMyVehicle();
   ASSERT_TRUE(vehicle);
+  // She rides it when the theme changes: she gets off, and only the vehicle stays behind.
+  MainVornPlayer& player = *MainPlayerLegacy::Inst()->GetMainVornPlayer();
+  player.object.SetPosition(vehicle->object.Position());
+  player.rideOn();
+  ASSERT_TRUE(player.RideState);
+  const Ref<Object> avatar = &player.object;
   themes->ChangeTheme(MyWorldType::Outdoor, 1, MESSAGE::MESSAGE_THEME_CHANGE());
   Confirm();
-  Step();
+  Step(10);
   EXPECT_FALSE(vehicles.GetMyVehicle());
   EXPECT_FALSE(vehicle) << "destroyed";
+  ASSERT_TRUE(avatar) << "the avatar went with the vehicle";
+  EXPECT_FALSE(player.RideState);
+  EXPECT_LT(glm::distance(avatar->Position(), themes->GetTheme()->spawnPoint()->Position()), 0.5f);
   ASSERT_TRUE(VornInventory::Inst()) << "the inventory is here too";
   EXPECT_TRUE(VornInventory::Inst()->inventoryViewController);
 }

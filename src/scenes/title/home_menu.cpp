@@ -89,6 +89,8 @@ Object& AddTab(Object& sheet, Object& bar, TitleManager& title, const std::strin
 /// card shows once its record arrives.
 void BuildHomeWorlds(Object& list, TitleManager& title) {
   Object& row = Named(Grid(list, {kHomeCardWidth, kHomeCardHeight}, 3, kGap), "Worlds");
+  // The row keeps its place while the records are on their way, so that the cities below never move under a tap.
+  LayoutOf(row).minSize.y = kHomeCardHeight;
   MyWorldMyWindow& ownCard = BuildOwnWorldCard(row);
   title.onMyWorldLoaded.Connect(ownCard, [&ownCard](const MyWorldData& world) {
     ownCard.object.SetActive(true);

@@ -2,6 +2,7 @@
 #include "content/modelling/palette.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "scenes/kit/kit.h"
 #include "scenes/sandbox/sandbox.h"
 #include "scenes/tools/tool_scenes.h"
 #include "tools/cameras/camera_record.h"
@@ -10,16 +11,21 @@
 namespace vorn {
 
 void BuildFlyScene() {
-  BuildCourtyard().object.Add<SimpleCam>();
-  ToolCard({.ko = "자유 비행 카메라", .en = "Free-fly camera"},
-           {.ko = "W S A D: 앞뒤 좌우, Q E: 아래 위, 왼쪽 Shift: 10배 빠르게\n휠: 속도 2^0.2배씩\n오른쪽 버튼을 "
-                  "누른 채 끌기: 둘러보기\nEsc: 끝내기",
-            .en = "W S A D: forward, back, left, right; Q E: down, up; Left Shift: ten times faster\nWheel: speed "
-                  "by 2^0.2 a notch\nDrag with the right button: look round\nEscape: quit"});
+  auto& cam = BuildCourtyard().object.Add<SimpleCam>();
+  Object& card =
+      ToolCard({.ko = "자유 비행 카메라", .en = "Free-fly camera"},
+               {.ko = "W S A D: 앞뒤 좌우, Q E: 아래 위, 왼쪽 Shift: 10배 빠르게\n휠: 속도 2^0.2배씩\n오른쪽 버튼을 "
+                      "누른 채 끌기: 둘러보기\nEsc: 끝내기",
+                .en = "W S A D: forward, back, left, right; Q E: down, up; Left Shift: ten times faster\nWheel: speed "
+                      "by 2^0.2 a notch\nDrag with the right button: look round\nEscape: quit"});
+  auto& readout = Object::Create("PoseReadout").Add<PoseReadout>();
+  readout.cam = cam;
+  readout.label = Named(Caption(card, {}), "Pose");
 }
 
 void BuildCameraPathScene() {
   Camera& camera = BuildCourtyard();
+  camera.object.SetLocalPose({0, 4, -12}, Euler(12, 0, 0), Vec3(1));  // far enough back to see every way point
   // Five way points: moves 0 to 1 and 2 to 3; 4 is never reached.
   constexpr Vec3 kPoints[] = {{-4, 1.5f, -4}, {4, 1.5f, -4}, {4, 3, 2}, {-4, 3, 2}, {0, 6, 6}};
   constexpr Vec3 kAngles[] = {{10, 0, 0}, {10, 0, 0}, {25, 200, 0}, {25, 140, 0}, {40, 180, 0}};

@@ -93,13 +93,16 @@ void BuildScaffoldScene() {
   mesh.Add<MeshRenderer>(Mesh::Make(MeshData::Cube()));
   mesh.Add<scaffold::TovinTest>();
 
-  // The edit view shows the hint panel; the play view, where the scene starts, hides it.
+  // The edit view shows the hint panel and a yellow post; the play view, where the scene starts, hides them.
   Object& hint =
       Place(Card(CityCanvas("Views"), "Hint", Anchor::BottomLeft, {560, 0}), Anchor::BottomLeft, Vec2(theme::kMargin));
   Body(hint, {.ko = "편집 화면입니다", .en = "This is the edit view"});
   auto& views = Object::Create("Views").Add<scaffold::TemporyScriptOnWork>();
   views.canvasGroups = {hint.GetOrAdd<UiGroup>()};
-  views.objs = {walker};
+  Object& marker = Object::Create("EditMarker");
+  marker.SetPosition({0, 0, 4.5f});
+  marker.Add<MeshRenderer>(Model().Box({}, {0.3f, 2.5f, 0.3f}, palette::kYellow).Finish());
+  views.objs = {marker};
   views.cam = camera;
 
   auto& changer = card.Add<scaffold::SceneChanger>();

@@ -92,4 +92,11 @@ void SimpleCam::OnFrame() {
   m_InterpolatingCameraState.UpdateTransform(object);
 }
 
+void PoseReadout::OnLateFrame() {
+  if (!cam || !label) return;
+  const Vec3 at = cam->object.Position(), angles = cam->object.EulerAngles();
+  label->text = fmt::format("x {:.2f}  y {:.2f}  z {:.2f}  yaw {:.2f}  pitch {:.2f}  boost {:.2f}", at.x, at.y, at.z,
+                            angles.y, angles.x, cam->boost);
+}
+
 }  // namespace vorn

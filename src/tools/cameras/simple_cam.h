@@ -2,6 +2,7 @@
 
 #include "platform/math/curve.h"
 #include "platform/scene/component.h"
+#include "platform/widgets/graphic.h"
 
 namespace vorn {
 
@@ -52,6 +53,16 @@ class SimpleCam : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnFrame() override;
+};
+
+/// Shows where a free-fly camera stands and its boost, to a hundredth, for a developer to measure a flight by.
+class PoseReadout : public Component {
+ public:
+  Ref<SimpleCam> cam;
+  Ref<Label> label;
+
+ private:
+  void OnLateFrame() override;
 };
 
 }  // namespace vorn
