@@ -15,7 +15,8 @@ constexpr float kSignZoom = 3;
 }  // namespace
 
 void BuildBoards(Object& parent, Object& menuLayer, UIManager& ui) {
-  Object& board = Place(HudPill(menuLayer, "DisplayBoard"), Anchor::Top, {kBoardShift, kMargin + kStep * 1.5f}, kBoardSize);
+  Object& board =
+      Place(HudPill(menuLayer, "DisplayBoard"), Anchor::Top, {kBoardShift, kMargin + kStep * 1.5f}, kBoardSize);
   Tinted(Icon(board, "campaign", 5 * kStep), kCoin);
   Label& news = Flex(Sized(Centred(Strong(board, {})), {0, kBoardSize.y}));
   news.fontSize = kCaptionSize;
@@ -28,7 +29,8 @@ void BuildBoards(Object& parent, Object& menuLayer, UIManager& ui) {
 }
 
 void BuildSignboard(Object& parent, Object& menuLayer, UIManager& ui) {
-  Object& sign = Place(Box(parent, "Signboard", kHud, kRound), Anchor::Top, {kBoardShift, kTapSize + kMargin}, kBoardSize).object;
+  Object& sign =
+      Place(Box(parent, "Signboard", kHud, kRound), Anchor::Top, {kBoardShift, kTapSize + kMargin}, kBoardSize).object;
   // Beneath the menus, so that an open dance card covers the scrolling text.
   sign.SetSiblingIndex(menuLayer.SiblingIndex());
   Object& window = Stretch(sign.AddChild("Window"), {kMargin, 0});
