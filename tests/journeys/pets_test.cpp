@@ -86,8 +86,9 @@ class PetsJourney : public Journey {
     Use(game, "AI 강아지", words);
     game.Do(fmt::format("expect \"{}\" 10\ntap \"{}\"\ntype {}", words.naming, words.placeholder, name));
     if (!shot.empty()) game.Shot(shot);
-    game.Do(fmt::format("tap {}\nwait 1\ntap {}\nexpect \"{}\" 10\ntap CloseInventory\nwait 2", words.next, words.yes,
-                        words.created));
+    game.Do(fmt::format("tap {}\nwait 1", words.next));
+    if (!shot.empty()) game.Shot(shot + "_confirm");
+    game.Do(fmt::format("tap {}\nexpect \"{}\" 10\ntap CloseInventory\nwait 2", words.yes, words.created));
   }
 };
 
