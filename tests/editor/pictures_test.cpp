@@ -128,6 +128,19 @@ TEST_F(EditorPicturesTest, AMoveStepPastABoundIsPutBackOnTheBoundByTheNext) {
   EXPECT_FLOAT_EQ(panel.object.Position().x, 3);
 }
 
+TEST_F(EditorPicturesTest, UpdatingTheScaleTakesOnThePanelsOwnScaleAxisByAxis) {
+  // With nothing selected the gizmo keeps its size.
+  cursor->object.SetLocalScale({1, 2, 1});
+  cursor->UpdateScale();
+  EXPECT_EQ(cursor->object.LocalScale(), Vec3(1, 2, 1));
+  VornLinkObject& panel = Panel({128, 128});
+  panel.object.SetLocalScale({3, 0.5f, 2});
+  cursor->UpdateScale();
+  EXPECT_EQ(cursor->object.LocalScale(), Vec3(3, 1, 2));
+  // The panel's own scale is left as it was.
+  EXPECT_EQ(panel.object.LocalScale(), Vec3(3, 0.5f, 2));
+}
+
 TEST_F(EditorPicturesTest, ScaleStepsFollowThePanelsTurnAndStopAtTheLimits) {
   VornLinkObject& panel = Panel({128, 128});
   const auto factors = [&] { return Vec2(panel.canvasRect->object.LocalScale()); };

@@ -115,6 +115,7 @@ void RotateButton(Object& row, const char* label, const char* icon, Color color,
 }
 
 void BuildAxisCursor(Object& gizmo) {
+  gizmo.name = "AxisCursor";
   const int layer = Layers::Number("Effects");
   gizmo.SetLayer(layer);
   auto& cursor = gizmo.Add<AxisCursor>();
@@ -169,7 +170,7 @@ void BuildAxisCursor(Object& gizmo) {
   cursor.scaleOrigin = all.object;
 
   // The quarter turns as buttons, beside the gizmo.
-  Object& canvas = WorldCanvas(gizmo, "Turns", {-2.9f, 1.2f, 0}, 0.01f);
+  Object& canvas = WorldCanvas(gizmo, "Turns", {-3.5f, 1.2f, 0}, 0.01f);
   canvas.SetLayerOfTree(layer);
   Object& rows = Column(canvas, kStep);
   const std::tuple<const char*, Color, std::vector<Ref<Button>>*> turns[] = {{"X +90", kRed, &cursor.rotateButtonX},
