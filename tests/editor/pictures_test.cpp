@@ -210,6 +210,12 @@ TEST_F(EditorPicturesTest, ADragMovesNothingInItsFirstFrameAndAScaleAllGrowsAtOn
   Step(2);
   EXPECT_FLOAT_EQ(cursor->scaleOrigin->LocalScale().x, AxisCursor::kRestingOrigin);
 
+  // Lit by hand, the outline stays until the pointer leaves.
+  handle(Axis::Y)->HighlightMaterial();
+  EXPECT_TRUE(handle(Axis::Y)->highlight->Enabled());
+  handle(Axis::Y)->object.Get<PointerTarget>()->onExit({});
+  EXPECT_FALSE(handle(Axis::Y)->highlight->Enabled());
+
   // A ring turns the panel at once, and starts no drag.
   raised.clear();
   handle(Axis::RotateY)->object.Get<PointerTarget>()->onDown({});
@@ -369,6 +375,25 @@ TEST_F(EditorPicturesTest, APressOnEmptySpaceEndsTheSelectionAndOneOnAHandleDoes
   EXPECT_TRUE(Logged("Gizmo at"));
   EXPECT_FALSE(cursor->object.ActiveSelf());
   EXPECT_EQ(editor->m_EditMode, VoxelEditor::EditMode::DrawBox);
+  // The same test of the pointer for flat widgets: over the layer list it is over the interface, in the box it is not.
+  const std::optional<VisibleWidget> layers = FindWidget("Layers");
+  ASSERT_TRUE(layers);
+  for (const auto& [point, over] : {std::pair{layers->screenRect.Center(), true}, std::pair{Vec2(900, 450), false}}) {
+    InputFeed::MouseMove(point);
+    Step();
+    EXPECT_EQ(cursor->IsPointerOverUIObject(), over);
+  }
+}
+
+TEST_F(EditorPicturesTest, TheFileLabelShowsThePartAfterTheLastSlash) {
+  const Pair cases[] = {{"file:///home/a/poster.png", "poster.png"}, {"poster.png", "poster.png"}, {"pictures/", ""}};
+  for (const auto& [path, shown] : cases) {
+    view->SetFilePath(path);
+    EXPECT_EQ(view->fileUrl->text, shown) << path;
+    // The whole address, as a browser page's picker gives it.
+    view->SetFilePathWebGL(path);
+    EXPECT_EQ(view->fileUrl->text, path);
+  }
 }
 
 TEST_F(EditorPicturesTest, PickingAToolEndsThePanelsSelection) {
