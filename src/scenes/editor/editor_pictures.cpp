@@ -232,7 +232,9 @@ void BuildPictureSidePanel(Object& canvas, VoxelEditorTopMenuViewController& men
   Button& file = SecondaryButton(body, Verbatim(LinkObjectEditView::kNoFile), "image");
   file.object.name = "File";
   view.fileBrowserButton = file;
-  view.fileUrl = OneLine(LabelOf(file));
+  // The hint is long: it may take two lines before it shrinks.
+  view.fileUrl = LabelOf(file);
+  view.fileUrl->wrap = true;
   view.fileUrl->overflow = Label::Overflow::Shrink;
 
   Caption(body, {.ko = "링크", .en = "Link"});
