@@ -43,6 +43,9 @@ void ShopManager::OnCreate() {
       ui->PlayBGM();
     }
     if (ui) ui->AnimateScreen();
+    for (const Ref<Object>& shown : open ? disableObject : enableObject) {
+      if (shown) shown->SetActive(!open);
+    }
   });
   ServerManager::OnLanguageChanged.Connect(*this, &ShopManager::SetItemInfoSize);
   SetItemInfoSize(Language::code);
