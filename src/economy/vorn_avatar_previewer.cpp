@@ -7,6 +7,7 @@
 
 #include "backend/item_utility.h"
 #include "core/game_events.h"
+#include "economy/avatar_customizing.h"
 #include "economy/items.h"
 #include "economy/keepers.h"
 #include "economy/shop_manager.h"
@@ -84,6 +85,7 @@ void VornAvatarPreviewer::RequestOff() {
 }
 
 void VornAvatarPreviewer::AvatarInitialize(Customizer& source) {
+  if (avatarPreviewImage) avatarPreviewImage->LoadPrevTextures();
   if (initialized && source.OneBody) return;
   DestroyOneBodyAvatar();
   if (!PreviewModelCustomizer) return;
