@@ -280,9 +280,12 @@ void CityFrames(benchmark::State& state, bool window, bool traffic = true, bool 
   game.Do("enter zone-seoul\ncall CityViewer LoadAll\nloaded all\ncall LightController SetShadowMode false");
   if (!traffic) game.Do("call Traffic Park");
   const Vec3 feet = game.Where();
+  double makingMax = 0;
   if (townsfolk) {
+    game.Stats();
     game.Do(
         fmt::format("call Player Place 22 0 115\nwait 2\ncall Player Place {} {} {}\nwait 1", feet.x, feet.y, feet.z));
+    makingMax = game.Stats()["cpu_ms_max"].AsNumber();  // The frames in which the people were made.
   } else {
     game.Do("call NPCManager Park");
   }
@@ -304,11 +307,16 @@ void CityFrames(benchmark::State& state, bool window, bool traffic = true, bool 
   }
   state.counters["avatars_walking"] = crowd.walking.load();
   const std::vector<std::string> shown = game.Do("dump");
-  state.counters["townsfolk_in_view"] = static_cast<double>(std::ranges::count_if(kSeoulFolk, [&](const char* name) {
+  std::vector<std::string> seen;
+  for (const char* name : kSeoulFolk) {
     const std::string tag = fmt::format("\"{}\"", name);
-    return std::ranges::any_of(shown, [&](const std::string& line) { return line.find(tag) != line.npos; });
-  }));
-  if (window) state.SetLabel(game.Renderer());
+    if (std::ranges::any_of(shown, [&](const std::string& line) { return line.find(tag) != line.npos; })) {
+      seen.emplace_back(name);
+    }
+  }
+  state.counters["townsfolk_in_view"] = static_cast<double>(seen.size());
+  if (townsfolk) state.counters["making_cpu_ms_max"] = makingMax;
+  state.SetLabel(window ? game.Renderer() : fmt::format("{}", fmt::join(seen, " ")));
   state.counters["load_1min"] = LoadAverage();
 }
 BENCHMARK_CAPTURE(CityFrames, Headless, false)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

@@ -56,27 +56,24 @@ void EventManager::StartSign() {
   if (!sign) return;
   const std::string id = buildSettings.busanEventSignId;
   const VornVoxelObjectData record{._id = id};
-  ServerManager::Inst()->DownloadOptimizedVoxelData(record.OptimizedDataUrl(),
-                                                    {*sign, [this, id](const Bytes& data) {
-                                                       Object& made = *sign;
-                                                       made.name = id;
-                                                       if (const auto voxel = made.Get<VornVoxelObject>())
-                                                         voxel->Load(data, false);
-                                                       made.SetPosition(kSignPosition);
-                                                       made.SetRotation(Euler(0, kSignYaw, 0));
-                                                       made.SetLocalScale(Vec3(kSignScale));
-                                                       if (const auto trigger = made.Get<VornVoxelObjectTrigger>()) {
-                                                         trigger->SetEnabled(false);
-                                                       }
-                                                       if (const auto voxel = made.Get<VornVoxelObject>()) {
-                                                         if (voxel->meshcollider) voxel->meshcollider->SetEnabled(true);
-                                                         voxel->SetEnabled(false);
-                                                       }
-                                                       made.SetLayer(Layers::Number("StaticObject"));
-                                                       if (const auto border = made.FindChild("LandBorder")) {
-                                                         border->SetActive(false);
-                                                       }
-                                                     }});
+  ServerManager::Inst()->DownloadOptimizedVoxelData(
+      record.OptimizedDataUrl(), {*this, [this, id](const Bytes& data) {
+                                    if (!sign) return Log::Warning("The event sign {} went before its mesh came", id);
+                                    Object& made = *sign;
+                                    made.name = id;
+                                    const auto voxel = made.Get<VornVoxelObject>();
+                                    if (!voxel || !voxel->Load(data, false)) return;
+                                    made.SetPosition(kSignPosition);
+                                    made.SetRotation(Euler(0, kSignYaw, 0));
+                                    made.SetLocalScale(Vec3(kSignScale));
+                                    if (const auto trigger = made.Get<VornVoxelObjectTrigger>())
+                                      trigger->SetEnabled(false);
+                                    if (voxel->meshcollider) voxel->meshcollider->SetEnabled(true);
+                                    voxel->SetEnabled(false);
+                                    made.SetLayer(Layers::Number("StaticObject"));
+                                    if (const auto border = made.FindChild("LandBorder")) border->SetActive(false);
+                                    Log::Info("Busan's event sign stands");
+                                  }});
 }
 
 bool EventManager::Riding() const {

@@ -33,7 +33,7 @@ TEST_F(TownsfolkJourney, ANewcomerWalksIntoHaneulWhoGreetsInEnglish) {
   Game game = Launch("walker");
   game.Do(EnterSteps("walker"));
   game.Do(kSettleSteps);
-  game.Do("call Player Place 16 0 115\ncall Player Face 270\nwait 1");
+  game.Do("call Player Place 14 0 115\ncall Player Face 270\nwait 1");
   game.DoUntil("stick 0 1 0.3\ndump", [](const std::vector<std::string>& shown) {
     return Says(shown, {"Welcome to Seoul, walker!", "The bridge lights up at night.",
                         "There is a donut stand at the end of the square."});
@@ -84,6 +84,20 @@ TEST_F(TownsfolkJourney, AWrongKeyIsRefusedAndTheNextLineIsSentAgain) {
   game.DoUntil("wait 0.5", [&](const auto&) { return refusals() == 2; });
   EXPECT_FALSE(game.Shows("You got"));
   EXPECT_EQ(OwnedUnits(server, "bob", 300023), 0);
+}
+
+TEST_F(TownsfolkJourney, TheSandboxAsksTheCompletionModelAndPicksADialogueLine) {
+  Game game = Launch("sandbox", {"--scene", "sandbox", "--fast"});
+  game.Do(R"(
+    call Sandbox Show Townsfolk
+    wait 2
+    tap Completion
+    expect "Here is your strawberry donut." 20
+    tap Dialogue
+    wait 1)");
+  EXPECT_TRUE(game.Shows("평범한 인사") || game.Shows("님, 안녕하세요!") || game.Shows("에도 놀러 오세요."));
+  game.Do("tap GET\nexpect \"projectVersion.json:\" 20");
+  game.Shot("townsfolk_exhibit_en");
 }
 
 }  // namespace

@@ -35,18 +35,37 @@ struct AnimalLook {
 
 AnimalLook LookOf(AnimalKind kind) {
   switch (kind) {
-    case AnimalKind::Rabbit: return {kSnow, kBlossom, kPink, 1};
-    case AnimalKind::Pigeon: return {kSteel, kStone, kOrange, 0.8f};
-    case AnimalKind::Duck: return {kCream, kSnow, kOrange, 1};
-    case AnimalKind::Duckling: return {kYellow, kCream, kOrange, 0.55f};
+    case AnimalKind::Rabbit: return {kSnow, kBlossom, kPink, 0.6f};
+    case AnimalKind::Pigeon: return {kSteel, kStone, kOrange, 0.45f};
+    case AnimalKind::Duck: return {kCream, kSnow, kOrange, 0.6f};
+    case AnimalKind::Duckling: return {kYellow, kCream, kOrange, 0.35f};
   }
-  return {kSnow, kSnow, kOrange, 1};
+  return {kSnow, kSnow, kOrange, 0.6f};
 }
 
-void AddPart(Object& parent, const char* name, Vec3 at, MeshPtr mesh) {
-  Object& part = parent.AddChild(name, at);
-  part.Add<MeshRenderer>(std::move(mesh));
-}
+/// The parts of an animal are bones of one skinned mesh, so that a walking animal is one thing to draw. Each part's
+/// shape is made round its own origin and so needs no bind pose of its own.
+class AnimalRig {
+ public:
+  explicit AnimalRig(Object& body) : body(body) {}
+
+  /// What the model adds until the next part follows this one.
+  void Part(const char* name, Vec3 at) {
+    model.bone = static_cast<int>(bones.size());
+    bones.emplace_back(body.AddChild(name, at));
+  }
+  void Finish() {
+    MeshData data = model.Data();
+    data.bindPoses.assign(bones.size(), Mat4(1));
+    body.Add<SkinnedMeshRenderer>(Mesh::Make(std::move(data))).bones = bones;
+  }
+
+  Model model;
+
+ private:
+  Object& body;
+  std::vector<Ref<Object>> bones;
+};
 
 }  // namespace
 
@@ -91,30 +110,33 @@ void BuildAnimalModel(Object& root, AnimalKind kind) {
   const AnimalLook look = LookOf(kind);
   Object& body = root.AddChild("Body");
   body.SetLocalScale(Vec3(look.scale));
-  Model model;
+  AnimalRig rig(body);
+  Model& model = rig.model;
   if (IsBird(kind)) {
+    rig.Part("Body_Mesh", {});
     model.Orb({0, 0.22f, 0}, {0.16f, 0.14f, 0.22f}, look.body, 10);
     model.Orb({0, 0.18f, 0.04f}, {0.12f, 0.09f, 0.14f}, look.belly, 10);
     model.Taper({0, 0.2f, -0.24f}, {0.16f, 0.06f, 0.1f}, {0.04f, 0.02f}, look.body);
-    AddPart(body, "Body_Mesh", {}, model.Finish());
+    rig.Part("Head", {0, 0.36f, 0.14f});
     model.Orb({0, 0, 0}, {0.1f, 0.1f, 0.1f}, look.body, 10);
     model.Box({0, -0.02f, 0.08f}, {0.06f, 0.03f, 0.08f}, look.beak);
     model.Mirrored([&] { model.Oval({0.06f, 0.03f, 0.06f}, {0.018f, 0.022f}, kInk); });
-    AddPart(body, "Head", {0, 0.36f, 0.14f}, model.Finish());
     for (const auto& [name, x] : {std::pair{"WingL", -0.16f}, std::pair{"WingR", 0.16f}}) {
+      rig.Part(name, {x, 0.28f, 0});
       model.SoftBox({0, -0.08f, -0.02f}, {0.03f, 0.12f, 0.2f}, 0.01f, look.body);
-      AddPart(body, name, {x, 0.28f, 0}, model.Finish());
     }
     for (const auto& [name, x] : {std::pair{"LegL", -0.06f}, std::pair{"LegR", 0.06f}}) {
+      rig.Part(name, {x, 0.1f, 0});
       model.Box({0, -0.1f, 0}, {0.025f, 0.1f, 0.025f}, look.beak);
       model.Box({0, -0.1f, 0.02f}, {0.06f, 0.015f, 0.07f}, look.beak);
-      AddPart(body, name, {x, 0.1f, 0}, model.Finish());
     }
+    rig.Finish();
     return;
   }
+  rig.Part("Body_Mesh", {});
   model.Orb({0, 0.2f, 0}, {0.15f, 0.13f, 0.2f}, look.body, 10);
   model.Orb({0, 0.24f, -0.22f}, {0.06f, 0.06f, 0.06f}, kSnow, 8);
-  AddPart(body, "Body_Mesh", {}, model.Finish());
+  rig.Part("Head", {0, 0.33f, 0.16f});
   model.Orb({0, 0, 0}, {0.1f, 0.09f, 0.1f}, look.body, 10);
   model.Mirrored([&] {
     model.At({0.04f, 0.06f, -0.02f}, {0, 0, -12}, [&] {
@@ -124,13 +146,13 @@ void BuildAnimalModel(Object& root, AnimalKind kind) {
     model.Oval({0.05f, 0.01f, 0.095f}, {0.016f, 0.02f}, kInk);
   });
   model.Oval({0, -0.03f, 0.1f}, {0.015f, 0.01f}, look.beak);
-  AddPart(body, "Head", {0, 0.33f, 0.16f}, model.Finish());
   for (const auto& [name, at] :
        {std::pair{"LegFL", Vec3(-0.08f, 0.08f, 0.1f)}, std::pair{"LegFR", Vec3(0.08f, 0.08f, 0.1f)},
         std::pair{"LegBL", Vec3(-0.09f, 0.1f, -0.1f)}, std::pair{"LegBR", Vec3(0.09f, 0.1f, -0.1f)}}) {
+    rig.Part(name, at);
     model.SoftBox({0, -at.y, 0}, {0.06f, at.y, 0.08f}, 0.01f, look.body);
-    AddPart(body, name, at, model.Finish());
   }
+  rig.Finish();
 }
 
 AnimatorControllerPtr AnimalController(AnimalKind kind) {

@@ -111,29 +111,35 @@ Routine VornDynamicNPC::Wander() {
 }
 
 void VornDynamicNPC::Tick() {
-  if (isMove && animator && animator->StateName() == "Move") MoveNPC(Time::Delta());
-  if (controller && !controller->IsGrounded()) controller->Move({0, -kDropPerFrame, 0});
+  Vec3 motion{0};
+  if (isMove && animator && animator->StateName() == "Move") motion = Walk(Time::Delta());
+  // The step and the drop go in one sweep: a walker is seldom on the ground after a level step.
+  if (controller && !controller->IsGrounded()) motion.y -= kDropPerFrame;
+  Displace(motion);
 }
 
-void VornDynamicNPC::MoveNPC(float seconds) {
+void VornDynamicNPC::MoveNPC(float seconds) { Displace(Walk(seconds)); }
+
+Vec3 VornDynamicNPC::Walk(float seconds) {
   Vec3 direction = UnitOrZero(SeedVector);
-  if (!moveArea) return;
+  if (!moveArea) return Vec3(0);
   const Area& area = *moveArea;
   const Vec3 at = object.Position();
   if (at.x < area[0] || at.x > area[1] || at.z < area[2] || at.z > area[3]) {
     direction = UnitOrZero(Flat(StartPoint - at));
   }
-  if (controller) {
-    controller->Move(direction * seconds);
-  } else {
-    object.SetPosition(at + direction * seconds);
-  }
-  if (glm::length(SeedVector) > 0 || glm::length(direction) > 0) {
-    if (glm::length(direction) > 0) {
-      object.SetRotation(Slerp(object.Rotation(), LookRotation(direction), kTurnFactor));
-    }
-  }
+  if (glm::length(direction) > 0) object.SetRotation(Slerp(object.Rotation(), LookRotation(direction), kTurnFactor));
   if (animator) animator->SetFloat(moveHash, kWalkSpeed);
+  return direction * seconds;
+}
+
+void VornDynamicNPC::Displace(Vec3 motion) {
+  if (motion == Vec3(0)) return;
+  if (controller) {
+    controller->Move(motion);
+  } else {
+    object.SetPosition(object.Position() + motion);
+  }
 }
 
 void VornDynamicNPC::StopNPC() {

@@ -87,6 +87,9 @@ class VornDynamicNPC : public VornNPC, public IUpdateable {
 
  private:
   Routine Wander();
+  /// The step of a walk of that many seconds, after turning towards it; nothing without a move area.
+  Vec3 Walk(float seconds);
+  void Displace(Vec3 motion);
   void Entered(Collider& other);
   void Left(Collider& other);
 };

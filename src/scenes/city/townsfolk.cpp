@@ -239,8 +239,9 @@ void BuildTownsfolk(CityHud& hud) {
     if (cameras && cameras->newMinimap) cameras->newMinimap->AddNPC(npc);
   });
   if (const Ref loader = MapLoader::InstIfAny()) {
-    loader->onZoneLoaded.Connect(manager,
-                                 [](const VornZone& zone) { Assemble([&] { BuildZoneTownsfolk(zone.data.name); }); });
+    loader->onZoneLoaded.Connect(manager, [&manager](const VornZone& zone) {
+      Assemble([&] { BuildZoneTownsfolk(zone.data.name, &manager.object); });
+    });
   }
 }
 

@@ -30,6 +30,7 @@ const Exhibit kExhibits[] = {
     {{.ko = "돌아보기", .en = "Turners"}, BuildTurnersExhibit},
     {{.ko = "로그인", .en = "Logins"}, BuildLoginExhibit},
     {{.ko = "마이월드", .en = "Personal world"}, BuildMyWorldExhibit},
+    {{.ko = "주민과 동물", .en = "Townsfolk"}, BuildTownsfolkExhibit},
     {{.ko = "펫", .en = "Pets"}, BuildPetsExhibit},
 };
 

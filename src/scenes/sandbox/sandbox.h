@@ -39,6 +39,8 @@ void BuildTaxiExhibit(Object& canvas);
 void BuildTrafficExhibit(Object& canvas);
 /// The dormant Google web-view login, and the Kakao authorization harness.
 void BuildLoginExhibit(Object& canvas);
+/// A dancer, bodies of random looks, a shared car, animals of every kind, and the text service's spare calls.
+void BuildTownsfolkExhibit(Object& canvas);
 /// Opens a personal world by its id, as a card or a link would.
 void BuildMyWorldExhibit(Object& canvas);
 /// The dog and the cat on a lawn, with their commands, moods, bowl and windows; a world pet and a stray.
