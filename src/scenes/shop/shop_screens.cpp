@@ -190,7 +190,7 @@ void BuildInventoryWindow(Object& parent, InventoryViewController*& made) {
   Object& window = StartHidden(Stretch(Layer(parent, "Inventory")));
   auto& controller = window.Add<InventoryViewController>();
   made = &controller;
-  Object& card = Card(window, "InventoryCard", Anchor::Centre, {1200, 860});
+  Object& card = Card(window, "InventoryCard", Anchor::Centre, {1200, 780});
   Object& title = Row(card, kStep);
   Tinted(Icon(title, "backpack"), kPrimary);
   Flex(Heading(title, {.ko = "인벤토리", .en = "Inventory"}));
