@@ -86,6 +86,7 @@ TEST_F(TownsfolkJourney, AnEnglishOrderGivesTheStrawberryDonut) {
   game.Do(kSettleSteps);
   game.Do(kAtTheDonuts);
   game.Do("stick 0 1 0.3\nexpect \"Which flavour would you like?\" 30");
+  game.Shot("donut_greeting_en");
   game.Do("tap ChatInput\ntype strawberry donut please\nkey Enter\nexpect \"You got the strawberry donut\" 30");
   game.Shot("donut_popup_en");
   EXPECT_EQ(OwnedUnits(server, "ann", 300023), 1);
