@@ -86,7 +86,9 @@ TEST_F(Accounts, NoSecretIsStoredOrLoggedInTheClear) {
 
 TEST_F(Accounts, MyPageShowsAvatarPhoneAndAPictureThatOutlivesThePort) {
   const Visitor ann = NewPlayer("Ann");
-  EXPECT_EQ(ann.Get("user/avatarInform").status, 404);
+  const auto none = ann.Get("user/avatarInform");
+  EXPECT_EQ(none.status, 200);
+  EXPECT_EQ(none.text, "null") << "a user who has not dressed up has no avatar record";
   const std::string parts = R"([{"partIdx":1,"partDetails":-1}])";
   ann.Post("user/avatarInform", {{"charType", "9"}, {"customCfg", parts}});
   EXPECT_EQ(ann.Get("user/avatarInform").text, R"({"charType":9,"customCfg":)" + parts + "}");

@@ -50,7 +50,8 @@ Response SetAvatar(const Call& call) {
   return Done();
 }
 
-Response Avatar(const Call& call) { return Found(UserById(call.db, call.userId).As<MyPageInfo>().avatar, "avatar"); }
+/// A user who has not dressed up yet has no record: that is an answer of null, not a failure.
+Response Avatar(const Call& call) { return ToJson(UserById(call.db, call.userId).As<MyPageInfo>().avatar); }
 
 Response GiveCoins(const Call& call, std::string receiverId) {
   const UserTransaction gift{std::move(receiverId), call.form.Integer("vornCoin", 0),
