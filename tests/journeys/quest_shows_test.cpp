@@ -27,9 +27,12 @@ TEST_F(QuestShowsJourney, TheEventButtonLightsFireworksOverSeoulsRiverAndBehindB
     game.Shot(fmt::format("seoul-show-{}", welcome.language));
 
     game.Do(fmt::format("enter zone-busan\nexpect \"{0}\" 60\ntap \"{0}\"\nwait 2", welcome.start));
-    game.Do("call Player Place 100 1 80\nwait 1\ncall Player Face 90\nwait 2\ntap EventButton\nwait 3");
-    game.Shot(fmt::format("busan-show-{}", welcome.language));
+    // South of the sign, looking north along the street at it; then the event turns the camera east, to the harbour.
+    game.Do("call Player Place 113 1 66\nwait 1\ncall Player Face 0\nwait 2");
+    game.Shot(fmt::format("busan-sign-{}", welcome.language));
     EXPECT_TRUE(game.LogText().find("Busan's event sign stands") != std::string::npos);
+    game.Do("tap EventButton\nwait 3");
+    game.Shot(fmt::format("busan-show-{}", welcome.language));
   }
 }
 
