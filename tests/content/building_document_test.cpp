@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/buildings/building_designs.h"
 #include "voxel/voxel_builder.h"
 #include "voxel/voxel_document.h"
@@ -18,6 +20,16 @@ TEST(BuildingDocument, EveryDesignOpensInTheEditorAsItStands) {
     const OptimizedVoxelData built = builder.ToData(StandardPalette());
     EXPECT_EQ(built.vertices.size(), design.Build().vertices.size()) << design.key;
   }
+}
+
+TEST(BuildingDocument, TheEventSignStandsOnItsPostsAndKeepsItsBoardWhole) {
+  const OptimizedVoxelData sign = BuildingDesign::Named("event-sign").Build();
+  ASSERT_FALSE(sign.vertices.empty());
+  const auto [low, high] = std::ranges::minmax(sign.vertices, {}, &OptimizedVoxelData::Vertex::y);
+  EXPECT_EQ(low.y, 0) << "the posts reach the ground";
+  // The top of the board lies below the top of the lattice, so none of it was cut off.
+  EXPECT_LT(high.y, sign.size.y);
+  EXPECT_GT(high.y, sign.size.y / 2);
 }
 
 }  // namespace

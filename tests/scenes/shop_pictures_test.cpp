@@ -37,5 +37,25 @@ TEST_F(ShopPicturesTest, EveryProductOfTheCatalogueHasAPictureOfSomethingOnAClea
   EXPECT_GT(products, 150);
 }
 
+TEST_F(ShopPicturesTest, APictureAskedForWhileASceneIsBuiltShowsItsModel) {
+  RegisterPotionIcons();
+  RegisterShopPictures();
+  SpritePtr potion, avatar;
+  Assemble([&] {
+    Object::Create("Ground");
+    potion = Resources<Sprite>::Load("ItemThumbnail/Event/potion-jump");
+    avatar = Resources<Sprite>::Load("ItemThumbnail/Avatar/" + NameOf(CharacterTypes::eManA));
+  });
+  for (const SpritePtr& picture : {potion, avatar}) {
+    ASSERT_TRUE(picture && picture->texture);
+    const Image pixels = picture->texture->ReadPixels();
+    int covered = 0;
+    for (int y = 0; y < pixels.Height(); ++y) {
+      for (int x = 0; x < pixels.Width(); ++x) covered += pixels.At(x, y).ToColor().a > 0.5f;
+    }
+    EXPECT_GT(covered, pixels.Width() * pixels.Height() / 20);
+  }
+}
+
 }  // namespace
 }  // namespace vorn

@@ -216,13 +216,14 @@ void Hotel(VoxelSketch& s) {
 
 /// A festival sign on two posts, its board lit round the edge: Busan's event sign.
 void EventSign(VoxelSketch& s) {
-  for (const int x : {-30, 30}) s.Box({x, 0, 0}, {4, 44, 4}, kDoor);
-  s.Box({0, 44, 0}, {76, 30, 4}, Of(Red));
-  for (const int y : {42, 74}) s.Box({0, y, 0}, {80, 2, 6}, Of(Gold, 1));
-  for (int x = -36; x <= 36; x += 6) {
-    for (const int y : {45, 71}) s.Box({x, y, -3}, {2, 2, 1}, kLit);
+  // As wide as the sketch's grid, so that nothing of it is cut off.
+  for (const int x : {-9, 9}) s.Box({x, 0, 0}, {2, 22, 2}, kDoor);
+  s.Box({0, 22, 0}, {22, 12, 2}, Of(Red));
+  for (const int y : {21, 34}) s.Box({0, y, 0}, {24, 1, 3}, Of(Gold, 1));
+  for (int x = -10; x <= 10; x += 4) {
+    for (const int y : {23, 32}) s.Box({x, y, -2}, {1, 1, 1}, kLit);
   }
-  s.Panel({0, 59, -3}, 56, Poster(palette::kBlue, palette::kTeal));
+  s.Panel({0, 28, -2}, 14, Poster(palette::kBlue, palette::kTeal));
 }
 
 constexpr BuildingDesign kDesigns[] = {

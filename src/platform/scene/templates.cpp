@@ -22,6 +22,8 @@ void Assemble(const std::function<void()>& build) {
   World::Get().EndAssembly();
 }
 
+void BuildNow(const std::function<void()>& build) { World::Get().Unheld(build); }
+
 void Templates::Register(std::string path, std::function<void(Object&)> build) {
   Template recipe{path.substr(path.rfind('/') + 1), std::move(build)};
   Registry()[std::move(path)] = std::move(recipe);

@@ -14,6 +14,9 @@ inline constexpr const char* kCopySuffix = "(Clone)";
 /// Create hooks, and then enable hooks, run in the order the components were added. Nested calls end with the
 /// outermost.
 void Assemble(const std::function<void()>& build);
+/// Runs `build` with the hooks of its objects at once, even inside an assembly: for a scene of its own that is made,
+/// used and destroyed at once, such as a photo studio. The running assembly holds its own objects back as before.
+void BuildNow(const std::function<void()>& build);
 
 /// A recipe for an object: a function that fills in an empty one. A component that makes list rows or effects takes one
 /// as a field.

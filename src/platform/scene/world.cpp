@@ -33,6 +33,19 @@ void World::EndAssembly() {
   Refresh(batch);
 }
 
+void World::Unheld(const std::function<void()>& build) {
+  struct Resume {
+    World& world;
+    int depth;
+    std::vector<Ref<Component>> held;
+    ~Resume() {
+      world.assemblyDepth = depth;
+      world.held = std::move(held);
+    }
+  } resume{*this, std::exchange(assemblyDepth, 0), std::exchange(held, {})};
+  build();
+}
+
 void World::Create(Component& component) {
   if (component.created || component.held || component.dying || !component.object.active) return;
   component.created = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,8 @@ class World {
   void Refresh(Component& component);
   void Refresh(std::span<const Ref<Component>> batch);
   void EndAssembly();
+  /// Runs `build` with its objects' hooks at once, even inside an assembly; the assembly goes on afterwards.
+  void Unheld(const std::function<void()>& build);
 
   void RunStarts();
   void RunFixedStepHooks() { RunHooks(Component::kFixedStep, &Component::OnFixedStep); }

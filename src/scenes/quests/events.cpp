@@ -92,7 +92,7 @@ FireworksShow& BuildFireworks(Object& parent, const auto& place) {
   sparks.spread = 180;
   sparks.speed = {4, 7};
   sparks.lifetime = {1.2f, 1.8f};
-  sparks.size = {0.35f, 0.6f};
+  sparks.size = {0.5f, 0.8f};
   sparks.drag = 1.2f;
   sparks.acceleration = {0, -2.5f, 0};
   sparks.endSizeFactor = 0.3f;
@@ -100,6 +100,9 @@ FireworksShow& BuildFireworks(Object& parent, const auto& place) {
   sparks.maxParticles = 1200;
   auto& fireworks = show.Add<FireworksShow>();
   fireworks.sparks = sparks;
+  // Low enough over the water that a player on the bank sees the whole of each burst below the top of the view.
+  fireworks.lowest = 2;
+  fireworks.highest = 5;
   using namespace palette;
   fireworks.colourSets = {{kRed, kYellow}, {kBlue, kSnow}, {kPink, kViolet}, {kMint, kYellow}, {kOrange, kRed}};
   show.SetActive(false);
