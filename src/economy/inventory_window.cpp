@@ -4,6 +4,7 @@
 #include "core/language.h"
 #include "economy/keepers.h"
 #include "economy/shop_manager.h"
+#include "economy/shop_tiles.h"
 #include "platform/log/log.h"
 #include "platform/scene/templates.h"
 #include "ui/ui_manager.h"
@@ -110,6 +111,12 @@ void InventoryViewController::UpdateCategory(ItemType type) {
     // Coupons, bags, dances and unknown kinds show the costumes' page.
     default: shown = inventory->GetItemList(ItemType::originAvatar);
   }
+  const ItemType tab =
+      type == ItemType::petItem ? ItemType::pet
+      : type == ItemType::pet || type == ItemType::avatar || type == ItemType::vehicle || type == ItemType::eventItem
+          ? type
+          : ItemType::originAvatar;
+  for (const auto& [kind, button] : tabs) HighlightTab(button, kind == static_cast<int>(tab));
   PagenationItem(shown);
   RegisterInventorySlot(ItemList[currentPageIdx]);
 }

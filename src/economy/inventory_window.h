@@ -37,6 +37,8 @@ class InventoryViewController : public Component {
   Ref<Object> slotParent;
   /// The tabs that show only while someone keeps pets or vehicles.
   Ref<Object> petTab, vehicleTab;
+  /// The category tabs by ItemType; the one of the page shown is highlighted.
+  std::map<int, Ref<Button>> tabs;
   /// Shown over the slots while the category holds nothing.
   Ref<Object> emptyNote;
   int32_t currentPageIdx = 0;

@@ -42,6 +42,8 @@ class ShopManager : public Manager<ShopManager> {
   std::array<Ref<Button>, kPartCount + 1> subTab;
   std::vector<Ref<Button>> petTab;
   std::vector<Ref<Productbutton>> currentButtonList;
+  /// Hidden when the shop opens, and shown when it closes.
+  std::vector<Ref<Object>> disableObject, enableObject;
 
   /// The main menu's shop button.
   void OpenShop();

@@ -11,15 +11,8 @@
 namespace vorn {
 namespace {
 
-constexpr Color kTabOn = Productbutton::selectColor;
-constexpr Color kTabOff = kWhite;
-
 const std::array<const char*, 3>& ShopTexts() {
   return Language::IsEnglish() ? ShopManager::shopTextsEng : ShopManager::shopTextsKor;
-}
-
-void Highlight(const Ref<Button>& tab, bool on) {
-  if (tab && tab->face) tab->face->color = on ? kTabOn : kTabOff;
 }
 
 void ClearChildren(const Ref<Object>& root) {
@@ -43,6 +36,9 @@ void ShopManager::OnCreate() {
       ui->PlayBGM();
     }
     if (ui) ui->AnimateScreen();
+    for (const Ref<Object>& shown : open ? disableObject : enableObject) {
+      if (shown) shown->SetActive(!open);
+    }
   });
   ServerManager::OnLanguageChanged.Connect(*this, &ShopManager::SetItemInfoSize);
   SetItemInfoSize(Language::code);
@@ -117,9 +113,9 @@ void ShopManager::RedrawBasket() {
 }
 
 void ShopManager::UpdateButtonHighlighted() {
-  for (const auto& [type, tab] : mainTab) Highlight(tab, type == currentMainTab);
-  for (int i = 0; i < std::ssize(subTab); ++i) Highlight(subTab[i], i == currentSubTab);
-  for (int i = 0; i < std::ssize(petTab); ++i) Highlight(petTab[i], i == currentPetTab);
+  for (const auto& [type, tab] : mainTab) HighlightTab(tab, type == currentMainTab);
+  for (int i = 0; i < std::ssize(subTab); ++i) HighlightTab(subTab[i], i == currentSubTab);
+  for (int i = 0; i < std::ssize(petTab); ++i) HighlightTab(petTab[i], i == currentPetTab);
   for (const Ref<Productbutton>& tile : currentButtonList) {
     if (!tile) continue;
     const bool inBasket = std::ranges::any_of(basketProductList, [&](const VornProductClient& product) {

@@ -54,6 +54,10 @@ const std::array<const char*, 3>& BuyTexts() {
 
 std::string PriceText(int32_t vornCoin) { return vornCoin <= 0 ? "FREE" : GroupedNumber(vornCoin); }
 
+void HighlightTab(const Ref<Button>& tab, bool on) {
+  if (tab && tab->face) tab->face->color = on ? Productbutton::selectColor : kWhite;
+}
+
 void Productbutton::SetInfomation(const VornProductClient& shown) {
   product = shown;
   Fill(product, texture, text, nameText);

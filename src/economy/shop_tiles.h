@@ -7,6 +7,8 @@ namespace vorn {
 
 /// The price as a tile shows it: "FREE" for 0 or less, else the number with group separators.
 std::string PriceText(int32_t vornCoin);
+/// Colours a tab of the shop or of the inventory as the one shown, or not.
+void HighlightTab(const Ref<Button>& tab, bool on);
 
 /// A tile of the shop's page: picture, price, a badge for new products, the basket button (which previews the product
 /// too) and the buy button.

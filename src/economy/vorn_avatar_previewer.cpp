@@ -1,12 +1,20 @@
 #include "economy/vorn_avatar_previewer.h"
 
+#include <algorithm>
+#include <type_traits>
+
+#include <fmt/format.h>
+
 #include "backend/item_utility.h"
 #include "core/game_events.h"
+#include "economy/avatar_customizing.h"
 #include "economy/items.h"
 #include "economy/keepers.h"
 #include "economy/shop_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/log/log.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/templates.h"
 #include "player/avatars/pedestrian_spawner.h"
 #include "player/gestures/empathy_controller.h"
@@ -26,6 +34,20 @@ Ref<Animator> AnimatorOf(const Ref<Object>& model) { return model ? model->GetIn
 }  // namespace
 
 void VornAvatarPreviewer::OnStart() {
+  // For scripts: the previewed pet, where it stands beside the avatar, and how many of its colliders and agents run.
+  AddCommand("Pet", [this] {
+    if (pet && petPivot) {
+      const Vec3 at = petPivot->LocalPosition(), model = pet->LocalPosition();
+      const auto running = [this]<class T>(std::type_identity<T>) {
+        return std::ranges::count_if(pet->GetAllInChildren<T>(Hidden::Include),
+                                     [](const Ref<T>& part) { return part->Enabled(); });
+      };
+      fmt::print("{} {:.3f} {:.3f} {:.3f} {:.1f} {:.3f} model={:.3f},{:.3f},{:.3f} colliders={} agents={}\n",
+                 currentPetName, at.x, at.y, at.z, petPivot->LocalEuler().y, pet->LocalScale().x, model.x, model.y,
+                 model.z, running(std::type_identity<Collider>()), running(std::type_identity<NavMeshAgent>()));
+    }
+    std::fflush(stdout);
+  });
   GameEvents::OnShopEnter.Connect(*this, [this](bool open) {
     if (open) return;
     DestroyPet();
@@ -63,6 +85,7 @@ void VornAvatarPreviewer::RequestOff() {
 }
 
 void VornAvatarPreviewer::AvatarInitialize(Customizer& source) {
+  if (avatarPreviewImage) avatarPreviewImage->LoadPrevTextures();
   if (initialized && source.OneBody) return;
   DestroyOneBodyAvatar();
   if (!PreviewModelCustomizer) return;

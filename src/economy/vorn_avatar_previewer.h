@@ -11,6 +11,8 @@ namespace vorn {
 
 /// The shop's stage, shown in the HUD states eShop and eAvatar: a modular model that tries parts, a costume model for
 /// one-body characters and dances, and a pet beside the avatar.
+class AvatarPreviewImage;
+
 class VornAvatarPreviewer : public Manager<VornAvatarPreviewer> {
  public:
   /// The costume models' names, from eOneBodyJ on.
@@ -19,6 +21,8 @@ class VornAvatarPreviewer : public Manager<VornAvatarPreviewer> {
       "VornFallMan",   "VornFallWoman",   "VornWinterMan", "VornWinterWoman", "VornHanbokMan",   "VornHanbokWoman",
       "VornSchoolMan", "VornSchoolWoman", "VornKingMan",   "VornKingWoman"};
 
+  /// The customising panel's pictures, loaded before the first look is copied.
+  Ref<AvatarPreviewImage> avatarPreviewImage;
   Ref<Customizer> PreviewModelCustomizer;
   Ref<UiGroup> canvasGroup;
   Ref<Object> pivot, oneBodyPivot, petPivot;

@@ -1,8 +1,12 @@
 #include "editor/axis_cursor.h"
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
+#include <fmt/format.h>
+
+#include "platform/device/screen.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics.h"
@@ -142,6 +146,19 @@ void NewAxisHandler::SetHighlight(bool on) {
 }
 
 // The gizmo.
+
+void AxisCursor::OnCreate() {
+  // For scripts that grab a handle: where a point of the gizmo, in its own frame, shows, in fractions of the window
+  // from the bottom left.
+  AddCommand("ScreenOf", [this](float x, float y, float z) {
+    const Ref<Camera> eye = EyeCamera();
+    if (!eye) return;
+    const Vec3 seen = eye->WorldToScreenPoint(object.ToWorld({x, y, z}));
+    const Vec2 at = Vec2(seen) / Vec2(Screen::Size());
+    fmt::print("{:.4f} {:.4f}\n", at.x, at.y);
+    std::fflush(stdout);
+  });
+}
 
 void AxisCursor::OnStart() {
   for (const Ref<Button>& button : rotateButtonX) RotateButtonAddListener(*button, {1, 0, 0}, 90);

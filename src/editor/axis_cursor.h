@@ -116,6 +116,7 @@ class AxisCursor : public Component {
   static Vec2 PointerPosition();
 
  private:
+  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
   void MoveAlong(int axis);

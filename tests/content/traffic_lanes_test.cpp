@@ -69,11 +69,13 @@ TEST(TrafficLanes, TheBusStartsAtTheFirstStopAndStopsBesideEachOnEitherSide) {
   ASSERT_TRUE(route);
   std::vector<std::pair<Vec3, bool>> nodes;
   for (const LaneNode& node : route->nodes) nodes.emplace_back(node.position, node.stop);
+  // Each stop is eased into from a node 8 units before it.
   EXPECT_THAT(nodes,
               testing::ElementsAre(std::pair(Vec3(30, 0, 3.75f), true), std::pair(Vec3(41.25f, 0, 3.75f), false),
-                                   std::pair(Vec3(41.25f, 0, 6.25f), false), std::pair(Vec3(20, 0, 6.25f), true),
-                                   std::pair(Vec3(-1.25f, 0, 6.25f), false), std::pair(Vec3(-1.25f, 0, 3.75f), false),
-                                   std::pair(Vec3(10, 0, 3.75f), true)));
+                                   std::pair(Vec3(41.25f, 0, 6.25f), false), std::pair(Vec3(28, 0, 6.25f), false),
+                                   std::pair(Vec3(20, 0, 6.25f), true), std::pair(Vec3(-1.25f, 0, 6.25f), false),
+                                   std::pair(Vec3(-1.25f, 0, 3.75f), false), std::pair(Vec3(2, 0, 3.75f), false),
+                                   std::pair(Vec3(10, 0, 3.75f), true), std::pair(Vec3(22, 0, 3.75f), false)));
 
   const BusStopNames names = NamesOfStop(layout.PlacesOf(place_kind::kBusStop)[0]);
   EXPECT_EQ(names.korean, "시청");

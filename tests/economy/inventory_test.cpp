@@ -2,8 +2,10 @@
 #include "backend/server_manager.h"
 #include "core/build_settings.h"
 #include "core/game_events.h"
+#include "economy/inventory_window.h"
 #include "economy/keepers.h"
 #include "economy/shop_manager.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/pointer.h"
 
 namespace vorn {
@@ -366,6 +368,52 @@ TEST_F(ShopSales, TheInfoLabelsTakeTheLanguagesSizeAndAHoveredTileShowsItsProduc
   button.Basket->onExit(PointerEvent{});
   EXPECT_EQ(Widgets::Selected().Get(), nullptr);
   EXPECT_EQ(shop.ItemTooltipText[3]->text, button.product.GetName()) << "the info stays until another tile";
+}
+
+// Where no pets' or vehicles' keeper runs, as outside the city, their tabs are not on screen, and each opening asks
+// anew.
+TEST_F(ShopSales, ThePetAndVehicleTabsShowExactlyWhileTheirKeeperIsRegistered) {
+  Load({Plain(1, "bag")}, R"({"data":[]})");
+  for (const ItemType type : {ItemType::pet, ItemType::vehicle}) shop.mainTab[static_cast<int>(type)] = Make<Button>();
+  InventoryViewController& window = Make<InventoryViewController>([](InventoryViewController& made) {
+    made.petTab = Object::Create("PetTab");
+    made.vehicleTab = Object::Create("VehicleTab");
+  });
+  const auto shown = [&] {
+    return std::vector<bool>{shop.mainTab[static_cast<int>(ItemType::pet)]->object.ActiveSelf(),
+                             shop.mainTab[static_cast<int>(ItemType::vehicle)]->object.ActiveSelf(),
+                             window.petTab->ActiveSelf(), window.vehicleTab->ActiveSelf()};
+  };
+  const auto open = [&] {
+    shop.OpenShop();
+    shop.CloseShop();
+    window.object.SetActive(false);
+    window.Bt_Toggle();
+    return shown();
+  };
+  EXPECT_THAT(open(), ElementsAre(false, false, false, false));
+  Keepers keepers;
+  PetKeeper::registered = &keepers;
+  EXPECT_THAT(open(), ElementsAre(true, false, true, false));
+  VehicleKeeper::registered = &keepers;
+  EXPECT_THAT(open(), ElementsAre(true, true, true, true));
+  PetKeeper::registered = nullptr;
+  VehicleKeeper::registered = nullptr;
+  EXPECT_THAT(open(), ElementsAre(false, false, false, false));
+}
+
+TEST_F(ShopSales, OpeningHidesTheObjectsToHideAndClosingShowsTheObjectsToShow) {
+  Load({Plain(1, "bag")}, R"({"data":[]})");
+  const Ref<Object> hidden = Object::Create("Hud"), shown = Object::Create("Banner");
+  shown->SetActive(false);
+  shop.disableObject = {hidden};
+  shop.enableObject = {shown};
+  shop.OpenShop();
+  EXPECT_FALSE(hidden->ActiveSelf());
+  EXPECT_FALSE(shown->ActiveSelf());
+  shop.CloseShop();
+  EXPECT_FALSE(hidden->ActiveSelf()) << "closing shows only the objects to show";
+  EXPECT_TRUE(shown->ActiveSelf());
 }
 
 }  // namespace

@@ -128,6 +128,19 @@ TEST_F(EditorPicturesTest, AMoveStepPastABoundIsPutBackOnTheBoundByTheNext) {
   EXPECT_FLOAT_EQ(panel.object.Position().x, 3);
 }
 
+TEST_F(EditorPicturesTest, UpdatingTheScaleTakesOnThePanelsOwnScaleAxisByAxis) {
+  // With nothing selected the gizmo keeps its size.
+  cursor->object.SetLocalScale({1, 2, 1});
+  cursor->UpdateScale();
+  EXPECT_EQ(cursor->object.LocalScale(), Vec3(1, 2, 1));
+  VornLinkObject& panel = Panel({128, 128});
+  panel.object.SetLocalScale({3, 0.5f, 2});
+  cursor->UpdateScale();
+  EXPECT_EQ(cursor->object.LocalScale(), Vec3(3, 1, 2));
+  // The panel's own scale is left as it was.
+  EXPECT_EQ(panel.object.LocalScale(), Vec3(3, 0.5f, 2));
+}
+
 TEST_F(EditorPicturesTest, ScaleStepsFollowThePanelsTurnAndStopAtTheLimits) {
   VornLinkObject& panel = Panel({128, 128});
   const auto factors = [&] { return Vec2(panel.canvasRect->object.LocalScale()); };
@@ -196,6 +209,12 @@ TEST_F(EditorPicturesTest, ADragMovesNothingInItsFirstFrameAndAScaleAllGrowsAtOn
   handle(Axis::Scale)->object.Get<PointerTarget>()->onUp({});
   Step(2);
   EXPECT_FLOAT_EQ(cursor->scaleOrigin->LocalScale().x, AxisCursor::kRestingOrigin);
+
+  // Lit by hand, the outline stays until the pointer leaves.
+  handle(Axis::Y)->HighlightMaterial();
+  EXPECT_TRUE(handle(Axis::Y)->highlight->Enabled());
+  handle(Axis::Y)->object.Get<PointerTarget>()->onExit({});
+  EXPECT_FALSE(handle(Axis::Y)->highlight->Enabled());
 
   // A ring turns the panel at once, and starts no drag.
   raised.clear();
@@ -356,6 +375,25 @@ TEST_F(EditorPicturesTest, APressOnEmptySpaceEndsTheSelectionAndOneOnAHandleDoes
   EXPECT_TRUE(Logged("Gizmo at"));
   EXPECT_FALSE(cursor->object.ActiveSelf());
   EXPECT_EQ(editor->m_EditMode, VoxelEditor::EditMode::DrawBox);
+  // The same test of the pointer for flat widgets: over the layer list it is over the interface, in the box it is not.
+  const std::optional<VisibleWidget> layers = FindWidget("Layers");
+  ASSERT_TRUE(layers);
+  for (const auto& [point, over] : {std::pair{layers->screenRect.Center(), true}, std::pair{Vec2(900, 450), false}}) {
+    InputFeed::MouseMove(point);
+    Step();
+    EXPECT_EQ(cursor->IsPointerOverUIObject(), over);
+  }
+}
+
+TEST_F(EditorPicturesTest, TheFileLabelShowsThePartAfterTheLastSlash) {
+  const Pair cases[] = {{"file:///home/a/poster.png", "poster.png"}, {"poster.png", "poster.png"}, {"pictures/", ""}};
+  for (const auto& [path, shown] : cases) {
+    view->SetFilePath(path);
+    EXPECT_EQ(view->fileUrl->text, shown) << path;
+    // The whole address, as a browser page's picker gives it.
+    view->SetFilePathWebGL(path);
+    EXPECT_EQ(view->fileUrl->text, path);
+  }
 }
 
 TEST_F(EditorPicturesTest, PickingAToolEndsThePanelsSelection) {

@@ -34,6 +34,14 @@ Vec3 LastGizmo(const Game& game) {
   return at;
 }
 
+/// Where a point of the gizmo, in its own frame, shows: two fractions of the window from the bottom left.
+std::string GizmoOnScreen(Game& game, Vec3 point) {
+  const std::vector<std::string> lines =
+      game.Do(fmt::format("call AxisCursor ScreenOf {} {} {}", point.x, point.y, point.z));
+  if (lines.empty()) throw std::runtime_error("the gizmo does not show");
+  return lines.front();
+}
+
 /// Where the gizmo stands on the screen, from the bottom left, for one on the box's middle plane.
 Vec2 OnScreen(Vec3 gizmo) { return {0.5f + gizmo.x * 39 / 1280, 0.375f + (gizmo.y - 0.66f) * 37.5f / 720}; }
 
@@ -150,6 +158,23 @@ TEST_F(EditorPicturesJourney, APictureFileBecomesAPanelThatTheGizmoPlacesAndASav
     wait 0.3
     expect 64px)");
   game.Shot("editor-picture-turned-view");
+  // Turned the other way and further, the z arrow runs off to the right, clear of the pictures and the turn buttons:
+  // its head is dragged far along it, and the gizmo stops at the box's back wall.
+  game.Do(R"(
+    drag 0.9227 0.104 0.8831 0.104 0.3
+    wait 0.3
+    drag 0.5 0.39 0.5 0.39 0.05
+    wait 0.3
+    expect 64px)");
+  const std::string head = GizmoOnScreen(game, {0, 0, 2.4f});
+  Vec2 far{};
+  std::sscanf(GizmoOnScreen(game, {0, 0, 12}).c_str(), "%f %f", &far.x, &far.y);
+  far = glm::clamp(far, Vec2(0.02f), Vec2(0.98f));
+  game.Do(fmt::format("drag {} {} {} 1 0.3\nwait 0.3", head, far.x, far.y));
+  const Vec3 back = LastGizmo(game);
+  EXPECT_FLOAT_EQ(back.z, 4);
+  EXPECT_FLOAT_EQ(back.x, 0);
+  game.Shot("editor-picture-back-wall");
   EXPECT_TRUE(game.TakeErrors().empty());
 }
 
@@ -205,6 +230,8 @@ TEST_F(EditorPicturesJourney, APressAddsAReadyMadePartAndAToolExplainsItself) {
 }
 
 TEST_F(EditorPicturesJourney, ThePanelsAndPartsSpeakKorean) {
+  const Path file = dataFolder / "포스터.png";
+  ASSERT_TRUE(WriteFile(file, Image(300, 200, {40, 160, 90, 255}).EncodePng()));
   Game game = Launch("a", {"--fast", "--language", "ko"});
   game.Do(R"(
     signin hangul@example.com password123
@@ -217,6 +244,17 @@ TEST_F(EditorPicturesJourney, ThePanelsAndPartsSpeakKorean) {
     tap 사진
     expect "사진 패널")");
   game.Shot("editor-picture-panel-ko");
+  game.Do(fmt::format("call Device NextPicture \"{}\"\ntap File\nexpect 128px 10\nexpect 85px\nexpect 포스터.png",
+                      file.string()));
+  game.Shot("editor-picture-loaded-ko");
+  // The tips speak English in either language.
+  game.Do(R"(
+    tap 사진
+    hover Erase
+    wait 2.2
+    expect "remove voxel tool")");
+  game.Shot("editor-tip-ko");
+  game.Do("hover 0.5 0.5\nwait 0.3\ngone \"remove voxel tool\"");
   game.Do(R"(
     tap 부품
     expect "누르면 새 레이어로 더해집니다."

@@ -86,8 +86,9 @@ class PetsJourney : public Journey {
     Use(game, "AI 강아지", words);
     game.Do(fmt::format("expect \"{}\" 10\ntap \"{}\"\ntype {}", words.naming, words.placeholder, name));
     if (!shot.empty()) game.Shot(shot);
-    game.Do(fmt::format("tap {}\nwait 1\ntap {}\nexpect \"{}\" 10\ntap CloseInventory\nwait 2", words.next, words.yes,
-                        words.created));
+    game.Do(fmt::format("tap {}\nwait 1", words.next));
+    if (!shot.empty()) game.Shot(shot + "_confirm");
+    game.Do(fmt::format("tap {}\nexpect \"{}\" 10\ntap CloseInventory\nwait 2", words.yes, words.created));
   }
 };
 
@@ -157,13 +158,17 @@ TEST_F(PetsJourney, TheDogIsNamedObeysEatsWalksAndIsSentBack) {
   }
 }
 
-TEST_F(PetsJourney, AnotherPlayerSeesTheDogFollowItsOwnerAndCannotSendItBack) {
+TEST_F(PetsJourney, AnotherPlayerSeesTheDogFollowButCannotSendItBackAndARiderLosesTheWorldPet) {
   Game a = Launch("a", {"--language", "ko"});
   Game b = Launch("b");
   Arrive(a, "ann", kKorean);
   Arrive(b, "bob");
   Adopt(a, "초코", kKorean, "pet_naming_ko");
   a.Shot("pet_adopted_ko");
+  Say(a, "산책");
+  a.Do("expect \"펫과 함께 산책할까요?\" 5");
+  a.Shot("pet_walk_window_ko");
+  a.Do("tap \"아니요\"\ngone \"펫과 함께 산책할까요?\" 5");
 
   // bob sees ann's dog, not his own, beside ann wherever she walks.
   const auto annsDog = [&]() -> std::optional<PetSeen> {
@@ -183,14 +188,19 @@ TEST_F(PetsJourney, AnotherPlayerSeesTheDogFollowItsOwnerAndCannotSendItBack) {
   EXPECT_LT(glm::distance(Vec2(seen->at.x, seen->at.z), Vec2(ann.x, ann.z)), 3.5f) << "bob sees it follow ann";
   b.Shot("pet_seen_by_other");
 
-  // A tap on somebody else's pet asks nothing.
-  if (seen->screen.x >= 0 && seen->screen.x <= 1 && seen->screen.y >= 0 && seen->screen.y <= 1) {
-    Tap(b, seen->screen);
-    EXPECT_TRUE(b.Do("dump").size() > 0);
-    for (const std::string& line : b.Do("dump")) EXPECT_EQ(line.find("send the pet back"), std::string::npos) << line;
-  } else {
-    ADD_FAILURE() << "the dog is off bob's screen at " << seen->screen.x << ", " << seen->screen.y;
-  }
+  // A tap right on somebody else's pet asks nothing, while the same tap by its owner on the spot where ann sees it
+  // asks her.
+  const auto onScreen = [](Vec2 at) { return at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1; };
+  ASSERT_TRUE(onScreen(seen->screen)) << "the dog is off bob's screen at " << seen->screen.x << ", " << seen->screen.y;
+  Tap(b, seen->screen);
+  EXPECT_FALSE(b.Shows("send the pet back")) << "bob's tap reached ann's dog";
+  const std::vector<PetSeen> annSees = Pets(a);
+  ASSERT_EQ(annSees.size(), 1u);
+  ASSERT_TRUE(onScreen(annSees[0].screen));
+  Tap(a, annSees[0].screen);
+  EXPECT_TRUE(a.Shows("펫을 돌려보낼까요?")) << "ann's own tap on her dog asks nothing";
+  a.Do("tap \"아니요\"\nwait 0.5");
+  ASSERT_EQ(Pets(a).size(), 1u) << "no keeps the dog";
 
   // A world pet in the city takes the dog's place.
   a.Do("tap Shop\nwait 3");
@@ -207,6 +217,28 @@ TEST_F(PetsJourney, AnotherPlayerSeesTheDogFollowItsOwnerAndCannotSendItBack) {
   ASSERT_EQ(after.size(), 1u);
   const Vec3 now = Where(a);
   EXPECT_LT(glm::distance(after[0].at, now), 6.5f) << "the rabbit keeps up or is put back";
+
+  // Boarding her own vehicle takes the rabbit away, for bob too.
+  const auto worldPetsIn = [](const std::vector<std::string>& lines) {
+    return std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("world "); });
+  };
+  const auto worldPets = [&](Game& game) { return worldPetsIn(game.Do("call PetManager List")); };
+  b.DoUntil("call PetManager List", [&](const auto& lines) { return worldPetsIn(lines) == 1; }, 10);
+  ASSERT_EQ(worldPets(b), 1) << "bob never saw the rabbit";
+  a.Do("call VehicleManager TestCreate\nexpect \"탈것 조작법\"\ntap close\ngone \"탈것 조작법\"\nwait 2.5");
+  Vec3 vehicle{0};
+  for (const std::string& line : a.Do("call VehicleManager Vehicles")) {
+    std::istringstream words(line);
+    std::string name, owner;
+    if (words >> name >> owner >> vehicle.x >> vehicle.y >> vehicle.z && owner == "mine") break;
+  }
+  a.Do(fmt::format("call Player Place {} {} {}\nwait 0.3", vehicle.x, vehicle.y, vehicle.z - 1.2f));
+  ASSERT_EQ(worldPets(a), 1) << "the rabbit left before ann got on";
+  a.Do("key Space\nwait 1");
+  ASSERT_TRUE(a.Shows("Boost")) << "ann is not riding";
+  EXPECT_EQ(worldPets(a), 0) << "the rabbit stays while ann rides";
+  b.DoUntil("call PetManager List", [&](const auto& lines) { return worldPetsIn(lines) == 0; }, 10);
+  EXPECT_EQ(worldPets(b), 0) << "bob still sees the rabbit";
 }
 
 TEST_F(PetsJourney, TheSandboxLawnRunsThePetsWithoutAnError) {

@@ -189,5 +189,33 @@ TEST_F(ShopJourney, TheShopInventoryAndPanelInKorean) {
   EXPECT_THAT(a.TakeErrors(), testing::ElementsAre(testing::HasSubstr("OnDisconnected:Requested")));
 }
 
+// The pet tabs are there in the city, where the pets' keeper runs; a previewed pet stands still, with no collider.
+TEST_F(ShopJourney, ThePetTabsTheirTilesAndAStillPetInThePreviewInBothLanguages) {
+  for (const bool english : {true, false}) {
+    const std::string language = english ? "en" : "ko", pets = english ? "Pets" : "펫";
+    Game a = Launch(language, {"--fast", "--language", language});
+    Arrive(a, english ? "ann" : "mina", english);
+    a.Do(fmt::format("tap Shop\nwait 2\ntap \"{}\"\nwait 1", pets));
+    a.Shot("shop_pets_" + language);
+    a.Do("tap \"Basket Little rabbit\"\nwait 2");
+    a.Shot("shop_pet_preview_" + language);
+    const std::vector<std::string> first = a.Do("call VornAvatarPreviewer Pet");
+    ASSERT_EQ(first.size(), 1u) << "no pet in the preview";
+    EXPECT_THAT(first[0], testing::StartsWith("VornPetRabbit "));
+    EXPECT_THAT(first[0], testing::EndsWith("colliders=0 agents=0"));
+    a.Do("wait 2");
+    EXPECT_EQ(a.Do("call VornAvatarPreviewer Pet"), first) << "the previewed pet moved by itself";
+    a.Do("tap \"Basket AI kitten\"\nwait 2");
+    a.Shot("shop_pet_kitten_" + language);
+    EXPECT_THAT(a.Do("call VornAvatarPreviewer Pet"), testing::ElementsAre(testing::StartsWith("VornPetTypeB ")));
+    a.Do("tap \"Buy Little rabbit\"\nwait 1\ntap \"" + std::string(english ? "Yes" : "예") +
+         "\"\nwait 3\ntap CloseShop\nwait 1");
+    EXPECT_TRUE(a.Do("call VornAvatarPreviewer Pet").empty()) << "the preview keeps the pet after the shop closed";
+    a.Do(fmt::format("tap Inventory\nwait 1\ntap \"{}\"\nwait 1", pets));
+    a.Shot("inventory_pets_" + language);
+    EXPECT_TRUE(a.Shows("\"꼬마 토끼\"")) << "the bought pet is not in the inventory";
+  }
+}
+
 }  // namespace
 }  // namespace vorn

@@ -130,6 +130,19 @@ std::optional<TrafficLane> BusRoute(const ZoneLayout& layout) {
   for (const auto& [along, node] : back) route.nodes.push_back(node);
   route.nodes.insert(route.nodes.end(), {corners[3], corners[4]});
   for (auto it = outward.begin(); it != first; ++it) route.nodes.push_back(it->second);
+  // The bus eases in over the last stretch before each stop, from a node of its own, and not over the whole way from
+  // the node before, which would have it crawl along most of a long street. The first stop's comes at the loop's end.
+  std::vector<LaneNode> eased;
+  for (size_t i = 0; i < route.nodes.size(); ++i) {
+    const LaneNode& node = route.nodes[i];
+    const LaneNode& next = route.nodes[(i + 1) % route.nodes.size()];
+    eased.push_back(node);
+    if (next.stop && glm::distance(node.position, next.position) > TrafficLane::kStopApproach + 1) {
+      eased.push_back(
+          {next.position - glm::normalize(next.position - node.position) * TrafficLane::kStopApproach, speed});
+    }
+  }
+  route.nodes = std::move(eased);
   return route;
 }
 

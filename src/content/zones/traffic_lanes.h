@@ -28,6 +28,8 @@ struct TrafficLane {
   /// How far from a lane a stop may stand, and how long the bus waits at it.
   static constexpr float kStopReach = 4;
   static constexpr float kStopSeconds = 8;
+  /// How far before a stop the bus begins to ease in.
+  static constexpr float kStopApproach = 8;
 
   std::vector<LaneNode> nodes;
 };
@@ -43,7 +45,8 @@ BusStopNames NamesOfStop(const Place& stop);
 std::vector<TrafficLane> TrafficLanes(const ZoneLayout& layout);
 
 /// The bus's loop: the lane whose outward side passes nearest the zone's first bus stop, starting at that stop and
-/// stopping beside each stop within reach of either side. None without a stop or a lane.
+/// stopping beside each stop within reach of either side, with a node kStopApproach before each from which it eases
+/// in. None without a stop or a lane.
 std::optional<TrafficLane> BusRoute(const ZoneLayout& layout);
 
 }  // namespace vorn

@@ -25,7 +25,7 @@ class PetManager : public Manager<PetManager>, public PetKeeper {
   static constexpr const char* kPetPath = "Pet/";
   static constexpr float kEffectSeconds = 1;
   /// Of the personal pets in the shop's preview, which have no world pet's placement of their own.
-  static constexpr ShopPlacement kPersonalShopPlacement{.position = {0.55f, 0, 0.2f}, .angle = 200, .scale = 1.6f};
+  static constexpr ShopPlacement kPersonalShopPlacement{.position = {-0.4f, 0, 0.2f}, .angle = 20, .scale = 1.6f};
 
   /// The personal pet now in the scene; it sets itself here when it starts.
   Ref<AIVornPet> vornAIPet;

@@ -115,6 +115,7 @@ void RotateButton(Object& row, const char* label, const char* icon, Color color,
 }
 
 void BuildAxisCursor(Object& gizmo) {
+  gizmo.name = "AxisCursor";
   const int layer = Layers::Number("Effects");
   gizmo.SetLayer(layer);
   auto& cursor = gizmo.Add<AxisCursor>();
@@ -169,7 +170,7 @@ void BuildAxisCursor(Object& gizmo) {
   cursor.scaleOrigin = all.object;
 
   // The quarter turns as buttons, beside the gizmo.
-  Object& canvas = WorldCanvas(gizmo, "Turns", {-2.9f, 1.2f, 0}, 0.01f);
+  Object& canvas = WorldCanvas(gizmo, "Turns", {-3.5f, 1.2f, 0}, 0.01f);
   canvas.SetLayerOfTree(layer);
   Object& rows = Column(canvas, kStep);
   const std::tuple<const char*, Color, std::vector<Ref<Button>>*> turns[] = {{"X +90", kRed, &cursor.rotateButtonX},
@@ -231,7 +232,9 @@ void BuildPictureSidePanel(Object& canvas, VoxelEditorTopMenuViewController& men
   Button& file = SecondaryButton(body, Verbatim(LinkObjectEditView::kNoFile), "image");
   file.object.name = "File";
   view.fileBrowserButton = file;
-  view.fileUrl = OneLine(LabelOf(file));
+  // The hint is long: it may take two lines before it shrinks.
+  view.fileUrl = LabelOf(file);
+  view.fileUrl->wrap = true;
   view.fileUrl->overflow = Label::Overflow::Shrink;
 
   Caption(body, {.ko = "링크", .en = "Link"});

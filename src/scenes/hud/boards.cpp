@@ -6,13 +6,17 @@ namespace {
 using namespace theme;
 
 constexpr Vec2 kBoardSize{560, 64};
+/// The boards sit in the middle of the room that the portrait on the left and the two rows of menu buttons on the
+/// right leave at the top, not in the middle of the screen, which the buttons reach past.
+constexpr float kBoardShift = -166;
 /// The signboard's text travels 100 of its own units to either side.
 constexpr float kSignZoom = 3;
 
 }  // namespace
 
 void BuildBoards(Object& parent, Object& menuLayer, UIManager& ui) {
-  Object& board = Place(HudPill(menuLayer, "DisplayBoard"), Anchor::Top, {0, kMargin + kStep * 1.5f}, kBoardSize);
+  Object& board =
+      Place(HudPill(menuLayer, "DisplayBoard"), Anchor::Top, {kBoardShift, kMargin + kStep * 1.5f}, kBoardSize);
   Tinted(Icon(board, "campaign", 5 * kStep), kCoin);
   Label& news = Flex(Sized(Centred(Strong(board, {})), {0, kBoardSize.y}));
   news.fontSize = kCaptionSize;
@@ -25,7 +29,8 @@ void BuildBoards(Object& parent, Object& menuLayer, UIManager& ui) {
 }
 
 void BuildSignboard(Object& parent, Object& menuLayer, UIManager& ui) {
-  Object& sign = Place(Box(parent, "Signboard", kHud, kRound), Anchor::Top, {0, kTapSize + kMargin}, kBoardSize).object;
+  Object& sign =
+      Place(Box(parent, "Signboard", kHud, kRound), Anchor::Top, {kBoardShift, kTapSize + kMargin}, kBoardSize).object;
   // Beneath the menus, so that an open dance card covers the scrolling text.
   sign.SetSiblingIndex(menuLayer.SiblingIndex());
   Object& window = Stretch(sign.AddChild("Window"), {kMargin, 0});

@@ -44,9 +44,9 @@ struct WorldDesign {
   float shopAngle;
 };
 constexpr WorldDesign kWorld[] = {
-    {"VornPetRabbit", PetSpecies::Rabbit, 200},
-    {"VornPetPenguin", PetSpecies::Penguin, 210},
-    {"VornPetChick", PetSpecies::Chick, 190},
+    {"VornPetRabbit", PetSpecies::Rabbit, 20},
+    {"VornPetPenguin", PetSpecies::Penguin, 30},
+    {"VornPetChick", PetSpecies::Chick, 10},
 };
 
 /// A root that the room copies: its pose and its animator's parameters go to everyone.
@@ -122,7 +122,7 @@ void BuildWorldPet(Object& root, const WorldDesign& design) {
   auto& pet = root.Add<VornPet>();
   pet.animator = animator;
   pet.Controller = controller;
-  pet.shopPosition = {0.55f, 0, 0.2f};
+  pet.shopPosition = {-0.4f, 0, 0.2f};
   pet.shopAngle = design.shopAngle;
   pet.shopScale = 1.6f;
 }

@@ -190,7 +190,7 @@ void BuildInventoryWindow(Object& parent, InventoryViewController*& made) {
   Object& window = StartHidden(Stretch(Layer(parent, "Inventory")));
   auto& controller = window.Add<InventoryViewController>();
   made = &controller;
-  Object& card = Card(window, "InventoryCard", Anchor::Centre, {1200, 860});
+  Object& card = Card(window, "InventoryCard", Anchor::Centre, {1200, 780});
   Object& title = Row(card, kStep);
   Tinted(Icon(title, "backpack"), kPrimary);
   Flex(Heading(title, {.ko = "인벤토리", .en = "Inventory"}));
@@ -207,6 +207,7 @@ void BuildInventoryWindow(Object& parent, InventoryViewController*& made) {
   for (const auto& [type, icon, text] : kinds) {
     Button& tab = Tab(tabs, icon, text);
     tab.onClick.Connect(controller, &InventoryViewController::Bt_UpdateCategory, static_cast<int>(type));
+    controller.tabs[static_cast<int>(type)] = tab;
     if (type == ItemType::pet) controller.petTab = tab.object;
     if (type == ItemType::vehicle) controller.vehicleTab = tab.object;
   }
@@ -233,6 +234,7 @@ AvatarCustomizingPanel& BuildAvatarPanel(Object& parent, const Stage& stage, Pre
   auto& pictures = card.Add<AvatarPreviewImage>();
   for (const Ref<Object>& mesh : stage.previewer.PreviewModelCustomizer->meshsRoot) pictures.avatars.push_back(mesh);
   root.avatarPreviewImage = pictures;
+  stage.previewer.avatarPreviewImage = pictures;
   Object& title = Row(card, kStep);
   Tinted(Icon(title, "accessibility_new"), kPrimary);
   Flex(Heading(title, {.ko = "아바타 꾸미기", .en = "Dress up"}));
