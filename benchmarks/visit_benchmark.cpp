@@ -282,6 +282,14 @@ void CityFrames(benchmark::State& state, bool window, bool traffic = true, bool 
   const Vec3 feet = game.Where();
   double makingMax = 0;
   if (townsfolk) {
+    // The player's own dog, bought, named and following.
+    game.CloseWelcome();
+    game.Do(
+        "tap Shop\nwait 3\ntap Pets\nwait 1\ntap chevron_right\nwait 1\ntap \"Buy AI puppy\"\n"
+        "expect \"Would you like to buy AI puppy\"\ntap Yes\nexpect \"You have purchased an item.\" 10\nwait 2.5\n"
+        "tap CloseShop\nwait 1\ntap Inventory\nwait 1\ntap Pets\nwait 1\ntap \"AI 강아지\"\ntap UseItem\nwait 0.5\n"
+        "expect \"Name your pet\" 10\ntap \"Type a name\"\ntype Choco\ntap Next\nwait 1\ntap Yes\n"
+        "expect \"Add on your pet's name.\" 10\ntap CloseInventory\nwait 2");
     game.Stats();
     game.Do(
         fmt::format("call Player Place 22 0 115\nwait 2\ncall Player Place {} {} {}\nwait 1", feet.x, feet.y, feet.z));
@@ -315,7 +323,19 @@ void CityFrames(benchmark::State& state, bool window, bool traffic = true, bool 
     }
   }
   state.counters["townsfolk_in_view"] = static_cast<double>(seen.size());
-  if (townsfolk) state.counters["making_cpu_ms_max"] = makingMax;
+  if (townsfolk) {
+    state.counters["making_cpu_ms_max"] = makingMax;
+    const std::vector<std::string> pets = game.Do("call PetManager List");
+    const Vec3 player = game.Where();
+    double distance = -1;  // No dog at all.
+    for (const std::string& line : pets) {
+      Vec3 at{0};
+      if (std::sscanf(line.c_str(), "personal %*s %f %f %f mine=1", &at.x, &at.y, &at.z) == 3) {
+        distance = glm::distance(at, player);
+      }
+    }
+    state.counters["pet_distance"] = distance;  // The dog keeps near its owner, so it stands in view too.
+  }
   state.SetLabel(window ? game.Renderer() : fmt::format("{}", fmt::join(seen, " ")));
   state.counters["load_1min"] = LoadAverage();
 }

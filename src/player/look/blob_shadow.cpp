@@ -24,12 +24,18 @@ bool SunCastsShadows() {
 
 void BlobShadow::OnLateFrame() {
   const float scale = body->object.WorldScale().y;
+  const Vec3 feet = body->object.Position();
+  const bool wanted = body->IsRendered() && !SunCastsShadows();
+  const Quat facing = body->object.Rotation();
+  if (wanted && groundedAt == feet && groundedFacing == facing && groundedScale == scale && blob->Enabled()) return;
   std::optional<RayHit> ground;
-  if (body->IsRendered() && !SunCastsShadows()) {
-    ground = Physics::Raycast({body->object.Position() + kUp * kKneeHeight * scale, -kUp}, kReach * scale, kGround);
-  }
+  if (wanted) ground = Physics::Raycast({feet + kUp * kKneeHeight * scale, -kUp}, kReach * scale, kGround);
   blob->SetEnabled(ground.has_value());
+  groundedAt.reset();
   if (!ground) return;
+  groundedAt = feet;
+  groundedFacing = facing;
+  groundedScale = scale;
   object.SetPosition(ground->point + kUp * kLift);
   object.SetRotation(FromToRotation(kUp, ground->normal));
   object.SetLocalScale(

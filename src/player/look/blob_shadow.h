@@ -6,7 +6,9 @@ namespace vorn {
 
 class Customizer;
 
-/// Keeps its object on the ground below a body while the sun casts no shadows. It shrinks as the body rises.
+/// Keeps its object on the ground below a body while the sun casts no shadows. It shrinks as the body rises. A body
+/// that stands still keeps the ground that it found, so a standing crowd asks nothing of the physics; a miss is looked
+/// for again each frame, since the ground may not have arrived yet.
 class BlobShadow : public Component {
  public:
   Ref<Customizer> body;
@@ -14,6 +16,11 @@ class BlobShadow : public Component {
 
  private:
   void OnLateFrame() override;
+
+  /// Where the body stood, how it faced and how tall it was when the ground was last found under it.
+  std::optional<Vec3> groundedAt;
+  Quat groundedFacing{};
+  float groundedScale = 0;
 };
 
 }  // namespace vorn
