@@ -248,8 +248,12 @@ TEST_F(TitleJourney, TheSandboxRunsTheDormantGoogleLoginAndTheKakaoHarness) {
     call Sandbox Show Logins
     expect /stand-in/kakao/oAuth 20
     tap "Log in with Google's web view"
-    expect jiwoo@google.stand-in.test 20
-    wait 1)");
+    expect jiwoo@google.stand-in.test 20)");
+  // The address shows as the web view's page answers; the sign-in itself ends a few requests later.
+  game.DoUntil(
+      "wait 0.1",
+      [&](const std::vector<std::string>&) { return game.LogText().find("Social Login Succeed") != std::string::npos; },
+      20);
   const std::string log = game.LogText();
   EXPECT_THAT(log, HasSubstr("Social Login Succeed"));
   // The harness logs where Kakao's page sent it, without the code.
