@@ -23,6 +23,12 @@ int64_t OwnedUnits(const LocalServer& server, const std::string& userName, int p
       .Integer("units");
 }
 
+size_t Occurrences(const std::string& log, std::string_view text) {
+  size_t count = 0;
+  for (size_t at = log.find(text); at != log.npos; at = log.find(text, at + 1)) ++count;
+  return count;
+}
+
 bool Says(const std::vector<std::string>& shown, std::initializer_list<std::string_view> lines) {
   return std::ranges::any_of(shown, [&](const std::string& widget) {
     return std::ranges::any_of(lines, [&](std::string_view line) { return widget.find(line) != widget.npos; });
@@ -39,6 +45,23 @@ TEST_F(TownsfolkJourney, ANewcomerWalksIntoHaneulWhoGreetsInEnglish) {
                         "There is a donut stand at the end of the square."});
   });
   game.Shot("haneul_en");
+}
+
+TEST_F(TownsfolkJourney, HaneulGreetsAKoreanGameInKorean) {
+  Game game = Launch("geuru", {"--language", "ko"});
+  game.Do(EnterSteps("geuru"));
+  game.Do(R"(
+    expect "시작하기" 60
+    tap "시작하기"
+    expect "오늘은 그만 보기"
+    tap "오늘은 그만 보기")");
+  game.Do("call Player Place 14 0 115\ncall Player Face 270\nwait 1");
+  game.DoUntil("stick 0 1 0.3\ndump", [](const std::vector<std::string>& shown) {
+    return Says(shown,
+                {"서울에 온 걸 환영해요, geuru님!", "밤에는 다리에 불이 켜져요.", "광장 끝에 도넛 가게가 있어요."});
+  });
+  EXPECT_FALSE(game.Shows("Welcome to Seoul"));
+  game.Shot("haneul_ko");
 }
 
 TEST_F(TownsfolkJourney, TheDonutVendorGreetsAndHandsOverTheStrawberryDonutInKorean) {
@@ -63,6 +86,7 @@ TEST_F(TownsfolkJourney, AnEnglishOrderGivesTheStrawberryDonut) {
   game.Do(kSettleSteps);
   game.Do(kAtTheDonuts);
   game.Do("stick 0 1 0.3\nexpect \"Which flavour would you like?\" 30");
+  game.Shot("donut_greeting_en");
   game.Do("tap ChatInput\ntype strawberry donut please\nkey Enter\nexpect \"You got the strawberry donut\" 30");
   game.Shot("donut_popup_en");
   EXPECT_EQ(OwnedUnits(server, "ann", 300023), 1);
@@ -73,15 +97,22 @@ TEST_F(TownsfolkJourney, AWrongKeyIsRefusedAndTheNextLineIsSentAgain) {
   game.Do(EnterSteps("bob"));
   game.Do(kSettleSteps);
   game.Do(kAtTheDonuts);
-  const auto refusals = [&] {
+  const auto refusals = [&] { return Occurrences(game.LogText(), "Incorrect API key"); };
+  // The game's own account of whether it still waits, taken fresh each time.
+  const auto waiting = [&] {
+    constexpr std::string_view kReport = "Waiting for a vendor: ";
+    const auto reports = [&] { return Occurrences(game.LogText(), kReport); };
+    const auto before = reports();
+    game.DoUntil("call Townsfolk Waiting", [&](const auto&) { return reports() > before; });
     const std::string log = game.LogText();
-    size_t count = 0;
-    for (size_t at = log.find("Incorrect API key"); at != log.npos; at = log.find("Incorrect API key", at + 1)) ++count;
-    return count;
+    const size_t last = log.rfind(kReport);
+    return log.substr(last, log.find('\n', last) - last);
   };
   game.DoUntil("stick 0 1 0.2\nwait 0.5", [&](const auto&) { return refusals() == 1; });
+  EXPECT_EQ(waiting(), "Waiting for a vendor: no; waiting bubbles shown: 0");
   game.Do("tap ChatInput\ntype strawberry donut please\nkey Enter");
   game.DoUntil("wait 0.5", [&](const auto&) { return refusals() == 2; });
+  EXPECT_EQ(waiting(), "Waiting for a vendor: no; waiting bubbles shown: 0");
   EXPECT_FALSE(game.Shows("You got"));
   EXPECT_EQ(OwnedUnits(server, "bob", 300023), 0);
 }

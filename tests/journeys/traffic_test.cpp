@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <map>
 #include <sstream>
 
@@ -119,24 +120,31 @@ TEST_F(TrafficJourney, BothPlayersSeeTheSameCarsAndTheyDriveOnWhenTheMasterGoes)
         return std::ranges::any_of(lines, [](const std::string& line) { return line.ends_with("master me"); });
       },
       20);
+  // The samples are a tenth of a second apart in the game and a little more on the wall clock, which the game's time
+  // never outruns: each step is held to what a car at full speed drives in that time, and a unit.
+  using Clock = std::chrono::steady_clock;
   auto last = Vehicles(ann);
+  auto lastTime = Clock::now();
   std::map<std::string, float> driven;
   std::map<std::string, int> startedBy;
-  float widest = 0;
+  float worstExcess = -1;
   for (int sample = 1; sample <= 30; ++sample) {
     ann.Do("wait 0.1");
     const auto now = Vehicles(ann);
+    const auto nowTime = Clock::now();
+    const float seconds = std::chrono::duration<float>(nowTime - lastTime).count();
     for (const auto& [name, at] : now) {
       const float step = glm::distance(at, last.at(name));
-      widest = std::max(widest, step);
+      worstExcess = std::max(worstExcess, step - 12 * seconds);
       if ((driven[name] += step) > 1 && !startedBy.contains(name)) startedBy[name] = sample;
     }
     last = now;
+    lastTime = nowTime;
   }
   // The bus may be waiting at a stop.
   const auto soon = std::ranges::count_if(startedBy, [](const auto& entry) { return entry.second <= 10; });
   EXPECT_GE(soon, static_cast<int>(last.size()) - 1);
-  EXPECT_LT(widest, 12 * 0.1f + 1);
+  EXPECT_LT(worstExcess, 1) << "A car jumped more than a unit beyond its driving";
 
   // A third player who comes now sees them where the new master drives them.
   Game jun = Launch("jun");

@@ -208,5 +208,28 @@ TEST_F(TownsfolkTest, TheDialogueFileFillsInTheUsersNameAndMeshesAreMergedOnRequ
   EXPECT_EQ(Npc("Haneul")->MakeInfomation().name, "Haneul");
 }
 
+TEST_F(TownsfolkTest, AnNpcMadeStraightFromARecordWearsItAsOneSetUpByInit) {
+  NPCInfomation record = Record("Sora", {3, 5, -2}, std::vector<float>{0, 1, 0, 1});
+  record.costume = static_cast<int>(CharacterTypes::eWomanA);
+  record.Parts = {1, 1, 1, 1, 1};
+  const Ref<Object> byInit = Instantiate(*Templates::Find("NPC/Body"));
+  const Ref<Object> byRecord = Instantiate(*Templates::Find("NPC/Body"));
+  auto& initialised = byInit->Add<VornStaticNPC>();
+  initialised.Init(record);
+  auto& made = byRecord->Add<VornStaticNPC>(record, byRecord->Get<Customizer>(),
+                                            byRecord->GetInChildren<Label>(Hidden::Include));
+
+  ASSERT_EQ(initialised.MakeInfomation().Parts, record.Parts);
+  EXPECT_EQ(DumpJson(made.MakeInfomation()), DumpJson(initialised.MakeInfomation()));
+  EXPECT_EQ(made.NPCName->text, "Sora");
+  EXPECT_EQ(made.StartPoint, Vec3(3, 0, -2));
+  EXPECT_FALSE(made.moveArea);
+  EXPECT_TRUE(made.dialogue.empty());
+  // Without a body or label it still knows where it stands and what it wears.
+  const auto& bare = Object::Create("Bare").Add<VornStaticNPC>(record);
+  EXPECT_EQ(bare.MakeInfomation().costume, record.costume);
+  EXPECT_EQ(bare.StartPoint, Vec3(3, 0, -2));
+}
+
 }  // namespace
 }  // namespace vorn

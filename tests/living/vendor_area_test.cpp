@@ -154,13 +154,15 @@ class VendorTest : public ClientTest {
 };
 
 TEST_F(VendorTest, TheVendorGreetsOnceAndHandsOverTheFlavourAskedForAfterTheGrant) {
-  listener.Answer("/v1/chat/completions", {.body = ChatReply("어서 오세요! 어떤 맛을 원하세요?")});
+  // The greeting's reply waits until the test has looked at the waiting vendor.
+  listener.Answer("/v1/chat/completions", {.body = ChatReply("어서 오세요! 어떤 맛을 원하세요?"), .held = true});
   area->SendToChatGpt("밖에서 한 말");
   Walk({0, 1, 0});
   EXPECT_TRUE(area->isActive);
   EXPECT_TRUE(manager->OnWaitChat);
   EXPECT_TRUE(bubble->ActiveSelf());
   area->SendToChatGpt("기다리는 동안의 말");
+  listener.Release();
   Settled();
   EXPECT_FALSE(bubble->ActiveSelf());
   const auto greeting = Lines();

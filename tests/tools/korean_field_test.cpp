@@ -40,6 +40,12 @@ TEST_F(KoreanFieldTest, EachAppendedCharacterLogsTheWholeText) {
   InputFeed::Text("!");
   Step();
   EXPECT_EQ(outputs.back(), "output -> ab한글") << "refused, and logged all the same";
+  field.maxLength = 0;
+  field.integerOnly = true;
+  InputFeed::Text("x");
+  Step();
+  EXPECT_EQ(outputs.size(), 6) << "a letter in a field of digits is refused and logged too";
+  EXPECT_EQ(outputs.back(), "output -> ab한글");
 }
 
 TEST(KoreanConversions, KeepWhatEucKrHoldsAndQuestionTheRest) {

@@ -66,6 +66,20 @@ ChatGptArea::RewardTexts ChatGptArea::Rewards(std::string_view thing, bool korea
   return rows;
 }
 
+void ChatGptManager::OnCreate() {
+  AddCommand("Waiting", [this] {
+    Log::Info("Waiting for a vendor: {}; waiting bubbles shown: {}", OnWaitChat ? "yes" : "no", WaitingBubblesShown());
+  });
+}
+
+int ChatGptManager::WaitingBubblesShown() const {
+  int shown = 0;
+  for (const Ref<ChatGptArea>& area : Object::FindAllOfType<ChatGptArea>(Hidden::Include)) {
+    if (area->chatGptManager.Get() == this && area->loadingBubbleText && area->loadingBubbleText->IsActive()) ++shown;
+  }
+  return shown;
+}
+
 void ChatGptManager::OnStart() {
   for (const Ref<Verbrix::ChatGPTConversation>& conversation : chatGpt) {
     if (!conversation) continue;

@@ -29,8 +29,11 @@ class ChatGptManager : public Component {
   void SetLanguage(int language);
   /// Downloads the key file of the settings and hands its text on; a failure is only logged.
   void GetOpenAIKey(std::function<void(std::string)> callback);
+  /// How many of this manager's areas show their waiting bubble right now.
+  int WaitingBubblesShown() const;
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
 };
 

@@ -69,7 +69,7 @@ void DynamicAnimal::MoveToSquarePosition() {
   if (!boxCollider) return;
   const float rx = Random().Range(-0.5f, 0.5f), rz = Random().Range(-0.5f, 0.5f);
   const Vec3 size = boxCollider->Size();
-  // The box's own centre offset is left out, as it always was.
+  // The box's own centre offset is left out.
   Destine(Vec3(boxCollider->object.WorldMatrix() * Vec4(rx * size.x, 0, rz * size.z, 1)));
 }
 

@@ -33,7 +33,21 @@ std::string UserName() {
 
 }  // namespace
 
-VornNPC::VornNPC(const NPCInfomation& record) : StartPoint(record.posx, 0, record.posz), costume(record.costume) {}
+VornNPC::VornNPC(const NPCInfomation& record, Ref<vorn::Customizer> body, Ref<Label> label)
+    : customizer(body), NPCName(label) {
+  if (NPCName) NPCName->text = record.name;
+  Dress(record);
+}
+
+void VornNPC::Dress(const NPCInfomation& record) {
+  StartPoint = {record.posx, 0, record.posz};
+  costume = record.costume;
+  if (!customizer) return;
+  customizer->SetMeshCostume(costume);
+  for (size_t slot = 0; slot < record.Parts.size() && slot < kPartCount; ++slot) {
+    customizer->SetPart(static_cast<Parts>(slot), record.Parts[slot]);
+  }
+}
 
 std::optional<VornNPC::Area> VornNPC::AreaOf(const NPCInfomation& record) {
   if (!record.moveArea) return std::nullopt;
@@ -55,14 +69,7 @@ void VornNPC::Init(const NPCInfomation& record) {
   } else if (NPCName) {
     NPCName->text = record.name;
   }
-  StartPoint = {record.posx, 0, record.posz};
-  costume = record.costume;
-  if (customizer) {
-    customizer->SetMeshCostume(costume);
-    for (size_t slot = 0; slot < record.Parts.size() && slot < kPartCount; ++slot) {
-      customizer->SetPart(static_cast<Parts>(slot), record.Parts[slot]);
-    }
-  }
+  Dress(record);
   moveArea = AreaOf(record);
   dialogue = ServerManager::LANGUAGE == Language::kEnglish ? record.dialogue_en : record.dialogue;
 }

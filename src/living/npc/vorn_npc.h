@@ -34,8 +34,9 @@ class VornNPC : public Component {
   std::vector<std::string> dialogue;
 
   VornNPC() = default;
-  /// Takes the start point and costume from the record, without looking for its components or the move area and lines.
-  explicit VornNPC(const NPCInfomation& record);
+  /// Takes the name, start point, costume and parts from the record onto the body and label given, as Init does, but
+  /// without looking for its components and without the move area and lines.
+  explicit VornNPC(const NPCInfomation& record, Ref<vorn::Customizer> body = {}, Ref<Label> label = {});
 
   virtual void Init(const NPCInfomation& record);
   /// The record that this NPC would be made from; its move area and lines keep their defaults.
@@ -47,6 +48,8 @@ class VornNPC : public Component {
 
  protected:
   void OnStart() override { FirstFrame(); }
+  /// The start point, the costume and the parts, onto the body when there is one.
+  void Dress(const NPCInfomation& record);
   /// Runs once before the object's first frame.
   virtual void FirstFrame() {}
 };

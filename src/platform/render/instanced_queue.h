@@ -16,6 +16,8 @@ struct InstancedQueue {
     size_t first = 0, count = 0;
     /// Round all its copies, in the world.
     Bounds bounds;
+    /// Its copies mirror, so their triangles face the other way round.
+    bool mirrored = false;
   };
 
   static InstancedQueue& Get();

@@ -150,7 +150,8 @@ void SceneDraws::GatherInstanced(const View& view, const Lighting& lighting) {
                    .bounds = call.bounds,
                    .instanceCount = static_cast<uint32_t>(call.count),
                    .firstInstance = AddInstances(queue.ColumnsOf(call), {}),
-                   .instanceTexels = &instanceTexels},
+                   .instanceTexels = &instanceTexels,
+                   .mirroredCopies = call.mirrored},
           .seen = seen,
           .casts = casts});
   }

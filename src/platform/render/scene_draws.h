@@ -25,11 +25,13 @@ struct Draw {
   uint32_t instanceCount = 0;
   uint32_t firstInstance = 0;
   gpu::FloatTexture* instanceTexels = nullptr;
+  /// Every copy mirrors, so their triangles are wound the other way round.
+  bool mirroredCopies = false;
 
   bool Instanced() const { return instanceCount > 0; }
   void Submit(int copies = 1) const {
     geometry->Draw(range.first, range.count, Instanced() ? static_cast<int>(instanceCount) : copies,
-                   placement && Mirrors(*placement));
+                   mirroredCopies || (placement && Mirrors(*placement)));
   }
 };
 

@@ -129,12 +129,12 @@ void TextField::PressEditingKey(const Keystroke& stroke) {
 }
 
 void TextField::AppendAll(std::u32string_view text) {
-  for (const char32_t character : text) {
-    if (!integerOnly || (character >= U'0' && character <= U'9')) Append(character);
-  }
+  for (const char32_t character : text) Append(character);
 }
 
-void TextField::Append(char32_t character) { editor.Insert({&character, 1}); }
+void TextField::Append(char32_t character) {
+  if (!integerOnly || (character >= U'0' && character <= U'9')) editor.Insert({&character, 1});
+}
 
 void TextField::OnSubmit() {
   KeepComposition();

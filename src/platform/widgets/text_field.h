@@ -52,7 +52,8 @@ class TextField : public Control {
   Picture::Highlight WantedHighlight() const override;
   void UpdateLook() override;
 
-  /// Takes one code point of committed text, typed or pasted, in place of the selection, unless it would not fit.
+  /// Takes one code point of committed text, typed or pasted, in place of the selection, unless it would not fit or
+  /// is not a digit in an `integerOnly` field.
   /// What the input method is still composing comes here only once it is committed by typing on.
   virtual void Append(char32_t character);
   /// Enter was pressed: the focus moves on and `onSubmit` is raised.

@@ -183,7 +183,8 @@ Object& BuildVendor(Object& parent, ChatGptManager& manager, const VendorDesign&
   auto& area = zone.Add<ChatGptArea>();
   area.chatGptManager = manager;
   area.chatGpt = conversation;
-  area.npc = vendor;
+  // Replies hang in front of the awning, which would hide a bubble over the vendor's head from the customer.
+  area.npc = stand.AddChild("Speaker", {0, 0.25f, -0.5f});
   area.npcType = design.type;
   area.loadingBubbleText = bubble;
   return stand;

@@ -9,18 +9,42 @@
 #include "tools/cameras/simple_cam.h"
 
 namespace vorn {
+namespace {
+
+/// Stands for whatever else moves the flying camera or switches it off: a developer checks with it that flying goes on
+/// from where it was put, without a jump.
+class FlyStage : public Component {
+ public:
+  Ref<SimpleCam> cam;
+
+ private:
+  void OnCreate() override {
+    AddCommand("Switch", [this](bool on) {
+      if (cam) cam->SetEnabled(on);
+    });
+    AddCommand("Place", [this](float x, float y, float z, float yaw) {
+      if (cam) cam->object.SetLocalPose({x, y, z}, Euler(0, yaw, 0), cam->object.LocalScale());
+    });
+  }
+};
+
+}  // namespace
 
 void BuildFlyScene() {
   auto& cam = BuildCourtyard().object.Add<SimpleCam>();
-  Object& card =
-      ToolCard({.ko = "자유 비행 카메라", .en = "Free-fly camera"},
-               {.ko = "W S A D: 앞뒤 좌우, Q E: 아래 위, 왼쪽 Shift: 10배 빠르게\n휠: 속도 2^0.2배씩\n오른쪽 버튼을 "
-                      "누른 채 끌기: 둘러보기\nEsc: 끝내기",
-                .en = "W S A D: forward, back, left, right; Q E: down, up; Left Shift: ten times faster\nWheel: speed "
-                      "by 2^0.2 a notch\nDrag with the right button: look round\nEscape: quit"});
+  Object& card = ToolCard(
+      {.ko = "자유 비행 카메라", .en = "Free-fly camera"},
+      {.ko =
+           "W S A D: 앞뒤 좌우, Q E: 아래 위, 왼쪽 Shift: 10배 빠르게\n휠: 속도 2^0.2배씩\n오른쪽 버튼을 "
+           "누른 채 끌기: 둘러보기\nEsc: 끝내기\ncall FlyStage Switch false|true: 끄고 켜기, call FlyStage Place x y z "
+           "yaw: 밖에서 옮기기",
+       .en = "W S A D: forward, back, left, right; Q E: down, up; Left Shift: ten times faster\nWheel: speed "
+             "by 2^0.2 a notch\nDrag with the right button: look round\nEscape: quit\ncall FlyStage Switch false|true: "
+             "off and on, call FlyStage Place x y z yaw: a move from outside"});
   auto& readout = Object::Create("PoseReadout").Add<PoseReadout>();
   readout.cam = cam;
   readout.label = Named(Caption(card, {}), "Pose");
+  Object::Create("FlyStage").Add<FlyStage>().cam = cam;
 }
 
 void BuildCameraPathScene() {

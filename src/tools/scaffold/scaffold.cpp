@@ -18,8 +18,8 @@ namespace vorn::scaffold {
 void TovinTest::OnStart() {
   const Ref<MeshRenderer> renderer = object.Get<MeshRenderer>();
   if (!renderer || !renderer->GetMesh()) return Log::Error("TovinTest on {}: there is no mesh", object.name);
-  mesh = renderer->GetMesh();
-  MeshData data = mesh->Data();
+  const MeshPtr& painted = renderer->GetMesh();
+  MeshData data = painted->Data();
   const size_t n = data.positions.size();
   constexpr size_t kPainted = 24;
   if (n < kPainted) return;
@@ -27,7 +27,7 @@ void TovinTest::OnStart() {
   data.colors.assign(n, Color32(0, 0, 0, 0));
   std::fill_n(data.colors.begin(), kPainted - 1, Color32(255, 0, 0, 255));
   data.colors[kPainted - 1] = Color32(0, 0, 255, 255);
-  mesh->SetData(std::move(data));
+  painted->SetData(std::move(data));
 }
 
 void test::SetText(int i) {

@@ -94,6 +94,30 @@ TEST_F(InstancedTest, CallsAreCountedInEachPassTheyReach) {
   EXPECT_EQ(frame(true).drawCalls, without.drawCalls) << "out of every pass's view";
 }
 
+TEST_F(InstancedTest, MirroredCopiesShowTheirFrontsInASecondDrawOnlyWhenThereAreAny) {
+  Screen::Open(true);
+  const MeshPtr quad = Mesh::Make(MeshData::Quad());
+  const MaterialPtr red = Unlit(kRed);
+  // A one-sided quad, as it is and turned inside out by a negative scale on one axis or on all three.
+  const std::vector matrices{Compose({-2, 0, 0}, {}, Vec3(1)), Compose({0, 0, 0}, {}, {-1, 1, 1}),
+                             Compose({2, 0, 0}, Euler(0, 180, 0), Vec3(-1)), Compose({0, 2, 0}, {}, Vec3(1))};
+  Instanced::Draw(quad, 0, red, matrices);
+  Step();
+  for (const Vec3& at : {Vec3(-2, 0, 0), Vec3(0, 0, 0), Vec3(2, 0, 0), Vec3(0, 2, 0)}) {
+    EXPECT_TRUE(Near(At(at), kRed)) << at.x << ' ' << at.y;
+  }
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 2) << "the plain copies and the mirrored ones";
+  EXPECT_EQ(Graphics::LastFrame().triangles, 4 * 2);
+
+  // Seen from behind, a mirrored quad shows nothing, as a plain one does.
+  Instanced::Draw(quad, 0, red, std::vector{Compose({0, 0, 0}, Euler(0, 180, 0), {-1, 1, 1})});
+  Instanced::Draw(quad, 0, red, std::span(matrices).first(1));
+  Step();
+  EXPECT_TRUE(Near(At({0, 0, 0}), kBlack));
+  EXPECT_TRUE(Near(At({-2, 0, 0}), kRed));
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 2) << "a call whose copies all mirror is one draw, as a plain one is";
+}
+
 TEST_F(InstancedTest, ACallHoldsAtMostItsLimitAndBadCallsQueueNothing) {
   Screen::Open(true);
   const MaterialPtr red = Unlit(kRed);

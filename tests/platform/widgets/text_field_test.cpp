@@ -193,7 +193,10 @@ TEST_F(TextFieldTest, EachCommittedCodePointGoesThroughAppendAndEnterThroughOnSu
   hooked.integerOnly = true;
   Tap("Hooked");
   Commit("1a2");
-  EXPECT_EQ(hooked.appended, U"ab가서울12");
+  EXPECT_EQ(hooked.appended, U"ab가서울1a2") << "a refused letter reaches the hook too";
+  std::string text = hooked.Text();
+  EXPECT_EQ(std::erase(text, 'a'), 1) << "and is refused there";
+  EXPECT_EQ(std::erase(text, '2'), 1);
 }
 
 TEST_F(TextFieldTest, TheLimitCountsSyllablesTypedComposedOrPasted) {
