@@ -7,9 +7,11 @@
 
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "content/avatars/motions.h"
@@ -88,9 +90,16 @@ class Session {
     std::istringstream(Do("where").at(0)) >> position.x >> position.y >> position.z;
     return position;
   }
+  /// The lines of the game's log, each written with the time of day to the millisecond.
+  std::vector<std::string> LogLines() const {
+    std::istringstream log(std::string(AsText(ReadFile(LogFile()).value_or(Bytes()))));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(std::move(line));
+    return lines;
+  }
   /// The OpenGL renderer that a window was drawn with, from the log.
   std::string Renderer() const {
-    const std::string log(AsText(ReadFile(folder / "profiles" / "default" / "game.log").value_or(Bytes())));
+    const std::string log(AsText(ReadFile(LogFile()).value_or(Bytes())));
     constexpr std::string_view kMark = "Drawing with ";
     const size_t at = log.find(kMark);
     return at == log.npos ? "none" : log.substr(at + kMark.size(), log.find('\n', at) - at - kMark.size());
@@ -104,6 +113,8 @@ class Session {
   }
 
  private:
+  Path LogFile() const { return folder / "profiles" / "default" / "game.log"; }
+
   Path folder;
   Path errors;
   std::optional<Process> process;
@@ -372,8 +383,43 @@ void Fireworks(benchmark::State& state) {
 }
 BENCHMARK(Fireworks)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// A player with 100 buildings unfolds the quest board: from the tap to the progress of "likes received" on its card,
-/// which asks the real server for the ids and then for each building's likes.
+/// The time of day, in milliseconds, at which a line of the game's log was written ("YYYY-MM-DD HH:MM:SS.mmm ...").
+std::optional<double> LoggedAt(std::string_view line) {
+  constexpr size_t kDate = 11;
+  int hours = 0, minutes = 0, seconds = 0, milliseconds = 0;
+  if (line.size() < kDate + 12 || std::sscanf(std::string(line.substr(kDate, 12)).c_str(), "%2d:%2d:%2d.%3d", &hours,
+                                              &minutes, &seconds, &milliseconds) != 4)
+    return std::nullopt;
+  return ((hours * 60.0 + minutes) * 60.0 + seconds) * 1000.0 + milliseconds;
+}
+
+/// From the log: how long after its card was set up a condition reported. The last report that contains `progress`
+/// counts, and the last set-up of the same card before it.
+double ReportedAfterSetUp(const std::vector<std::string>& log, std::string_view progress) {
+  constexpr std::string_view kReported = "Quest condition reported: ";
+  constexpr std::string_view kSetUp = "Quest card set up: ";
+  for (auto report = log.rbegin(); report != log.rend(); ++report) {
+    const size_t at = report->find(kReported);
+    if (at == report->npos || report->find(progress) == report->npos) continue;
+    const std::string rest = report->substr(at + kReported.size());
+    const std::string card = rest.substr(0, rest.find(": "));
+    for (auto setUp = std::next(report); setUp != log.rend(); ++setUp) {
+      const size_t from = setUp->find(kSetUp);
+      if (from == setUp->npos || setUp->substr(from + kSetUp.size()) != card) continue;
+      const auto start = LoggedAt(*setUp);
+      const auto end = LoggedAt(*report);
+      if (!start || !end) break;
+      constexpr double kDay = 24 * 3600 * 1000.0;
+      return *end >= *start ? *end - *start : *end + kDay - *start;
+    }
+    break;
+  }
+  throw std::runtime_error(fmt::format("The log holds no set-up and report of \"{}\"", progress));
+}
+
+/// A player with 100 buildings unfolds the quest board: from the set-up of the card to the progress of "likes
+/// received" on it, which asks the real server for the ids and then for each building's likes. The time from the tap,
+/// which includes reading the quest file and filling the board, is kept beside it.
 void LikesReceived(benchmark::State& state) {
   constexpr int kBuildings = 100;
   LocalServer server;
@@ -383,11 +429,14 @@ void LikesReceived(benchmark::State& state) {
   for (int building = 0; building < kBuildings; ++building) game.Do(fmt::format("upload Building{} teacup", building));
   game.Do("enter zone-seoul");
   game.CloseWelcome();
-  std::vector<double> milliseconds;
+  std::vector<double> fromTap;
+  std::vector<double> fromSetUp;
   for (auto _ : state) {
-    milliseconds.push_back(game.TimeOf("tap FoldQuests\nexpect \"좋아요 받기:(0/3)\" 10"));
+    fromTap.push_back(game.TimeOf("tap FoldQuests\nexpect \"좋아요 받기:(0/3)\" 10"));
+    fromSetUp.push_back(ReportedAfterSetUp(game.LogLines(), "좋아요 받기:(0/3)"));
   }
-  Report(state, "reported_ms", std::move(milliseconds));
+  Report(state, "reported_ms", std::move(fromSetUp));
+  Report(state, "from_tap_ms", std::move(fromTap));
   state.counters["load_1min"] = LoadAverage();
 }
 BENCHMARK(LikesReceived)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -128,6 +128,7 @@ void QuestViewer::OnCreate() {
 void QuestViewer::SetQuestInfomation(const QuestManager::QuestPtr& shown) {
   quest = shown;
   if (questName) questName->text = quest->name.value_or("");
+  Log::Info("Quest card set up: {}", quest->name.value_or(""));
   conditions.clear();
   rewards.clear();
   for (const Json& element : quest->conditions) conditions.push_back(quests::ReadPair(element));
@@ -206,6 +207,7 @@ void QuestViewer::Ask(Count count, size_t check, int32_t target, const std::stri
 }
 
 void QuestViewer::Report(size_t check, const std::string& key, int count, int target) {
+  Log::Info("Quest condition reported: {}: {}:({}/{})", quest->name.value_or(""), key, count, target);
   if (check < conditionCheck.size()) conditionCheck[check] = count >= target;
   if (!questDescription) return;
   questDescription->text =

@@ -59,6 +59,9 @@ struct HttpRequest::Exchange {
       curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
       curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 2 * kConnectionsPerHost);
       Runtime::On(Phase::Network).Connect(Forever(), [this] { Advance(); });
+      // What a frame asked for goes out before the pause between frames, so that its answer can be read at the start
+      // of the next frame rather than a frame later.
+      Runtime::On(Phase::FrameEnd).Connect(Forever(), [this] { Advance(); });
     }
 
     void Advance() {
