@@ -210,8 +210,15 @@ TEST_F(TrafficJourney, AnOwnVehicleIsSummonedRiddenAndBoostedAndGoesForBothWhenL
       "call VehicleManager Vehicles", [](const std::vector<std::string>& lines) { return lines.size() == 2; }, 10);
 
   // Once it has come down, each gets on from beside it, and the boost button shows; holding it, the airship climbs.
+  // It comes down in about two seconds of game time; a slow machine's frames may take longer to get there.
   for (Game* game : {&mina, &ann}) {
-    game->Do("wait 2.5");
+    game->DoUntil(
+        "wait 0.25",
+        [&](const std::vector<std::string>&) {
+          const auto mine = OwnVehicles(*game, "mine");
+          return !mine.empty() && mine.at(0).y < 0.5f;
+        },
+        20);
     const Vec3 vehicle = OwnVehicles(*game, "mine").at(0);
     EXPECT_LT(vehicle.y, 0.5f);
     game->Do(fmt::format("call Player Place {} {} {}\nwait 0.3\nkey Space\nwait 0.5", vehicle.x, vehicle.y,
