@@ -24,7 +24,12 @@ def rows(name):
         with open(path) as file:
             text = file.read()
         if text.strip():  # A program that failed leaves an empty file; the script has said so.
-            found.extend(row for row in json.loads(text).get("benchmarks", []) if "error_message" not in row)
+            result = json.loads(text)
+            started = result.get("context", {}).get("load_avg", [-1])[0]
+            for row in result.get("benchmarks", []):
+                if "error_message" not in row:
+                    row.setdefault("load_1min", started)  # else the load when the program started
+                    found.append(row)
     return found
 
 
@@ -33,7 +38,7 @@ lines = []
 say = lines.append
 
 
-def medians(name):
+def median_rows(name):
     """The median of each case that ran with repetitions, else each row, by the case's name."""
     found = {}
     for row in rows(name):
@@ -80,7 +85,8 @@ say(f"| Mesa | {machine['mesa']} |")
 say(f"| system | {machine['system']} |")
 say("")
 say("The machine is shared: other builds ran during the measurement. The load average over the last minute is given")
-say("beside each figure, as the program saw it when the case ended.")
+say("beside each figure, as the program saw it when the case ended (or, for the programs that do not note it, when")
+say("the program started).")
 say("")
 say("| what | aim | measured | load | met |")
 say("|---|---|---|---|---|")
@@ -214,7 +220,7 @@ if ci:
         f"{verdict(ci['seconds'] < 1800 and ci['status'] == 0)} |")
 
 # The second half's screens, each against its aim.
-editor = medians("editor")
+editor = median_rows("editor")
 for case, what, aim, limit in (
         ("BoxDragStep", "a box-drag step in the editor (a 20 x 20 x 21 box: back to the record, drawn, this and the "
          "last step's leaves remeshed)", "under 2 ms", 2),
@@ -237,7 +243,7 @@ for case, what, aim, limit in (
     if "layers_thumbnail_ms" in row:
         extra = (f"; the files alone {number(row['files_ms'])} ms, where the thumbnail's two renders drawn from the "
                  f"layers' own meshes took {number(row['layers_thumbnail_ms'])} ms")
-    aim_row(what, aim, f"{number(row['real_time'], 2)} ms{extra}", load_of([row]) if "load_1min" in row else "",
+    aim_row(what, aim, f"{number(row['real_time'], 2)} ms{extra}", load_of([row]),
             verdict(row["real_time"] < limit))
 
 personal = rows("personal")
@@ -251,10 +257,10 @@ for row in rows("browser"):
             f"frame of the title's main thread", "under 16 ms",
             f"{number(row['cpu_ms_max'], 2)} ms (p99 {number(row['cpu_ms_p99'], 2)} ms)", load_of([row]),
             verdict(row["cpu_ms_max"] < 16))
-for case, row in medians("titles").items():
+for case, row in median_rows("titles").items():
     script = "Hangul" if case.endswith("/1") else "Latin"
     aim_row(f"a 256-character world title shortened to a card's width ({script})", "under 0.5 ms",
-            f"{number(row['real_time'], 1)} µs", "", verdict(row["real_time"] < 500))
+            f"{number(row['real_time'], 1)} µs", load_of([row]), verdict(row["real_time"] < 500))
 for row in rows("fireworks"):
     aim_row(f"Seoul at night, headless, 10 s over the river with the fireworks show against the same 10 s without it "
             f"({number(row['show_frames'])} and {number(row['night_frames'])} frames): main thread p99",
@@ -272,14 +278,14 @@ if likes:
             "under 500 ms from the card's set-up", f"median {number(times[len(times) // 2])} ms ({number(times[0])} to "
             f"{number(times[-1])}); from the tap {number(sorted(row['from_tap_ms_p50'] for row in likes)[len(likes) // 2])} ms",
             load_of(likes[-1:]), verdict(times[-1] < 500))
-shop = medians("shop")
+shop = median_rows("shop")
 for case, what, limit in (("InventoryLoad", "the inventory's loading: a 1,000-line catalogue and 1,000 owned "
                            "properties, parsed and sorted into the lists", 8),
                           ("CategoryRebuild", "the inventory window showing a category of 200 items again", 8)):
     row = next((row for name, row in shop.items() if name.startswith(case)), None)
     if row:
-        aim_row(what, f"under {limit} ms", f"{number(row['real_time'], 2)} ms", "", verdict(row["real_time"] < limit))
-myworld = medians("myworld")
+        aim_row(what, f"under {limit} ms", f"{number(row['real_time'], 2)} ms", load_of([row]), verdict(row["real_time"] < limit))
+myworld = median_rows("myworld")
 for name, row in myworld.items():
     if name.startswith("Thumbnail/"):
         background = "with" if name.startswith("Thumbnail/1") else "without"
@@ -289,30 +295,30 @@ for name, row in myworld.items():
         aim_row(f"a personal world's walkable surface built at the end of the frame, theme {name.split('/')[1]} with a "
                 f"tower on each plot ({number(row['triangles'])} triangles; median of 3)", "under 50 ms",
                 f"{number(row['real_time'], 1)} ms", load_of([row]), verdict(row["real_time"] < 50))
-for name, row in medians("estate").items():
+for name, row in median_rows("estate").items():
     aim_row("the my-estate list made anew for 200 own buildings among 5,000", "under 8 ms",
-            f"{number(row['real_time'], 2)} ms", "", verdict(row["real_time"] < 8))
+            f"{number(row['real_time'], 2)} ms", load_of([row]), verdict(row["real_time"] < 8))
 for row in rows("city"):
     if row["run_name"].startswith("LandView/"):
         aim_row(f"the land view's rig gliding over every section of Seoul, all loaded (`{row['run_name'].split('/')[1]}`, "
                 f"{number(row['land_frames'])} frames): main thread p99, draw calls", "under 4 ms, at most 150",
-                f"{number(row['land_cpu_ms_p99'], 2)} ms, {number(row['draw_calls'])}", "",
+                f"{number(row['land_cpu_ms_p99'], 2)} ms, {number(row['draw_calls'])}", load_of([row]),
                 verdict(row["land_cpu_ms_p99"] < 4 and row["draw_calls"] <= 150))
 for row in rows("effect"):
     burst = row["run_name"].startswith("BuildEffect/1")
     aim_row(f"the land view's build effect {'with its 14 copies of the tower' if burst else 'without the burst'} at "
             f"640 x 360, read back ({number(row['frames'])} frames): slowest frame of the main thread less the driver",
             "under 16 ms", f"{number(row['frame_ms_max'], 2)} ms ({number(row['frames_over_16ms'])} over; wall clock "
-            f"{number(row['wall_ms_max'])} ms)", "", verdict(row["frames_over_16ms"] == 0))
-tools = medians("tools")
+            f"{number(row['wall_ms_max'])} ms)", load_of([row]), verdict(row["frames_over_16ms"] == 0))
+tools = median_rows("tools")
 for name, row in tools.items():
     if name.startswith("Terrain/"):
         aim_row(f"`GenerateTerrain`'s G over 50³ cells ({name.split('/')[1]}; {number(row['meshes'])} meshes, "
                 f"{number(row['vertices'])} vertices), without drawing (median of 3)", "under 300 ms",
-                f"{number(row['real_time'])} ms", "", verdict(row["real_time"] < 300))
+                f"{number(row['real_time'])} ms", load_of([row]), verdict(row["real_time"] < 300))
     if name.startswith("InstancedGrid/cells"):
         aim_row("a frame of 10,230 instanced cells in ten calls: main thread (median of 3)", "under 0.1 ms",
-                f"{number(row['real_time'], 1)} µs, p99 {number(row['cpu_ms_p99'] * 1000)} µs", "",
+                f"{number(row['real_time'], 1)} µs, p99 {number(row['cpu_ms_p99'] * 1000)} µs", load_of([row]),
                 verdict(row["real_time"] < 100))
 say("")
 say("A tolerance of 5 MB counts as no growth, and 29.5 frames a second as 30: the frame clock keeps to its plan, so a")
@@ -329,7 +335,16 @@ say("  holds 20), who walk circles ten poses a second in front of a fixed camera
 say("  in first (`call CityViewer LoadAll`, then `loaded all`). The frame times are the script step `stats` over")
 say("  30 s: the main thread's time, less its time inside the OpenGL driver. A headless run culls and batches each")
 say("  frame but draws only what is asked for; the window draws every frame.")
-say("- Memory: the resident size of the game process, from the kernel, at the title after each trip, and the peak.")
+say("- The living world: the same crowd with the traffic driving, the six walking people east of the spawn point")
+say("  made by walking the player past them and back, the pigeons' square behind them, and a dog bought in the shop,")
+say("  named and following (`CityFrames/HeadlessTownsfolk` and `CityFrames/WindowTownsfolk`). Each is run straight")
+say("  after the crowd without them, so that the two of a pair see about the same load.")
+say("- Memory: the resident size of the game process, from the kernel. A trip goes from the title to Seoul and back,")
+say("  into the voxel editor and out, and into the own personal world and Home; the size is taken in each place and")
+say("  at the title after each trip, and the peak is the process's own.")
+say("- The editor: `editor_benchmark` runs the editor's scene headless in process. The save signs a player up and in")
+say("  on a local server first and saves as the save window does, the thumbnail rendered by the software renderer;")
+say("  it counts only if the server stored the object, and its time runs until the server has answered the GLB too.")
 say("")
 
 # The optimised mesh builder before its own triangulation (commit f19ac52, the same machine, one core, medians of five,
