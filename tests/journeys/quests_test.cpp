@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <set>
 
 #include "core/cypher_generator.h"
 #include "game.h"
@@ -27,6 +28,7 @@ struct Texts {
   const char* board;
   const char* boxPaid;  ///< A pattern whose one group is the amount.
   const char* ok;
+  std::array<const char*, 2> foods;  ///< The pet-food prizes' names.
 };
 
 constexpr Texts kEnglish{"en",
@@ -42,7 +44,8 @@ constexpr Texts kEnglish{"en",
                          "Finish",
                          "Board",
                          "You got ([0-9]+) VornMoney",
-                         "OK"};
+                         "OK",
+                         {"Vorn moeng Food", "Vorn nyang Food"}};
 constexpr Texts kKorean{"ko",
                         "시작하기",
                         "오늘의 소식",
@@ -56,7 +59,8 @@ constexpr Texts kKorean{"ko",
                         "완료",
                         "보드",
                         "([0-9]+) 보른머니를 획득하였습니다",
-                        "확인"};
+                        "확인",
+                        {"보른멍 간식", "보른냥 통조림"}};
 /// Where the layout of Seoul hides its treasures; the draw shows one or two of them.
 constexpr Vec3 kTreasures[] = {{21, 1, 113.5f}, {31.5f, 1, 116.5f}, {36, 1, 112.8f}, {22, 1, 121.5f}};
 constexpr const char* kStampProduct = "pr_9b8f998af543";
@@ -64,7 +68,7 @@ constexpr const char* kBoardProduct = "pr_d2c4fa337f95";
 constexpr const char* kTicketProduct = "pr_24de5b45e91f";
 /// The board's alert for the seeded quest "첫 좋아요", one like given, which pays 100 coins.
 constexpr const char* kFirstLikePaid = "첫 좋아요 퀘스트가 완료되어 100 Vc가 지급됩니다.";
-constexpr int kFirstLikeCoins = 100, kDailyCoins = 500;
+constexpr int kFirstLikeCoins = 100, kDailyCoins = 500, kMoreTickets = 6;
 
 int Today() {
   const Calendar::Date date = Calendar::Local();
@@ -117,6 +121,13 @@ class QuestsJourney : public Journey {
       return;
     }
     ADD_FAILURE() << "no button " << name;
+  }
+  /// Saves a picture of the prize popup on screen, the first of its kind, and takes the prize.
+  static void ShootPrize(Game& game, const Texts& texts, std::set<std::string>& kinds) {
+    const bool food = game.Shows(texts.foods[0]) || game.Shows(texts.foods[1]);
+    const std::string kind = game.Shows(texts.retry) ? "retry" : food ? "food" : "potion";
+    if (kinds.insert(kind).second) game.Shot(fmt::format("roulette-{}-{}", kind, texts.language));
+    game.Do("tap Take");
   }
   /// The first number that a visible text matching `pattern` holds, once one shows.
   static int ShownNumber(Game& game, const char* pattern) {
@@ -204,8 +215,9 @@ TEST_F(QuestsJourney, ANewcomerPlaysTodaysMissionsBoxAttendanceWheelAndBoardAndF
       game.Do(fmt::format("wait 6\nexpect \"{}\" 10", texts.popup));
       EXPECT_TRUE(game.Shows(texts.prize) || game.Shows(texts.retry));
       EXPECT_EQ(Units(userId, kTicketProduct), 2);
-      game.Shot(fmt::format("roulette-prize-{}", texts.language));
-      game.Do("tap Take\ntap CloseRoulette\ntap EventButton\nwait 2");
+      std::set<std::string> kinds;
+      ShootPrize(game, texts, kinds);
+      game.Do("tap CloseRoulette\ntap EventButton\nwait 2");
       game.Shot(fmt::format("show-{}", texts.language));
 
       // The board counts on the server: one like given meets the first quest, which pays once.
@@ -219,6 +231,7 @@ TEST_F(QuestsJourney, ANewcomerPlaysTodaysMissionsBoxAttendanceWheelAndBoardAndF
 
       // With a hundred stamps, two quick taps on the quest master's claim give one board and one popup.
       Gift(email, kStampProduct, 100);
+      Gift(email, kTicketProduct, kMoreTickets);
       game.Do(fmt::format("enter zone-seoul\nexpect \"{0}\" 60\ntap \"{0}\"\nwait 1", texts.start));
       game.Do(fmt::format("tap Missions\nexpect \"{}\" 10\nexpect \"(0 / 10)\"\nexpect \"(100 / 100)\" 10",
                           texts.doneForToday));
@@ -227,6 +240,14 @@ TEST_F(QuestsJourney, ANewcomerPlaysTodaysMissionsBoxAttendanceWheelAndBoardAndF
       EXPECT_FALSE(game.Shows(texts.popup)) << "one popup";
       EXPECT_EQ(Units(userId, kBoardProduct), 1);
       game.Do("expect \"(100 / 100)\"\ntap CloseMissions");
+
+      // More spins, for a look at each kind of prize.
+      game.Do("call EventManager ActiveEventUI\nwait 1");
+      for (int spin = 0; spin < kMoreTickets + 2 && kinds.size() < 3; ++spin) {
+        game.Do(fmt::format("tap Spin\nwait 10\nexpect \"{}\" 10", texts.popup));
+        ShootPrize(game, texts, kinds);
+      }
+      game.Do("tap CloseRoulette");
     }
 
     // A day later the title's date check draws anew; the paid quest stays done and pays no more.
