@@ -78,9 +78,14 @@ void MyWorldUIManager::OnCreate() {
   AddCommand("Photo", [this] { Start(OnTakeScreenShot()); });
 }
 
+AudioClipPtr MyWorldUIManager::GetEffectClip(int n) const {
+  if (n < 0 || n >= std::ssize(audioClips)) return nullptr;
+  return Resources<const AudioClip>::Load(audioClips[n]);
+}
+
 void MyWorldUIManager::playEffectclip(int n) {
-  if (n < 0 || n >= std::ssize(audioClips) || !SFXSource) return;
-  if (AudioClipPtr clip = Resources<const AudioClip>::Load(audioClips[n])) SFXSource->PlayOneShot(std::move(clip));
+  if (!SFXSource) return;
+  if (AudioClipPtr clip = GetEffectClip(n)) SFXSource->PlayOneShot(std::move(clip));
 }
 
 void MyWorldUIManager::PlayBGM() {
