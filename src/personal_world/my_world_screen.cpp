@@ -19,6 +19,7 @@
 #include "player/control/main_vorn_player.h"
 #include "player/main_player_legacy.h"
 #include "ui/hud/player_portrait.h"
+#include "ui/popups/fading_texts.h"
 
 namespace vorn {
 namespace {
@@ -144,6 +145,8 @@ void MyWorldUIManager::OnPhotoViewUI(bool shown) {
 
 Routine MyWorldUIManager::OnTakeScreenShot(Callback<> done) {
   UIManager::Inst()->playEffectclip(kCueShutter);
+  // The word on the last photo, still fading, would be in this one.
+  if (fadeOutText) fadeOutText->SetText({}, 0);
   co_await Yielder::EndOfFrame();
   const Image screen = Graphics::CaptureScreen();
   float panel = 0;

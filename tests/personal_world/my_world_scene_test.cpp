@@ -463,6 +463,19 @@ TEST_F(MyWorldSceneTest, TheScreenHandsOutItsClipsGestureMenuAndFadingText) {
   EXPECT_EQ(screen.FadeOutText(), UIManager::Inst()->fadeOutText);
 }
 
+TEST_F(MyWorldSceneTest, ANewPhotoLeavesOutTheLastOnesSavedNotice) {
+  SignIn("ann");
+  Open();
+  MyWorldUIManager& screen = *MyWorldUIManager::Inst();
+  ASSERT_TRUE(screen.FadeOutText() && screen.FadeOutText()->targetText);
+  const Label& notice = *screen.FadeOutText()->targetText;
+  screen.FadeOutText()->SetText(MyWorldUIManager::GetFileSaveResultMessage(), 7);
+  screen.Start(screen.OnTakeScreenShot());
+  ASSERT_TRUE(StepUntil([&] { return screen.photoView->object.ActiveSelf(); }));
+  EXPECT_EQ(notice.text, "") << "the notice is gone before the screen is read";
+  EXPECT_TRUE(screen.screenShot);
+}
+
 TEST_F(MyWorldSceneTest, DayNightAndTheThreeWeathers) {
   SignIn("ann");
   Open();
