@@ -3,6 +3,8 @@
 #include "backend/server_manager.h"
 #include "core/scene_names.h"
 #include "core/setting_keys.h"
+#include "economy/avatar_customizing.h"
+#include "economy/inventory_window.h"
 #include "economy/vorn_inventory.h"
 #include "living/pets/pet_manager.h"
 #include "living/pets/vorn_pet.h"
@@ -244,6 +246,25 @@ TEST_F(MyWorldSceneTest, TheOwnVehicleIsSummonedHereAndStaysBehindAtAThemeChange
   EXPECT_LT(glm::distance(avatar->Position(), themes->GetTheme()->spawnPoint()->Position()), 0.5f);
   ASSERT_TRUE(VornInventory::Inst()) << "the inventory is here too";
   EXPECT_TRUE(VornInventory::Inst()->inventoryViewController);
+}
+
+TEST_F(MyWorldSceneTest, TheInventoryAndTheDressUpPanelTakeTurnsRatherThanLieOneOverTheOther) {
+  SignIn("eve");
+  Open();
+  ASSERT_TRUE(StepUntil([] { return VornInventory::Inst()->itemDataLoaded; }));
+  InventoryViewController& window = *VornInventory::Inst()->inventoryViewController;
+  const Ref<AvatarCustomizingPanel> panel = Object::FindOfType<AvatarCustomizingPanel>(Hidden::Include);
+  ASSERT_TRUE(panel);
+  window.Bt_Toggle();
+  ASSERT_TRUE(window.object.ActiveSelf());
+  panel->OpenForPlayer();
+  Step();
+  EXPECT_TRUE(panel->object.ActiveSelf());
+  EXPECT_FALSE(window.object.ActiveSelf()) << "the panel closed the inventory";
+  window.Bt_Toggle();
+  Step();
+  EXPECT_TRUE(window.object.ActiveSelf());
+  EXPECT_FALSE(panel->object.ActiveSelf()) << "the inventory closed the panel";
 }
 
 TEST_F(MyWorldSceneTest, TheActivePetStandsAtAPetSpawnPointAndAWorldPetStaysBehindAtAThemeChange) {
