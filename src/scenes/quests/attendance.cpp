@@ -80,7 +80,7 @@ void BuildAttendance(const CityHud& hud) {
   award.line[1]->SetActive(false);
 
   hud.menus.MainMenuPopupList[MainMenuPopup::DailyReward] = dialog.root;
-  Named(HudButton(SecondMenuRow(hud), "event_available", kTapSize), "DailyRewardButton")
+  Named(HudButton(hud.secondMenuRow, "event_available", kTapSize), "DailyRewardButton")
       .onClick.Connect(hud.menus, &MobileMainMenuController::Btn_ActiveMenuPopup, MainMenuPopup::DailyReward);
 }
 
