@@ -173,8 +173,8 @@ void InventoryViewController::RegisterInventorySlot(const std::vector<ItemPtr>& 
     if (i < std::ssize(items)) {
       const ItemPtr& item = items[i];
       slot->SetButtonAction({*this, [this, item] { OpenInfoView(item); }});
-      // The name in the screen's language, as the shop and the detail view show it.
-      slot->SetData(item->ItemThumbnail(), item->DisplayName());
+      // The Korean catalogue name, in both languages.
+      slot->SetData(item->ItemThumbnail(), item->ItemName());
     } else {
       slot->Clear();
       slot->SetData(nullptr, "");
