@@ -379,8 +379,7 @@ bool PetManager::RegisterPet(const std::string& userName) {
 PetKeeper::ShopPlacement PetManager::GetShopPlacement(Object& pet) const {
   const Ref<VornPet> world = pet.GetInChildren<VornPet>(Hidden::Include);
   if (world) return {.position = world->shopPosition, .angle = world->shopAngle, .scale = world->shopScale};
-  // The dog and the cat stand where the world pets do.
-  return kPersonalShopPlacement;
+  return personalShopPlacement;
 }
 
 void PetManager::SwitchOffForPreview(Object& pet) const {

@@ -1,3 +1,4 @@
+#include "scenes/hud/hud_layout.h"
 #include "scenes/hud/hud_parts.h"
 
 namespace vorn {
@@ -13,10 +14,16 @@ struct Callout {
   Localized text;
 };
 const Callout kCallouts[] = {
-    {Anchor::TopLeft, {224, 184}, "west", {.ko = "낮과 밤, 날씨", .en = "Day, night and weather"}},
-    {Anchor::TopRight, {kMargin, 424}, "north", {.ko = "사진, 설정, 나가기", .en = "Photo, options, leave"}},
+    {Anchor::TopLeft,
+     {kMargin + MenuRowWidth(2) + kGap, 184},
+     "west",
+     {.ko = "낮과 밤, 날씨", .en = "Day, night and weather"}},
+    {Anchor::TopRight,
+     {kMargin, kSubMenuRowCorner.y + kTapSize + kGap},
+     "north",
+     {.ko = "사진, 설정, 나가기", .en = "Photo, options, leave"}},
     {Anchor::BottomLeft, {136, 376}, "south", {.ko = "움직이기", .en = "Move"}},
-    {Anchor::BottomRight, {kMargin, 280}, "south", {.ko = "점프", .en = "Jump"}},
+    {Anchor::BottomRight, {kMargin, kJumpButtonMargin + kJumpButtonSize + kGap}, "south", {.ko = "점프", .en = "Jump"}},
 };
 
 struct Hint {

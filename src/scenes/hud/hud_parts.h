@@ -29,6 +29,11 @@ void SetWindowTemplates(UIManager& ui);
 FadeOutText& BuildFadeOutText(Object& parent);
 ToastMessage& BuildToast(Object& parent);
 
+/// A round HudButton of a menu row, named for tests and scripts.
+Button& MenuButton(Object& row, std::string name, const std::string& icon);
+/// In the bottom right corner, `kJumpButtonSize` across.
+Button& BuildJumpButton(Object& parent);
+
 /// Makes every button on and below an object click.
 void AddClickSounds(Object& root);
 
