@@ -2,6 +2,7 @@
 
 #include "core/grouped_number.h"
 #include "core/language.h"
+#include "economy/avatar_customizing.h"
 #include "economy/keepers.h"
 #include "economy/shop_manager.h"
 #include "economy/shop_tiles.h"
@@ -29,14 +30,17 @@ bool IsAIPet(const ItemPtr& item) {
   return std::ranges::find(kAIPets, item->ItemInfomation().productCode) != std::end(kAIPets);
 }
 
-/// The kind's icon and its label, which is English in both languages.
-std::pair<int, const char*> KindOf(const VornItem& item) {
-  if (dynamic_cast<const VornOriginAvatarItem*>(&item)) return {1, "Avatar"};
-  if (dynamic_cast<const VornAvatarItem*>(&item)) return {2, "Avatar"};
-  if (dynamic_cast<const VornVehicleItem*>(&item)) return {3, "Vehicle"};
-  if (dynamic_cast<const VornPetItem*>(&item) || dynamic_cast<const VornPetFoodItem*>(&item)) return {4, "Pet"};
-  if (dynamic_cast<const VornEventItem*>(&item)) return {5, "Item"};
-  return {0, "Item"};
+/// The kind's icon and its label, in the screen's language.
+std::pair<int, Localized> KindOf(const VornItem& item) {
+  const Localized avatar{.ko = "아바타", .en = "Avatar"}, other{.ko = "아이템", .en = "Item"};
+  if (dynamic_cast<const VornOriginAvatarItem*>(&item)) return {1, avatar};
+  if (dynamic_cast<const VornAvatarItem*>(&item)) return {2, avatar};
+  if (dynamic_cast<const VornVehicleItem*>(&item)) return {3, {.ko = "탈것", .en = "Vehicle"}};
+  if (dynamic_cast<const VornPetItem*>(&item) || dynamic_cast<const VornPetFoodItem*>(&item)) {
+    return {4, {.ko = "펫", .en = "Pet"}};
+  }
+  if (dynamic_cast<const VornEventItem*>(&item)) return {5, other};
+  return {0, other};
 }
 
 }  // namespace
@@ -77,7 +81,10 @@ void InventoryViewController::Bt_Toggle() {
   if (petTab) petTab->SetActive(PetKeeper::registered != nullptr);
   if (vehicleTab) vehicleTab->SetActive(VehicleKeeper::registered != nullptr);
   object.SetActive(!object.ActiveSelf());
-  if (object.ActiveSelf()) RefreshPage();
+  if (!object.ActiveSelf()) return;
+  // One window at a time: an open dress-up panel would lie over this one.
+  if (const Ref panel = Object::FindOfType<AvatarCustomizingPanel>()) panel->Exit();
+  RefreshPage();
 }
 
 void InventoryViewController::Bt_UpdateCategory(int index) {
@@ -166,8 +173,8 @@ void InventoryViewController::RegisterInventorySlot(const std::vector<ItemPtr>& 
     if (i < std::ssize(items)) {
       const ItemPtr& item = items[i];
       slot->SetButtonAction({*this, [this, item] { OpenInfoView(item); }});
-      // The Korean catalogue name, in both languages.
-      slot->SetData(item->ItemThumbnail(), item->ItemName());
+      // The name in the screen's language, as the shop and the detail view show it.
+      slot->SetData(item->ItemThumbnail(), item->DisplayName());
     } else {
       slot->Clear();
       slot->SetData(nullptr, "");
@@ -228,7 +235,7 @@ void ItemInfoView::SetItemInfo(const ItemPtr& item) {
   if (itemDescription) itemDescription->text = product->GetDescription();
   if (count) count->text = item->ItemInfomation().itemCount > 1 ? std::to_string(item->ItemInfomation().itemCount) : "";
   const auto [icon, label] = KindOf(*item);
-  if (itemType) itemType->text = label;
+  if (itemType) itemType->text = label.Get();
   if (itemTypeImage) itemTypeImage->text = itemTypeSprites[icon];
   Item = item;
   if (Thumbnail) Thumbnail->sprite = item->ItemThumbnail();

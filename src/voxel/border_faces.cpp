@@ -111,11 +111,30 @@ void Collect(const BitGrid& grid, const CellBits* here, Vec3i first, const uint8
   const Word left = endsAt(kAxes.a, -1), bottom = endsAt(kAxes.b, -1), right = endsAt(kAxes.a, 1),
              top = endsAt(kAxes.b, 1);
 
-  for (Word open = left | bottom | right | top; open; open &= open - 1) {
-    const int bit = std::countr_zero(open);
-    const Vec3i cell = first + Vec3i(bit, 0, 0);
-    const Word sides = (left >> bit & 1) | (bottom >> bit & 1) << 1 | (right >> bit & 1) << 2 | (top >> bit & 1) << 3;
-    faces[kAxes.axis][cell[kAxes.axis]][kFar].emplace_back(cell[kAxes.a], cell[kAxes.b], cells[bit], sides);
+  const auto sidesAt = [&](int bit) __attribute__((always_inline)) {
+    return static_cast<uint8_t>((left >> bit & 1) | (bottom >> bit & 1) << 1 | (right >> bit & 1) << 2 |
+                                (top >> bit & 1) << 3);
+  };
+  Word open = left | bottom | right | top;
+  if constexpr (kAxes.axis == 0) {
+    // Each cell of the row lies in a slice of its own.
+    for (; open; open &= open - 1) {
+      const int bit = std::countr_zero(open);
+      const Vec3i cell = first + Vec3i(bit, 0, 0);
+      faces[0][cell.x][kFar].emplace_back(cell[kAxes.a], cell[kAxes.b], cells[bit], sidesAt(bit));
+    }
+  } else {
+    // The row lies in one slice, whose list grows once for all of its faces.
+    static_assert(kAxes.a == 0);
+    std::vector<BorderFace>& list = faces[kAxes.axis][first[kAxes.axis]][kFar];
+    const size_t at = list.size();
+    list.resize(at + std::popcount(open));
+    BorderFace* face = list.data() + at;
+    const auto b = static_cast<uint16_t>(first[kAxes.b]);
+    for (; open; open &= open - 1, ++face) {
+      const int bit = std::countr_zero(open);
+      *face = {static_cast<uint16_t>(first.x + bit), b, cells[bit], sidesAt(bit)};
+    }
   }
 }
 

@@ -507,10 +507,12 @@ TEST_F(EditorPicturesTest, ATipShowsAfterTwoSecondsOnAToolAndLeavingHidesIt) {
   Pass(2.05f);
   ASSERT_TRUE(tips->toolTip->object.ActiveSelf());
   EXPECT_EQ(tips->text->text, "remove voxel tool");
-  EXPECT_EQ(tips->toolTip->SizeDelta(), Vec2(125, 22));
-  const Vec3 button = erase->object.Position(), tip = tips->toolTip->object.Position();
-  EXPECT_NEAR(tip.x - button.x, 15, 1e-3f);
-  EXPECT_NEAR(tip.y - button.y, 10, 1e-3f);
+  EXPECT_GT(tips->scale, 1) << "the screen's tip text is larger than the table's";
+  EXPECT_EQ(tips->toolTip->SizeDelta(), Vec2(125, 22) * tips->scale);
+  // The tip stands to the right of the button, clear of its edge, and level with it.
+  const auto button = erase->object.Get<UiRect>()->WorldCorners(), tip = tips->toolTip->WorldCorners();
+  EXPECT_GT(tip[0].x, button[2].x);
+  EXPECT_NEAR((tip[0].y + tip[2].y) / 2, (button[0].y + button[2].y) / 2, 1);
   pointer->onExit({});
   EXPECT_FALSE(tips->toolTip->object.ActiveSelf());
 }

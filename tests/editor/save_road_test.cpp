@@ -151,6 +151,21 @@ TEST_F(SaveRoadTest, SavesOpensSavesOverAndDeletes) {
   EXPECT_EQ(Names(), std::vector<std::string>{"바닥"});
 }
 
+TEST_F(SaveRoadTest, ADeletePressTakesTheThumbnailFromBothRowsOfTheObject) {
+  editor->m_Voxel->DrawBox({{0, 0, 0}, {3, 3, 3}}, 7);
+  editor->SaveAs("Shed");
+  Settle();
+  ASSERT_EQ(menu->loadSlotList.size(), 1u);
+  const Ref<VoxelDataSlot> load = menu->loadSlotList[0], save = menu->saveSlotList[0];
+  ASSERT_TRUE(load->image->sprite);
+  ASSERT_TRUE(save->image->sprite);
+  // Before the confirmation, and whether or not it comes.
+  load->deleteButton->onClick();
+  EXPECT_TRUE(menu->popUpDelete->ActiveSelf());
+  EXPECT_FALSE(load->image->sprite);
+  EXPECT_FALSE(save->image->sprite);
+}
+
 TEST_F(SaveRoadTest, AFailedOpenKeepsTheTitleAndTheSaveRowOfWhatWasOpen) {
   editor->SaveAs("First");
   Settle();

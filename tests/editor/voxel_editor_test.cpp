@@ -2,6 +2,7 @@
 
 #include "backend/server_manager.h"
 #include "core/language.h"
+#include "editor/cube_grid.h"
 #include "editor/editor_scene_test.h"
 #include "editor/layer_slot.h"
 #include "editor/voxel_editor_top_menu.h"
@@ -440,6 +441,22 @@ TEST_F(VoxelEditorTest, UploadFilePostsTheBytesAsTheUploadField) {
   EXPECT_EQ(requests[0].method, "POST");
   EXPECT_NE(requests[0].body.find("name=\"upload_file\"; filename=\"tower.glb\""), std::string::npos);
   EXPECT_NE(requests[0].body.find(std::string("\x01\x02\x03", 3)), std::string::npos);
+}
+
+TEST(CubeGridTest, TheGridRepeatsEveryTenVoxelsOnEveryFaceOfATallBox) {
+  // A tall box, so that a face whose texture ran along the wrong edge would show stretched cells.
+  constexpr float kUvScale = 0.1f;
+  const MeshData grid = CubeGrid::Build(100, 200, 60, kUvScale);
+  ASSERT_EQ(grid.positions.size(), 24u);
+  for (size_t face = 0; face < 6; ++face) {
+    const size_t first = face * 4;
+    for (size_t corner = 0; corner < 3; ++corner) {
+      const size_t from = first + corner, to = first + corner + 1;
+      const float length = glm::distance(grid.positions[from], grid.positions[to]);
+      const float texture = glm::distance(grid.uvs[from], grid.uvs[to]);
+      EXPECT_FLOAT_EQ(texture, length * kUvScale) << "face " << face << ", edge " << corner;
+    }
+  }
 }
 
 }  // namespace

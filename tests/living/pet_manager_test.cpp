@@ -104,11 +104,15 @@ TEST_F(PetManagerTest, AnUnnamedDogIsNamedThenSummonedAndFollows) {
 
 TEST_F(PetManagerTest, TreatsOfTheRightKindRaiseTheStatusToAHundredAtMost) {
   Visit(std::vector<VornAIPetData>{Dog("초코", 95)});
+  std::vector<bool> fed;
+  manager->UsePetFood(PetType::Dog, {*this, [&](bool ate) { fed.push_back(ate); }});
+  Step();
+  EXPECT_TRUE(Shows("Call your pet first!")) << "with no pet out the treat is kept, and the player is told";
+  EXPECT_TRUE(fed.empty());
   manager->MakeAIPet("VornPetTypeA", kDogCode);
   ASSERT_TRUE(manager->vornAIPet);
   std::vector<int> shown;
   manager->OnPetDataUpdated.Connect(*this, [&](int status) { shown.push_back(status); });
-  std::vector<bool> fed;
   manager->UsePetFood(PetType::Cat, {*this, [&](bool ate) { fed.push_back(ate); }});
   Step();
   EXPECT_TRUE(Shows("Give other food!"));

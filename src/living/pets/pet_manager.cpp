@@ -39,6 +39,7 @@ const Localized kLoading{.ko = "펫 데이터를 불러오는 중입니다.", .e
 const Localized kCreated{.ko = "펫이 생성되었습니다.", .en = "Add on your pet's name."};
 const Localized kHappier{.ko = "호감도가 상승했어요!", .en = "Make your pet Happy!"};
 const Localized kOtherFood{.ko = "간식을 다시 주세요!", .en = "Give other food!"};
+const Localized kNoPetOut{.ko = "먼저 펫을 불러 주세요!", .en = "Call your pet first!"};
 
 bool InCity() { return Scenes::CurrentName() == kCityScene; }
 bool InMyWorld() { return Scenes::CurrentName() == kMyWorldScene; }
@@ -302,7 +303,8 @@ void PetManager::CreatePetData(PetType type, const std::string& name, Callback<>
 void PetManager::UsePetFood(PetKeeper::PetType type, Callback<bool> fed) { UsePetFood(Kind(type), std::move(fed)); }
 
 void PetManager::UsePetFood(PetType type, Callback<bool> fed) {
-  if (!vornAIPet) return;
+  // The treat stays in the bag, and the player learns why nothing ate it.
+  if (!vornAIPet) return Alert(kNoPetOut.Get());
   if (type != vornAIPet->petType) {
     Alert(kOtherFood.Get());
     return fed(false);
