@@ -188,10 +188,9 @@ void FlightVehicle::OnCreate() {
   gravity *= kFlightGravityShare;
 }
 
-void FlightVehicle::AfterDrive(float seconds) {
-  if (OnFlight && object.Position().y < MaxFlight && RideState) {
-    VehicleController->Move({0, (1 - gravity) * seconds * upspeed, 0});
-  }
+void FlightVehicle::LiftingMobile() {
+  if (!VehicleController || !OnFlight || !RideState || object.Position().y >= MaxFlight) return;
+  VehicleController->Move({0, (1 - gravity) * Time::Delta() * upspeed, 0});
 }
 
 }  // namespace vorn

@@ -44,7 +44,6 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn between two angles, in (-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 /// Smooth 2D noise, about 0..1 (glm's Perlin noise, whose range is about -1..1, moved up and halved). It is 0.5 at
 /// whole-number points.
