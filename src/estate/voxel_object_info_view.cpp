@@ -245,11 +245,8 @@ void VoxelObjectInfoView::GetVoxelsDealfromList(VornVoxelObject& building) {
   ServerManager::Inst()->GetVoxelPlaceaDealList({*this, [this, asked, id](const PlacedDealList& deals) {
                                                    if (!Current(asked) || !CurrentVoxelValueLabel) return;
                                                    const PlacedDeal* open = deals.FindOpenDeal(id);
-                                                   // No open offer: not on sale, said in the screen's language.
                                                    CurrentVoxelValueLabel->text =
-                                                       open
-                                                           ? std::to_string(open->vornCoin)
-                                                           : Localized{.ko = "희망판매가격", .en = "Not on sale"}.Get();
+                                                       open ? std::to_string(open->vornCoin) : "희망판매가격";
                                                  }});
 }
 

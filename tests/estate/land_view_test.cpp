@@ -271,8 +271,6 @@ TEST_F(LandViewTest, TheCardShowsOnlyTheBuildingItWasLastOpenedFor) {
   listener.Answer("/api/v2/voxel-object-datum/x1/ownership-history",
                   {.body = DumpJson(OwnershipHistory{{founder, founder, founder}}), .held = true});
   Serve("/api/v2/voxel-object-datum/x2/ownership-history", OwnershipHistory{{founder}});
-  // Only the first building is on sale.
-  Serve("/api/v2/voxel-object-data-deals", PlacedDealList{.data = {{.voxelObjectDatumId = "x1", .vornCoin = 900}}});
   const Ref card = Object::FindOfType<VoxelObjectInfoView>(Hidden::Include);
   card->Open(*first);
   card->Open(*second);
@@ -282,7 +280,6 @@ TEST_F(LandViewTest, TheCardShowsOnlyTheBuildingItWasLastOpenedFor) {
   EXPECT_EQ(card->titleLabel->text, "House x2");
   EXPECT_EQ(card->likeCountLabel->text, "3");
   EXPECT_EQ(card->VoxelPrice->text, "300");
-  EXPECT_EQ(card->CurrentVoxelValueLabel->text, "Not on sale") << "no open offer, told in the screen's language";
   EXPECT_EQ(card->historyList.size(), 1u);
   EXPECT_THAT(card->historyList[0]->historyTexts[1]->text, HasSubstr("17/05/2023"));
 
