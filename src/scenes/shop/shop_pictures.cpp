@@ -105,11 +105,16 @@ void RegisterDrawnPictures() {
   for (int i = 0; i < std::ssize(loops); ++i) {
     const Color glow = loops[i];
     Register(fmt::format("ItemThumbnail/Event/loop{}", i), [glow] {
-      return Drawn({{{0, 0}, {0, 0}, 0.85f, glow.Shaded(0.7f), 0.7f},
-                    {{-0.3f, 0.1f}, {-0.3f, 0.1f}, 0.22f, glow},
-                    {{0.3f, 0.1f}, {0.3f, 0.1f}, 0.22f, glow},
-                    {{-0.3f, 0}, {0, -0.4f}, 0.16f, glow},
-                    {{0.3f, 0}, {0, -0.4f}, 0.16f, glow}});
+      // The heart has a darker rim, so that a pale one still shows on a white card.
+      const Blob heart[] = {{{-0.3f, 0.1f}, {-0.3f, 0.1f}, 0.22f, glow},
+                            {{0.3f, 0.1f}, {0.3f, 0.1f}, 0.22f, glow},
+                            {{-0.3f, 0}, {0, -0.4f}, 0.16f, glow},
+                            {{0.3f, 0}, {0, -0.4f}, 0.16f, glow}};
+      constexpr float kRim = 0.05f;
+      std::vector<Blob> blobs{{{0, 0}, {0, 0}, 0.85f, glow.Shaded(0.7f), 0.7f}};
+      for (const Blob& part : heart) blobs.push_back({part.from, part.to, part.radius + kRim, glow.Shaded(0.7f)});
+      blobs.insert(blobs.end(), std::begin(heart), std::end(heart));
+      return Drawn(blobs);
     });
   }
   Register("ItemThumbnail/Event/ticket", [] { return Photographed(ItemModel::Ticket()); });
