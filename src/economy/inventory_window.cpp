@@ -23,17 +23,14 @@ bool IsAIPet(const ItemPtr& item) {
   return std::ranges::find(kAIPets, item->ItemInfomation().productCode) != std::end(kAIPets);
 }
 
-/// The kind's icon and its label, in the screen's language.
-std::pair<int, Localized> KindOf(const VornItem& item) {
-  const Localized avatar{.ko = "아바타", .en = "Avatar"}, other{.ko = "아이템", .en = "Item"};
-  if (dynamic_cast<const VornOriginAvatarItem*>(&item)) return {1, avatar};
-  if (dynamic_cast<const VornAvatarItem*>(&item)) return {2, avatar};
-  if (dynamic_cast<const VornVehicleItem*>(&item)) return {3, {.ko = "탈것", .en = "Vehicle"}};
-  if (dynamic_cast<const VornPetItem*>(&item) || dynamic_cast<const VornPetFoodItem*>(&item)) {
-    return {4, {.ko = "펫", .en = "Pet"}};
-  }
-  if (dynamic_cast<const VornEventItem*>(&item)) return {5, other};
-  return {0, other};
+/// The kind's icon and its label, which is English in both languages.
+std::pair<int, const char*> KindOf(const VornItem& item) {
+  if (dynamic_cast<const VornOriginAvatarItem*>(&item)) return {1, "Avatar"};
+  if (dynamic_cast<const VornAvatarItem*>(&item)) return {2, "Avatar"};
+  if (dynamic_cast<const VornVehicleItem*>(&item)) return {3, "Vehicle"};
+  if (dynamic_cast<const VornPetItem*>(&item) || dynamic_cast<const VornPetFoodItem*>(&item)) return {4, "Pet"};
+  if (dynamic_cast<const VornEventItem*>(&item)) return {5, "Item"};
+  return {0, "Item"};
 }
 
 }  // namespace
@@ -166,8 +163,8 @@ void InventoryViewController::RegisterInventorySlot(const std::vector<ItemPtr>& 
     if (i < std::ssize(items)) {
       const ItemPtr& item = items[i];
       slot->SetButtonAction({*this, [this, item] { OpenInfoView(item); }});
-      // The name in the screen's language, as the shop and the detail view show it.
-      slot->SetData(item->ItemThumbnail(), item->DisplayName());
+      // The Korean catalogue name, in both languages.
+      slot->SetData(item->ItemThumbnail(), item->ItemName());
     } else {
       slot->Clear();
       slot->SetData(nullptr, "");
@@ -228,7 +225,7 @@ void ItemInfoView::SetItemInfo(const ItemPtr& item) {
   if (itemDescription) itemDescription->text = product->GetDescription();
   if (count) count->text = item->ItemInfomation().itemCount > 1 ? std::to_string(item->ItemInfomation().itemCount) : "";
   const auto [icon, label] = KindOf(*item);
-  if (itemType) itemType->text = label.Get();
+  if (itemType) itemType->text = label;
   if (itemTypeImage) itemTypeImage->text = itemTypeSprites[icon];
   Item = item;
   if (Thumbnail) Thumbnail->sprite = item->ItemThumbnail();

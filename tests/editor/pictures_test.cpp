@@ -13,6 +13,7 @@
 #include "editor/voxel_preset_data.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
@@ -20,6 +21,7 @@
 #include "support/recording_listener.h"
 #include "support/ui_driver.h"
 #include "voxel/run_length.h"
+#include "voxel/voxel.h"
 #include "voxel/voxel_object.h"
 
 namespace vorn {
@@ -438,6 +440,39 @@ TEST_F(EditorPicturesTest, TheThumbnailShowsASelectedPanelWithoutItsBorderOrTheG
   EXPECT_EQ(count(Color32(Color::Hex(0xFFB020))), 0);
   EXPECT_EQ(count(Color32(Color::Hex(0x22B573))), 0);
   EXPECT_TRUE(panel.border->object.ActiveSelf());
+}
+
+TEST_F(EditorPicturesTest, TheThumbnailShowsTheShownLayersInTheirOwnColoursWhicheverIsSelected) {
+  editor->m_Voxel->DrawBox({{30, 0, 45}, {40, 40, 10}}, 9);
+  editor->m_Voxel->RefreshMesh();
+  editor->ClickAddLayer();
+  editor->m_Voxel->DrawBox({{30, 40, 45}, {10, 20, 10}}, 9);
+  editor->m_Voxel->RefreshMesh();
+  const auto picture = [&] {
+    std::optional<Image> thumbnail = Image::Decode(editor->BuildFiles().thumbnail);
+    EXPECT_TRUE(thumbnail);
+    return thumbnail.value_or(Image(1, 1));
+  };
+  const auto opaque = [](const Image& image) {
+    return std::ranges::count_if(image.Pixels(), [](Color32 c) { return c.a == 255; });
+  };
+  const Image upperSelected = picture();
+  editor->SelectLayer(editor->m_LayerSlot[0]->Layer());
+  const Image lowerSelected = picture();
+  // Neither the outline of the selected layer nor the fading of the others reaches the picture.
+  EXPECT_TRUE(std::ranges::equal(upperSelected.Pixels(), lowerSelected.Pixels()));
+  EXPECT_GT(opaque(upperSelected), 1000);
+
+  editor->SelectLayer(editor->m_LayerSlot[1]->Layer());
+  editor->m_LayerSlot[1]->ClickVisible();
+  const Image upperHidden = picture();
+  EXPECT_LT(opaque(upperHidden), opaque(upperSelected));
+  EXPECT_GT(opaque(upperHidden), 1000);
+  // The layers draw again as they did.
+  EXPECT_FALSE(editor->m_LayerSlot[1]->GetVoxel()->object.ActiveSelf());
+  for (const auto& renderer : editor->m_LayerSlot[0]->GetVoxel()->object.GetAllInChildren<MeshRenderer>()) {
+    EXPECT_TRUE(renderer->Enabled());
+  }
 }
 
 TEST_F(EditorPicturesTest, ThePackagedPartsAreNumberedButtonsThatAddALayerOneUndoTakesAway) {

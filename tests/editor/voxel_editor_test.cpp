@@ -456,6 +456,9 @@ TEST(CubeGridTest, TheGridRepeatsEveryTenVoxelsOnEveryFaceOfATallBox) {
       const float texture = glm::distance(grid.uvs[from], grid.uvs[to]);
       EXPECT_FLOAT_EQ(texture, length * kUvScale) << "face " << face << ", edge " << corner;
     }
+    // Seen from inside only: each face looks towards the middle of the box.
+    const Vec3 middle(50, 100, 30);
+    EXPECT_GT(glm::dot(grid.normals[first], middle - grid.positions[first]), 0) << "face " << face;
   }
 }
 
