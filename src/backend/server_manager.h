@@ -134,6 +134,8 @@ class ServerManager : public Manager<ServerManager> {
   void DeployVoxelObjectOnZone(Text zoneId, const VornVoxelObjectData& voxelObjectData, Done isCompleted);
   void DownloadVoxelObjectData(Text voxelDataId, Reply<VornVoxelObjectData> voxelData);
   void DownloadVoxelObjectsByUserId(Text id, Reply<std::vector<VornVoxelObjectData>> voxelObjects);
+  /// As above, and nothing when the request fails or its reply cannot be read.
+  void FetchVoxelObjectsByUserId(Text id, Maybe<std::vector<VornVoxelObjectData>> voxelObjects);
   void DownloadVoxelObjectsAll(Text zoneId, Reply<std::vector<VornVoxelObjectData>> voxelObjectArr);
   void DownloadVoxelObjectsDataIdByUserId(Text userId, Maybe<std::vector<std::string>> voxelObjectsId);
   /// These three take an address from VornVoxelObjectData.

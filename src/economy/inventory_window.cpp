@@ -8,6 +8,7 @@
 #include "economy/shop_tiles.h"
 #include "platform/log/log.h"
 #include "platform/scene/templates.h"
+#include "ui/hud/hud_calls.h"
 #include "ui/ui_manager.h"
 
 namespace vorn {
@@ -18,29 +19,18 @@ constexpr int32_t kAIPets[] = {13001, 13002};
 
 Ref<UIManager> Ui() { return UIManager::InstIfAny(); }
 
-void Alert(const Localized& text) {
-  if (const auto ui = Ui()) ui->ShowAlert(text.Get());
-}
-
-void Sound(int clip) {
-  if (const auto ui = Ui()) ui->playEffectclip(clip);
-}
-
 bool IsAIPet(const ItemPtr& item) {
   return std::ranges::find(kAIPets, item->ItemInfomation().productCode) != std::end(kAIPets);
 }
 
-/// The kind's icon and its label, in the screen's language.
-std::pair<int, Localized> KindOf(const VornItem& item) {
-  const Localized avatar{.ko = "아바타", .en = "Avatar"}, other{.ko = "아이템", .en = "Item"};
-  if (dynamic_cast<const VornOriginAvatarItem*>(&item)) return {1, avatar};
-  if (dynamic_cast<const VornAvatarItem*>(&item)) return {2, avatar};
-  if (dynamic_cast<const VornVehicleItem*>(&item)) return {3, {.ko = "탈것", .en = "Vehicle"}};
-  if (dynamic_cast<const VornPetItem*>(&item) || dynamic_cast<const VornPetFoodItem*>(&item)) {
-    return {4, {.ko = "펫", .en = "Pet"}};
-  }
-  if (dynamic_cast<const VornEventItem*>(&item)) return {5, other};
-  return {0, other};
+/// The kind's icon and its label, which is English in both languages.
+std::pair<int, const char*> KindOf(const VornItem& item) {
+  if (dynamic_cast<const VornOriginAvatarItem*>(&item)) return {1, "Avatar"};
+  if (dynamic_cast<const VornAvatarItem*>(&item)) return {2, "Avatar"};
+  if (dynamic_cast<const VornVehicleItem*>(&item)) return {3, "Vehicle"};
+  if (dynamic_cast<const VornPetItem*>(&item) || dynamic_cast<const VornPetFoodItem*>(&item)) return {4, "Pet"};
+  if (dynamic_cast<const VornEventItem*>(&item)) return {5, "Item"};
+  return {0, "Item"};
 }
 
 }  // namespace
@@ -74,8 +64,8 @@ void InventoryViewController::OnStart() {
 void InventoryViewController::Bt_Toggle() {
   const auto inventory = VornInventory::InstIfAny();
   if (!inventory || !inventory->initialized || !inventory->itemDataLoaded) {
-    Alert({.ko = "아이템을 불러오는 중입니다. 잠시만 기다려주세요.",
-           .en = "Items are being loaded. Please wait a moment."});
+    hud::Alert({.ko = "아이템을 불러오는 중입니다. 잠시만 기다려주세요.",
+                .en = "Items are being loaded. Please wait a moment."});
     return;
   }
   if (petTab) petTab->SetActive(PetKeeper::registered != nullptr);
@@ -88,7 +78,7 @@ void InventoryViewController::Bt_Toggle() {
 }
 
 void InventoryViewController::Bt_UpdateCategory(int index) {
-  Sound(kSoundTab);
+  hud::PlayEffect(kSoundTab);
   if (index == static_cast<int>(currentType)) return;
   currentPageIdx = 0;
   UpdateCategory(static_cast<ItemType>(index));
@@ -173,8 +163,8 @@ void InventoryViewController::RegisterInventorySlot(const std::vector<ItemPtr>& 
     if (i < std::ssize(items)) {
       const ItemPtr& item = items[i];
       slot->SetButtonAction({*this, [this, item] { OpenInfoView(item); }});
-      // The name in the screen's language, as the shop and the detail view show it.
-      slot->SetData(item->ItemThumbnail(), item->DisplayName());
+      // The Korean catalogue name, in both languages.
+      slot->SetData(item->ItemThumbnail(), item->ItemName());
     } else {
       slot->Clear();
       slot->SetData(nullptr, "");
@@ -209,11 +199,11 @@ void InventoryViewController::OpenInfoView(const ItemPtr& item) {
 
 void InventoryViewController::OnThrown(bool thrown) {
   if (thrown) {
-    Alert({.ko = "아이템을 버렸습니다.", .en = "You threw away the item."});
-    Sound(kSoundThrown);
+    hud::Alert({.ko = "아이템을 버렸습니다.", .en = "You threw away the item."});
+    hud::PlayEffect(kSoundThrown);
   } else {
-    Alert({.ko = "오류가 발생하였습니다", .en = "An error has occurred"});
-    Sound(kSoundError);
+    hud::Alert({.ko = "오류가 발생하였습니다", .en = "An error has occurred"});
+    hud::PlayEffect(kSoundError);
   }
 }
 
@@ -235,7 +225,7 @@ void ItemInfoView::SetItemInfo(const ItemPtr& item) {
   if (itemDescription) itemDescription->text = product->GetDescription();
   if (count) count->text = item->ItemInfomation().itemCount > 1 ? std::to_string(item->ItemInfomation().itemCount) : "";
   const auto [icon, label] = KindOf(*item);
-  if (itemType) itemType->text = label.Get();
+  if (itemType) itemType->text = label;
   if (itemTypeImage) itemTypeImage->text = itemTypeSprites[icon];
   Item = item;
   if (Thumbnail) Thumbnail->sprite = item->ItemThumbnail();
@@ -249,8 +239,9 @@ void ItemInfoView::SetItemInfo(const ItemPtr& item) {
     const int32_t value = product->vornCoin;
     const std::string shown = product->GetName();
     ThrowAway->onClick.Connect(*this, [this, value, shown] {
-      Sound(kSoundAsk);
-      if (value == -1) return Alert({.ko = "해당 아이템은 버릴 수 없습니다.", .en = "You can't throw away this item."});
+      hud::PlayEffect(kSoundAsk);
+      if (value == -1)
+        return hud::Alert({.ko = "해당 아이템은 버릴 수 없습니다.", .en = "You can't throw away this item."});
       if (const auto ui = Ui()) {
         ui->ShowConfirmAlret(
             Localized{
@@ -275,7 +266,7 @@ void ItemInfoView::RemoveProduct() {
 }
 
 void ItemInfoView::Bt_Close() {
-  Sound(kSoundClose);
+  hud::PlayEffect(kSoundClose);
   object.DestroyNow();
 }
 

@@ -40,8 +40,6 @@ class VornItem : public std::enable_shared_from_this<VornItem> {
 
   vorn::ItemType ItemType() const { return infomation.itemType; }
   const std::string& ItemName() const { return infomation.itemName; }
-  /// The catalogue's display name of this item's product, in the current language.
-  std::string DisplayName() const;
   virtual void UseItem() = 0;
   /// False, with nothing changed, when the record makes no item of this kind.
   virtual bool SetIteminfo(const VornProduct& product);
@@ -62,6 +60,8 @@ class VornItem : public std::enable_shared_from_this<VornItem> {
   /// Reads the kind's own fields; false when it makes no item.
   virtual bool Read(const ProductValue&) { return true; }
   void Fill(vorn::ItemInfomation read);
+  /// The catalogue's display name of this item's product, in the current language.
+  std::string DisplayName() const;
 
   vorn::ItemInfomation infomation;
   mutable SpritePtr ItemThumbNail;

@@ -50,10 +50,12 @@ void EstatePanelManager::BuyLandEstate() {
   const Ref<VornTile> tile = pExplorer ? pExplorer->GetTile() : nullptr;
   if (!tile) return;
   ServerManager& server = *ServerManager::Inst();
-  server.DownloadVoxelObjectsByUserId(
+  server.FetchVoxelObjectsByUserId(
       server.loginedUserInfo.id,
-      {*this, [this, tile](const std::vector<VornVoxelObjectData>& buildings) {
-         if (buildings.empty()) {
+      {*this, [this, tile](const std::optional<std::vector<VornVoxelObjectData>>& buildings) {
+         // Without the list, the back end cannot be asked either; the tap is answered all the same.
+         if (!buildings) return RentalRefused();
+         if (buildings->empty()) {
            UIManager::Inst()->ShowAlert(
                Localized{.ko = "아직 제작한 복셀 건물이 존재하지 않습니다.\n 건물 제작 후에 땅을 구매해주세요.",
                          .en = "You don't have any voxel buildings yet.\n Please make a building and buy land."}
@@ -64,19 +66,21 @@ void EstatePanelManager::BuyLandEstate() {
        }});
 }
 
+void EstatePanelManager::RentalRefused() {
+  UIManager& ui = *UIManager::Inst();
+  ui.SomethingWrong();
+  ui.ShowAlert(Localized{.ko = "현재 토지를 구매하실 수 없습니다\n(서비스 점검중)",
+                         .en = "You can't buy land now.\n(Service under maintenance)"}
+                   .Get());
+}
+
 void EstatePanelManager::MakeRentalShipbyTile(VornTile& tile) {
   const Ref<VornTile> asked = &tile;
   ServerManager::Inst()->CreateBlockRentalship(
       tile.GetVornBlockInfo()._id, true,
       {*this, [this, asked](bool done) {
+         if (!done) return RentalRefused();
          UIManager& ui = *UIManager::Inst();
-         if (!done) {
-           ui.SomethingWrong();
-           ui.ShowAlert(Localized{.ko = "현재 토지를 구매하실 수 없습니다\n(서비스 점검중)",
-                                  .en = "You can't buy land now.\n(Service under maintenance)"}
-                            .Get());
-           return;
-         }
          ui.PurchaseSomething();
          ServerManager& server = *ServerManager::Inst();
          server.onBalanceChanged();

@@ -58,6 +58,8 @@ class EstatePanelManager : public Component {
  private:
   void OnCreate() override;
   Routine OpenLater();
+  /// Tells the player that the land cannot be had now.
+  void RentalRefused();
 
   Ref<VornTile> rented;
 };

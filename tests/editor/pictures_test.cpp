@@ -2,8 +2,8 @@
 
 #include "backend/server_manager.h"
 #include "core/language.h"
-#include "core/scene_names.h"
 #include "editor/axis_cursor.h"
+#include "editor/editor_scene_test.h"
 #include "editor/layer_slot.h"
 #include "editor/link_object_edit_view.h"
 #include "editor/voxel_editor.h"
@@ -18,11 +18,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/widgets/pointer.h"
-#include "scenes/editor/editor_parts.h"
-#include "scenes/player/player_parts.h"
-#include "scenes/voxel/voxel_catalogue.h"
 #include "support/recording_listener.h"
-#include "support/scene_test.h"
 #include "support/ui_driver.h"
 #include "voxel/run_length.h"
 #include "voxel/voxel.h"
@@ -35,17 +31,12 @@ using Axis = NewAxisHandler::Axis;
 using Pair = std::pair<std::string, std::string>;
 
 /// The real editor scene, with a stand-in back end that answers nothing until told.
-class EditorPicturesTest : public SceneTest {
+class EditorPicturesTest : public EditorSceneTest {
  protected:
   EditorPicturesTest() {
     Language::Set(Language::kEnglish);
     listener.StandInForBackEnd();
-    RegisterVoxelTemplates();
-    RegisterAvatarTemplates();
-    RegisterVoxelEditor();
-    Scenes::LoadNow(kVoxelEditorScene);
-    Step(2);
-    editor = Object::FindOfType<VoxelEditor>();
+    OpenEditor();
     manager = VoxelEditorManager::Inst();
     cursor = manager->axisCursor;
     view = Object::FindOfType<LinkObjectEditView>(Hidden::Include);
@@ -81,7 +72,6 @@ class EditorPicturesTest : public SceneTest {
   }
 
   RecordingListener listener;
-  Ref<VoxelEditor> editor;
   Ref<VoxelEditorManager> manager;
   Ref<AxisCursor> cursor;
   Ref<LinkObjectEditView> view;

@@ -6,7 +6,7 @@
 
 #include "backend/server_manager.h"
 #include "core/language.h"
-#include "core/scene_names.h"
+#include "editor/editor_scene_test.h"
 #include "editor/layer_slot.h"
 #include "editor/voxel_editor.h"
 #include "editor/voxel_editor_top_menu.h"
@@ -14,11 +14,7 @@
 #include "platform/image/image.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
-#include "scenes/editor/editor_parts.h"
-#include "scenes/player/player_parts.h"
-#include "scenes/voxel/voxel_catalogue.h"
 #include "support/local_server.h"
-#include "support/scene_test.h"
 #include "voxel/voxel_builder.h"
 
 namespace vorn {
@@ -26,7 +22,7 @@ namespace {
 
 constexpr const char* kPassword = "build & keep 42";
 
-class SaveRoadTest : public SceneTest {
+class SaveRoadTest : public EditorSceneTest {
  protected:
   SaveRoadTest() {
     Language::Set(Language::kEnglish);
@@ -38,12 +34,7 @@ class SaveRoadTest : public SceneTest {
     EXPECT_TRUE(StepUntil([&] { return server.PendingRequests() == 0; }));
     server.LoginQuelMarin("builder@example.org", kPassword, {*this, [](bool) {}});
     EXPECT_TRUE(StepUntil([&] { return server.isLogined; }));
-    RegisterVoxelTemplates();
-    RegisterAvatarTemplates();
-    RegisterVoxelEditor();
-    Scenes::LoadNow(kVoxelEditorScene);
-    Step(2);
-    editor = Object::FindOfType<VoxelEditor>();
+    OpenEditor();
     menu = Object::FindOfType<VoxelEditorTopMenuViewController>();
     Settle();
   }
@@ -58,7 +49,6 @@ class SaveRoadTest : public SceneTest {
   }
 
   LocalServer local;
-  Ref<VoxelEditor> editor;
   Ref<VoxelEditorTopMenuViewController> menu;
 };
 

@@ -1,20 +1,15 @@
 #include <gmock/gmock.h>
 
-#include <regex>
-
-#include "game.h"
+#include "break.h"
 #include "map/map_loader.h"
 #include "platform/math/shapes.h"
-#include "support/recording_listener.h"
 
 namespace vorn {
 namespace {
 
 constexpr const char* kSignIn = "signin mina@example.com password123";
-constexpr const char* kTitle = "Where to today?";
 constexpr const char* kFailed = "Back to the title";
 constexpr const char* kArrived = "Let's go";
-constexpr float kWayOnSeconds = 90;
 
 /// One of the requests that bring a zone's map in, while entering it and while walking.
 struct MapRequest {
@@ -38,28 +33,6 @@ const MapRequest kMapRequests[] = {
     {"spawn", [](std::string_view t) { return t.ends_with("/start-position"); }, false, false},
 };
 
-/// What a broken or hostile back end makes of the real answer.
-struct Garbage {
-  const char* name;
-  void (*spoil)(RecordingListener::Reply& reply);
-  /// It cannot be taken for an answer at all, whatever the request.
-  bool isFailure = false;
-};
-
-const Garbage kGarbage[] = {
-    {"mere bytes", [](auto& reply) { reply.body = "\x01\xfe garbage \xff"; }},
-    {"deep nesting", [](auto& reply) { reply.body = std::string(200'000, '['); }},
-    {"wrong shape", [](auto& reply) { reply.body = R"([{"_id": 7, "xIndex": "seven", "blocks": {}}, null, 3.5])"; }},
-    {"numbers beyond a float",
-     [](auto& reply) { reply.body = std::regex_replace(reply.body, std::regex(R"(-?\b\d+(\.\d+)?\b)"), "1e39"); }},
-    {"numbers at the limit",
-     [](auto& reply) { reply.body = std::regex_replace(reply.body, std::regex(R"(\b\d+\b)"), "2147483647"); }},
-    {"truncated", [](auto& reply) { reply.body.resize(reply.body.size() / 2); }},
-    {"oversized", [](auto& reply) { reply.body.append(4 << 20, '\0'); }},
-    {"error status", [](auto& reply) { reply = {.status = 500, .body = R"({"message": "internal"})"}; }, true},
-    {"cut off", [](auto& reply) { reply.body.resize(reply.body.size() / 2), reply.cutOff = true; }, true},
-};
-
 struct Case {
   const MapRequest* request;
   const Garbage* garbage;
@@ -68,63 +41,31 @@ struct Case {
 /// In CI each request and each kind of garbage comes once; with LUMBROVANTER_BREAK_ALL set, every pair does.
 std::vector<Case> Cases() {
   std::vector<Case> cases;
-  if (std::getenv("LUMBROVANTER_BREAK_ALL")) {
+  const std::span<const Garbage> garbages = Garbages();
+  if (BreakAll()) {
     for (const MapRequest& request : kMapRequests) {
-      for (const Garbage& garbage : kGarbage) cases.push_back({&request, &garbage});
+      for (const Garbage& garbage : garbages) cases.push_back({&request, &garbage});
     }
     return cases;
   }
-  for (size_t i = 0; i < std::max(std::size(kMapRequests), std::size(kGarbage)); ++i) {
-    cases.push_back({&kMapRequests[i % std::size(kMapRequests)], &kGarbage[i % std::size(kGarbage)]});
+  for (size_t i = 0; i < std::max(std::size(kMapRequests), garbages.size()); ++i) {
+    cases.push_back({&kMapRequests[i % std::size(kMapRequests)], &garbages[i % garbages.size()]});
   }
   return cases;
 }
 
-/// The game reaches the back end through a listener that passes every request on to the local server, and spoils the
-/// answers to one kind of map request while a case is on.
-class MapGarbageJourney : public Journey {
+/// The answers to one kind of map request are spoiled while a case is on.
+class MapGarbageJourney : public ProxiedJourney {
  protected:
-  MapGarbageJourney() { proxy.ForwardTo(server.Origin()); }
-
-  Game LaunchThroughProxy() {
-    const auto through = [&](const std::string& address) { return proxy.Address() + address.substr(Origin().size()); };
-    const BuildSettings& settings = server.Settings();
-    return Launch("a", {"--fast", "--apiHost", through(settings.apiHost), "--apiHostv2", through(settings.apiHostv2),
-                        "--authHost", through(settings.authHost), "--internalHost", through(settings.internalHost),
-                        "--streamingAssetsPath", through(settings.streamingAssetsPath)});
-  }
-
-  const std::string& Origin() const { return server.Origin(); }
+  Game LaunchThroughProxy() { return ProxiedJourney::LaunchThroughProxy("a"); }
 
   void Spoil(const Case& spoiled) {
-    *spoiledCount = 0;
-    proxy.Tamper(
-        [spoiled, count = spoiledCount](const RecordingListener::Request& request, RecordingListener::Reply& reply) {
-          if (!spoiled.request->matches(request.target)) return;
-          spoiled.garbage->spoil(reply);
-          ++*count;
-        });
+    ProxiedJourney::Spoil(
+        [spoiled](const RecordingListener::Request& request) { return spoiled.request->matches(request.target); },
+        spoiled.garbage->spoil);
   }
   /// Fails the test unless some answer was spoiled.
-  void Mend() {
-    proxy.Tamper({});
-    EXPECT_GT(*spoiledCount, 0) << "No such request was made";
-  }
-
-  /// Until the game shows one of the texts; gives which, or fails the test.
-  static std::optional<std::string> AwaitOneOf(Game& game, std::initializer_list<std::string> texts) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(kWayOnSeconds);
-    while (std::chrono::steady_clock::now() < until) {
-      const std::vector<std::string> shown = game.Do("dump");
-      for (const std::string& text : texts) {
-        if (std::ranges::any_of(shown, [&](const std::string& line) { return line.find(text) != line.npos; }))
-          return text;
-      }
-      game.Do("wait 0.5");
-    }
-    ADD_FAILURE() << "no way on was shown";
-    return std::nullopt;
-  }
+  void Mend() { EXPECT_GT(ProxiedJourney::Mend(), 0) << "No such request was made"; }
 
   /// On the ground of Seoul.
   static void ExpectStandsSoundly(Game& game) {
@@ -143,9 +84,6 @@ class MapGarbageJourney : public Journey {
     game.CloseGifts();
     game.Do(fmt::format("tap Leave\ntap Yes\nexpect \"{}\" 60", kTitle));
   }
-
-  RecordingListener proxy;
-  std::shared_ptr<std::atomic<int>> spoiledCount = std::make_shared<std::atomic<int>>();
 };
 
 TEST_F(MapGarbageJourney, GarbledMapAnswersWhileEnteringEndInTheCityOrInAWayBack) {
@@ -184,7 +122,7 @@ TEST_F(MapGarbageJourney, GarbledSectionsOnTheWayAreLeftOutAndComeOnceTheBackEnd
   Game game = LaunchThroughProxy();
   std::vector<Case> cases = Cases();
   std::erase_if(cases, [](const Case& it) { return !it.request->streamed; });
-  if (!std::getenv("LUMBROVANTER_BREAK_ALL")) cases.resize(3);
+  if (!BreakAll()) cases.resize(3);
   for (const Case& spoiled : cases) {
     SCOPED_TRACE(fmt::format("{}: {}", spoiled.request->name, spoiled.garbage->name));
     game.Do(fmt::format("{}\nenter zone-seoul", kSignIn));

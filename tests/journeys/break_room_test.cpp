@@ -4,17 +4,15 @@
 #include <regex>
 #include <thread>
 
-#include "game.h"
+#include "break.h"
 #include "platform/animation/controller.h"
 #include "support/room_guest.h"
 
 namespace vorn {
 namespace {
 
-constexpr const char* kTitle = "Where to today?";
 constexpr const char* kLost = "CONNECTION ERROR!";
 constexpr std::string_view kRoom = "zone-seoul104-0";
-constexpr float kWayOnSeconds = 60;
 
 using Clock = std::chrono::steady_clock;
 
@@ -28,33 +26,6 @@ void ExpectNothingOutOfReason(Game& game) {
   if (std::ranges::none_of(shown, [](const std::string& line) { return line.starts_with("joystick"); })) return;
   const Vec3 at = game.Where();
   EXPECT_TRUE(IsFinite(at) && glm::length(at) < 1e4f) << at.x << " " << at.y << " " << at.z;
-}
-
-/// Back to the title the way a player would go: past the guide, the news and the notice of a lost connection, whichever
-/// come, and out.
-void LeaveForTheTitle(Game& game) {
-  const auto until = Clock::now() + std::chrono::duration<float>(kWayOnSeconds);
-  while (Clock::now() < until) {
-    const std::vector<std::string> shown = game.Do("dump");
-    const auto has = [&](std::string_view text) {
-      return std::ranges::any_of(shown, [&](const std::string& line) { return line.find(text) != line.npos; });
-    };
-    const auto canTap = [&](std::string_view button) {
-      return std::ranges::any_of(shown, [&](const std::string& line) {
-        return line.starts_with(fmt::format("button \"{}\"", button)) && !line.ends_with("covered") &&
-               !line.ends_with("disabled");
-      });
-    };
-    if (has(kTitle)) return;
-    for (const char* button : {"Let's go", "Not again today", "Close", "Yes", "Leave"}) {
-      if (canTap(button)) {
-        game.Do(fmt::format("tap \"{}\"", button));
-        break;
-      }
-    }
-    game.Do("wait 0.5");
-  }
-  ADD_FAILURE() << "The title was not reached";
 }
 
 Bytes Noise(size_t size, uint32_t seed) {

@@ -1,16 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "game.h"
-#include "support/recording_listener.h"
+#include "break.h"
 
 namespace vorn {
 namespace {
 
 constexpr const char* kSignIn = "signin mina@example.com password123";
-constexpr const char* kTitle = "Where to today?";
-
-/// Whatever goes wrong, the player is offered a way on within this many seconds.
-constexpr float kWayOnSeconds = 90;
 
 class BreakJourney : public Journey {
  protected:

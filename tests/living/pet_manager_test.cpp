@@ -27,18 +27,9 @@ class PetManagerTest : public HudTest {
  protected:
   PetManagerTest() {
     Scenes::Register(kCityScene, [this] {
-      BuildCityServices();
-      Object::Create("VornGameManager").Add<VornGameManager>();
-      auto& players = Object::Create("MainPlayerLegacy").Add<MainPlayerLegacy>();
-      Object::Create("Eye").Add<Camera>().object.tag = Camera::kMainTag;
-      BuildCityMap();
-      BuildCitySky();
-      const CityHud hud = BuildCityHud();
-      ui = hud.ui;
-      root = hud.root;
+      const CityHud hud = BuildHud();
       BuildChatPanel(hud.buttons, hud.ui);
       manager = BuildPetManager(hud.ui, false);
-      (void)players;
     });
   }
 

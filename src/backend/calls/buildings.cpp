@@ -65,6 +65,12 @@ void ServerManager::DownloadVoxelObjectsByUserId(Text id, Reply<std::vector<Vorn
   Send(ApiCall::Get(apiHostv2, "/voxel-object-data?ownerId={}", id), reply::Record(voxelObjects, reply::kAnyCase));
 }
 
+void ServerManager::FetchVoxelObjectsByUserId(Text id, Maybe<std::vector<VornVoxelObjectData>> voxelObjects) {
+  Send(ApiCall::Get(apiHostv2, "/voxel-object-data?ownerId={}", id), [=](const HttpResponse& response) {
+    voxelObjects(reply::TryRead<std::vector<VornVoxelObjectData>>(response, reply::kAnyCase));
+  });
+}
+
 void ServerManager::DownloadVoxelObjectsAll(Text zoneId, Reply<std::vector<VornVoxelObjectData>> voxelObjectArr) {
   Send(ApiCall::Get(apiHost, "/voxel-object-data?zoneId={}", zoneId), reply::Record(voxelObjectArr, reply::kAnyCase));
 }

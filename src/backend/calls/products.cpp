@@ -46,9 +46,19 @@ void ServerManager::GetProductInfomationbyproductId(Text productId, Reply<VornPr
 
 void ServerManager::PurchaseProduct(Text productId, Reply<VornProductPropertys> props) {
   Send(ApiCall::Post(apiHostv2, "/product/{}/purchase", productId).AsUser(), [=, this](const HttpResponse& response) {
-    if (response.Ok()) return props(reply::Read<VornProductPropertys>(response.Text()));
+    std::string error = response.error;
+    if (response.Ok()) {
+      try {
+        return props(reply::Read<VornProductPropertys>(response.Text()));
+      } catch (const JsonError& unreadable) {
+        // The purchase may have been made: the balance is asked for again, and the player told.
+        Log::Error("{}", unreadable.what());
+        error = unreadable.what();
+        onBalanceChanged();
+      }
+    }
     const Localized failure{.ko = "알수없는 오류가 발생하였습니다.", .en = "An unknown error has occurred."};
-    onAlert(fmt::format("{}\n({})", failure.Get(), response.error));
+    onAlert(fmt::format("{}\n({})", failure.Get(), error));
   });
 }
 

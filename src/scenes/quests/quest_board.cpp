@@ -30,7 +30,7 @@ void BuildCard(Object& root) {
   viewer.questDescription = Caption(words, {});
   viewer.RewardImageRoot = Row(words, kStep);
   viewer.RewardImage = {"RewardIcon", BuildRewardIcon};
-  viewer.succeed = Sized(Named(PrimaryButton(card, {.ko = "받기", .en = "Claim"}), "ClaimQuest"), {140, kTapSize});
+  viewer.succeed = Sized(Named(PrimaryButton(card, Verbatim("받기")), "ClaimQuest"), {140, kTapSize});
   Sized(root, {kSubWidth - 3 * kStep, kCardHeight});
 }
 
@@ -43,8 +43,8 @@ void BuildQuestBoard(const CityHud& hud) {
   LayoutOf(main).padding = kStep;
   Object& header = Sized(Row(main, kStep), {kBoardWidth - 2 * kStep, 64});
   Tinted(Icon(header, "assignment"), kWhite);
-  Flex(Tinted(Strong(header, {.ko = "퀘스트 보드", .en = "Quests"}), kWhite));
-  Toggle& fold = Named(CheckBox(header, {.ko = "펼치기", .en = "Open"}), "FoldQuests");
+  Flex(Tinted(Strong(header, Verbatim("퀘스트 보드")), kWhite));
+  Toggle& fold = Named(CheckBox(header, Verbatim("펼치기")), "FoldQuests");
 
   Object& sub = Sized(Box(main, "QuestFrame", kPage, kRadius).object, {kSubWidth, 0});
   ScrollView& list = Stretch(ScrollList(sub, "Quests", kStep), Padding(kStep));
