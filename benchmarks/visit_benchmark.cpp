@@ -314,9 +314,16 @@ void CityFrames(benchmark::State& state, bool window, bool traffic = true, bool 
     game.Do(
         "tap Shop\nwait 3\ntap Pets\nwait 1\ntap chevron_right\nwait 1\ntap \"Buy AI puppy\"\n"
         "expect \"Would you like to buy AI puppy\"\ntap Yes\nexpect \"You have purchased an item.\" 10\nwait 2.5\n"
-        "tap CloseShop\nwait 1\ntap Inventory\nwait 1\ntap Pets\nwait 1\ntap \"AI puppy\"\ntap UseItem\nwait 0.5\n"
-        "expect \"Name your pet\" 10\ntap \"Type a name\"\ntype Choco\ntap Next\nwait 1\ntap Yes\n"
-        "expect \"Add on your pet's name.\" 10\ntap CloseInventory\nwait 2");
+        "tap CloseShop\nwait 1\ntap Inventory\nwait 1\ntap Pets\nwait 1");
+    // The inventory may name the item in either language: the name it shows is tapped.
+    const std::vector<std::string> slots = game.Do("dump");
+    const bool english =
+        std::ranges::any_of(slots, [](const std::string& line) { return line.find("\"AI puppy\"") != line.npos; });
+    game.Do(
+        fmt::format("tap \"{}\"\ntap UseItem\nwait 0.5\n"
+                    "expect \"Name your pet\" 10\ntap \"Type a name\"\ntype Choco\ntap Next\nwait 1\ntap Yes\n"
+                    "expect \"Add on your pet's name.\" 10\ntap CloseInventory\nwait 2",
+                    english ? "AI puppy" : "AI 강아지"));
     game.Stats();
     game.Do(
         fmt::format("call Player Place 22 0 115\nwait 2\ncall Player Place {} {} {}\nwait 1", feet.x, feet.y, feet.z));
