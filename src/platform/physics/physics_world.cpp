@@ -18,6 +18,8 @@ constexpr int kBodyGroup = 2;
 constexpr float kThinnest = 1e-4f;
 constexpr float kBoxMargin = 0.002f;
 constexpr float kFriction = 0.75f;
+/// Pairs of bodies in touch that the collision library keeps memory ready for.
+constexpr int kPooledContacts = 256;
 
 btVector3 ToLibrary(Vec3 v) { return {v.x, v.y, v.z}; }
 btTransform ToLibrary(Vec3 position, Quat q) { return btTransform({q.x, q.y, q.z, q.w}, ToLibrary(position)); }
@@ -340,7 +342,16 @@ struct PhysicsWorld::Library {
     body.setCcdSweptSphereRadius(radius / 4);
   }
 
-  btDefaultCollisionConfiguration configuration;
+  /// The library's own pools would hold 4,096 touching pairs from the start, several megabytes that a city never
+  /// fills; past these, a pair takes its memory from the heap instead.
+  static btDefaultCollisionConstructionInfo Pools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+    return pools;
+  }
+
+  btDefaultCollisionConfiguration configuration{Pools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -63,6 +63,9 @@ class Camera : public Listed<Camera> {
 
   /// The projection for a viewport of this width over height.
   Mat4 Projection(float aspect) const;
+
+  /// A disabled camera's target keeps its picture alone, without the memory that drawing it took.
+  void OnDisable() override;
 };
 
 }  // namespace vorn

@@ -49,6 +49,14 @@ void Target::Release() {
   for (Handle* handle : {&textureFrame, &samplesFrame, &texture, &depth, &samples}) handle->Reset();
 }
 
+void Target::KeepPictureOnly() {
+  if (!textureFrame || kind == Kind::Color || kind == Kind::Shadow) return;
+  const DriverCall call;
+  Resolve();
+  for (Handle* handle : {&samplesFrame, &depth, &samples}) handle->Reset();
+  glFlush();  // Some drivers free the memory only once the draws that used it have been carried out.
+}
+
 void Target::Allocate() {
   if (textureFrame) return;
   const KeepFramebuffer keep;
@@ -66,12 +74,6 @@ void Target::Allocate() {
   glBindFramebuffer(GL_FRAMEBUFFER, textureFrame.Id());
   glFramebufferTexture2D(GL_FRAMEBUFFER, shadow ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                          texture.Id(), 0);
-  if (kind == Kind::Scene) Attach(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0, size);
-  if (kind == Kind::SmoothScene) {
-    glBindFramebuffer(GL_FRAMEBUFFER, samplesFrame.Id());
-    Attach(samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
-    Attach(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, kSamples, size);
-  }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     textureFrame.Reset();
     texture.Reset();
@@ -79,15 +81,38 @@ void Target::Allocate() {
   }
 }
 
+bool Target::AllocateDrawing() {
+  if (depth || kind == Kind::Color || kind == Kind::Shadow) return false;
+  const KeepFramebuffer keep;
+  if (kind == Kind::Scene) {
+    glBindFramebuffer(GL_FRAMEBUFFER, textureFrame.Id());
+    Attach(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0, size);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, samplesFrame.Id());
+    Attach(samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
+    Attach(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, kSamples, size);
+  }
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    for (Handle* handle : {&samplesFrame, &depth, &samples}) handle->Reset();
+    throw std::runtime_error("The graphics driver cannot draw a picture of this size");
+  }
+  return true;
+}
+
 void Target::Bind() {
   const DriverCall call;
   const bool fresh = !textureFrame;
   Allocate();
+  const bool drawingTakenAgain = AllocateDrawing() && !fresh;
   unresolved = kind == Kind::SmoothScene;
   glBindFramebuffer(GL_FRAMEBUFFER, unresolved ? samplesFrame.Id() : textureFrame.Id());
   SetViewport(Rect::FromCorners({}, size));
   SetScissor({});
-  if (fresh) Clear(kClear);
+  if (fresh || (drawingTakenAgain && unresolved)) {
+    Clear(kClear);
+  } else if (drawingTakenAgain) {
+    Clear(std::nullopt);  // The new depth alone; the picture stays.
+  }
 }
 
 void Target::Resolve() {

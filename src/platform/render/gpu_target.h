@@ -20,6 +20,9 @@ class Target {
   Vec2i Size() const { return size; }
   /// Gives its memory back to the driver; the next Bind takes it again, cleared.
   void Release();
+  /// Gives back what only drawing needs (depth, and the several samples of a smooth scene) and keeps the picture,
+  /// which can still be sampled and read. The next Bind takes that memory again and starts from a clear drawing.
+  void KeepPictureOnly();
 
   /// Drawing goes here from now on, over the whole of it.
   void Bind();
@@ -33,6 +36,8 @@ class Target {
 
  private:
   void Allocate();
+  /// True when it had to take the memory again.
+  bool AllocateDrawing();
   void Resolve();
 
   Kind kind = Kind::Color;

@@ -171,6 +171,12 @@ void Camera::Render() {
   if (!Screen::IsOpen() && Window::ContextNumber() == 0) return putOff.push_back({target, view});
   DrawStats uncounted;
   DrawPicture(view, *target, true, uncounted);
+  if (!Enabled() && target->AsTarget()) target->AsTarget()->KeepPictureOnly();
+}
+
+void Camera::OnDisable() {
+  Listed<Camera>::OnDisable();
+  if (target && target->AsTarget()) target->AsTarget()->KeepPictureOnly();
 }
 
 Image Camera::RenderToImage(Vec2i size) {

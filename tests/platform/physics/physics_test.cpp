@@ -146,6 +146,26 @@ TEST_P(PhysicsTest, AThrownBodyLandsAndReportsIt) {
   EXPECT_NEAR(ball.Position().x - kOrigin.x, 1.65f, 0.15f);
 }
 
+TEST_P(PhysicsTest, FourHundredBodiesLandTogetherAndEachReportsIt) {
+  // More bodies in touch at once than the collision library keeps memory ready for.
+  std::vector<Object*> balls;
+  std::vector<int> landings(400);
+  for (int i = 0; i < std::ssize(landings); ++i) {
+    Object& ball = Object::Create("Ball");
+    ball.SetPosition(kOrigin + Vec3(i % 20 - 9.5f, 0.5f + 0.01f * (i % 7), i / 20 - 9.5f));
+    ball.Add<SphereCollider>(0.1f);
+    ball.Add<RigidBody>().freezeRotation = true;
+    ball.Add<Contacts>().onCollisionEnter.Connect(
+        *this, [&landings, i](const Contact& contact) { landings[i] += contact.normal.y > 0.9f; });
+    balls.push_back(&ball);
+  }
+  Pass(2);
+  for (int i = 0; i < std::ssize(balls); ++i) {
+    EXPECT_GE(landings[i], 1) << i;
+    EXPECT_NEAR(balls[i]->Position().y, 0.1f, 0.02f) << i;
+  }
+}
+
 TEST_P(PhysicsTest, ABodyAtRestHearsTheWalkerThatWalksIntoIt) {
   Object& box = Object::Create("Box");
   box.SetLocalPose(kOrigin + Vec3(1.5f, 0.25f, 0), {}, Vec3(0.5f));

@@ -164,11 +164,14 @@ TEST_F(PictureTest, AnAlphaTextureShowsItsAlphaAsWhiteAndLaterPatches) {
   EXPECT_THROW(sprite->texture->SetRegion({2, 0}, Image(2, 1)), std::out_of_range);
 }
 
+/// What the heap holds now, the driver's share included; 0 under an allocator that keeps no counts.
+size_t BytesInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
 TEST_F(PictureTest, AnAlphaTextureHoldsOneByteATexel) {
-  const auto bytesInUse = [] {
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-  };
+  const auto bytesInUse = BytesInUse;
   constexpr int kSide = 2048;
   const size_t before = bytesInUse();
   const TexturePtr texture = Texture::MakeAlpha(Vec2i(kSide));
@@ -191,6 +194,44 @@ TEST_F(PictureTest, APictureKeepsItsAlphaAndNeedsNoContextUntilItIsRead) {
   ASSERT_EQ(picture.Size(), Vec2i(64, 32));
   EXPECT_TRUE(Near(picture.At(32, 16).ToColor(), kGreen.WithAlpha(0.5f)));
   EXPECT_TRUE(Near(picture.At(40, 16).ToColor(), kClear));
+}
+
+TEST_F(PictureTest, ADisabledCameraKeepsItsPictureButNotWhatDrawingItTook) {
+  MeshRenderer& cube = AddCube({-2, 0, 0}, Unlit(kGreen), Vec3(2));
+  ASSERT_TRUE(Near(At({-2, 0, 0}), kGreen));  // The shaders are made, and the context with them.
+  constexpr int kSide = 1024;
+  constexpr size_t kPicture = size_t{kSide} * kSide * 4;
+  camera.SetEnabled(false);
+  camera.target = Texture::MakeTarget(Vec2i(kSide));
+  const auto greenAt = [&](int x) { return Near(camera.target->ReadPixels().At(x, kSide / 2).ToColor(), kGreen); };
+  // The driver lets go of a buffer once later drawing no longer refers to it: a small picture of the screen does.
+  const auto settled = [&] {
+    At({});
+    return BytesInUse();
+  };
+  const size_t before = settled();
+  camera.Render();
+  if (before == 0 && BytesInUse() == 0) GTEST_SKIP() << "this allocator does not report the heap in use";
+  // Its several samples and their depth would hold eight times the picture.
+  EXPECT_LT(settled() - before, 2 * kPicture);
+  // One side shows the cube, the other the clear background, whichever way the picture faces.
+  const int cubeSide = greenAt(kSide / 4) ? kSide / 4 : kSide * 3 / 4, otherSide = kSide - cubeSide;
+  EXPECT_TRUE(greenAt(cubeSide));
+  EXPECT_FALSE(greenAt(otherSide));
+
+  // Drawn again, from a clear start.
+  cube.object.SetPosition({2, 0, 0});
+  camera.Render();
+  EXPECT_TRUE(greenAt(otherSide));
+  EXPECT_FALSE(greenAt(cubeSide));
+
+  // A camera that draws every frame keeps what it draws with until it is disabled.
+  camera.SetEnabled(true);
+  camera.Render();
+  const size_t drawing = settled();
+  camera.SetEnabled(false);
+  EXPECT_GT(drawing - settled(), 4 * kPicture);
+  EXPECT_TRUE(greenAt(otherSide));
 }
 
 TEST_F(PictureTest, ALaterCameraDrawsOverAnEarlierOneInsideItsViewport) {
