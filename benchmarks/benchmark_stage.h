@@ -1,11 +1,16 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
 #include "platform/log/log.h"
 #include "platform/math/math.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/runtime.h"
 #include "scenes/catalogue.h"
 #include "support/local_server.h"
@@ -53,5 +58,16 @@ inline uint8_t TowerAt(Vec3i cell) {
   return depth >= 2 ? 78 : 0;
 }
 inline constexpr Vec3i kTowerSize{100, 200, 100};
+
+/// The frames' main-thread milliseconds as the counters `cpu_ms_p50`, `cpu_ms_p99` and `cpu_ms_max`, with the last
+/// frame's draw calls and triangles.
+inline void ReportFrames(benchmark::State& state, std::vector<double> milliseconds) {
+  std::ranges::sort(milliseconds);
+  state.counters["cpu_ms_p50"] = milliseconds[milliseconds.size() / 2];
+  state.counters["cpu_ms_p99"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["cpu_ms_max"] = milliseconds.back();
+  state.counters["draw_calls"] = Graphics::LastFrame().drawCalls;
+  state.counters["triangles"] = Graphics::LastFrame().triangles;
+}
 
 }  // namespace vorn

@@ -4,10 +4,16 @@
 
 #include "benchmark_stage.h"
 
+#include <chrono>
+#include <optional>
+
+#include "backend/server_manager.h"
 #include "content/buildings/editor_parts.h"
 #include "core/scene_names.h"
 #include "editor/layer_slot.h"
+#include "editor/thumbnail_screenshot.h"
 #include "editor/voxel_editor.h"
+#include "editor/voxel_editor_top_menu.h"
 #include "editor/voxel_preset_data.h"
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
@@ -15,6 +21,7 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
 #include "scenes/editor/editor_parts.h"
 #include "scenes/player/player_parts.h"
 #include "scenes/voxel/voxel_catalogue.h"
@@ -25,21 +32,37 @@ namespace {
 
 constexpr int kTowerLayers = 4;
 
-/// The editor scene, headless, with `layers` layers that each hold the tower.
+/// Steps frames of the game's 30 a second, letting real time pass for the sockets, until `done`; false after a
+/// minute.
+bool StepUntil(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    Runtime::Step(1.0f / 30);
+  }
+  return true;
+}
+
+/// Whether the editor's requests to the back end have all been answered.
+bool Answered() { return ServerManager::Inst()->PendingRequests() == 0; }
+
+/// The editor scene, headless, with `layers` layers that each hold the tower. With `online`, a local server runs and
+/// a player signed up and in before the scene opened, and the thumbnail is rendered as a save renders it.
 class TowerEditor {
  public:
-  explicit TowerEditor(int layers) {
+  explicit TowerEditor(int layers, bool online = false) {
     Log::SetTerminalLevel(LogLevel::Warning);
     Device::Configure({.dataFolder = profile.path, .headless = true});
     Screen::Open(true);
+    if (online) SignIn();
     RegisterVoxelTemplates();
     RegisterAvatarTemplates();
     RegisterVoxelEditor();
     Scenes::LoadNow(kVoxelEditorScene);
     Runtime::Step(0);
     editor = Object::FindOfType<VoxelEditor>().Get();
-    // The thumbnail's two renders are measured on their own; these cases leave them out.
-    editor->thumbnailScreenShot = {};
+    // The thumbnail's two renders are measured on their own; the cases offline leave them out.
+    if (!online) editor->thumbnailScreenShot = {};
     const Bound box{Vec3i(0), kTowerSize};
     Bytes tower(box.Volume());
     box.ForEach([&, at = tower.data()](Vec3i cell) mutable { *at++ = TowerAt(cell); });
@@ -56,7 +79,23 @@ class TowerEditor {
   }
 
   TempFolder profile;
+  std::optional<LocalServer> server;
   VoxelEditor* editor = nullptr;
+
+ private:
+  void SignIn() {
+    constexpr const char* kPassword = "build & keep 42";
+    server.emplace().FillBuildSettings();
+    Time::scale = 0;
+    ServerManager* manager = nullptr;
+    Assemble([&] { manager = &Object::Create("Server").Add<ServerManager>(); });
+    manager->SignUpAccount({"builder@example.org", 1, kPassword, kPassword, "builder", "+82 1012345678"},
+                           {*manager, [](bool) {}});
+    bool signedIn = false;
+    if (!StepUntil(Answered)) throw std::runtime_error("The local server did not answer the sign-up");
+    manager->LoginQuelMarin("builder@example.org", kPassword, {*manager, [&](bool done) { signedIn = done; }});
+    if (!StepUntil([&] { return signedIn; })) throw std::runtime_error("The local server refused the sign-in");
+  }
 };
 
 /// A step of a drag on the front wall: back to the record, a 20 x 20 x 21 box drawn, and the leaves of this and the
@@ -100,6 +139,38 @@ void SaveFiles(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(SaveFiles)->Unit(benchmark::kMillisecond);
+
+/// Saving the document of four tower layers as a new object on the local server, as the save window's button does:
+/// the three files made (the thumbnail rendered), sent, and once the server has taken them the GLB made and sent too;
+/// the time runs until the server has answered that upload as well.
+void SaveAndUpload(benchmark::State& state) {
+  TowerEditor scene(kTowerLayers, true);
+  VoxelEditor& editor = *scene.editor;
+  const Ref menu = Object::FindOfType<VoxelEditorTopMenuViewController>();
+  if (!StepUntil(Answered)) state.SkipWithError("the editor's first requests were not answered");
+  int saved = 0;
+  // The files alone, the thumbnail drawn from the merged mesh, beside the thumbnail's two renders drawn from the
+  // layers' own meshes, as the editor drew it before; the camera is placed by the first.
+  const auto Milliseconds = [](auto work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  state.counters["files_ms"] = Milliseconds([&] { benchmark::DoNotOptimize(editor.BuildFiles()); });
+  if (editor.thumbnailScreenShot) {
+    state.counters["layers_thumbnail_ms"] =
+        Milliseconds([&] { benchmark::DoNotOptimize(editor.thumbnailScreenShot->Render()); });
+  }
+  for (auto _ : state) {
+    const size_t before = menu ? menu->loadSlotList.size() : 0;
+    editor.SaveAs(fmt::format("Tower {}", saved));
+    if (!StepUntil(Answered)) state.SkipWithError("the save was not answered");
+    if (!menu || menu->loadSlotList.size() != before + 1) state.SkipWithError("the server did not store the save");
+    ++saved;
+  }
+  state.counters["saved"] = saved;
+}
+BENCHMARK(SaveAndUpload)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// Opening that document: every layer decoded, written and meshed.
 void OpenDocument(benchmark::State& state) {

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmark_stage.h"
+
 #include <chrono>
 
 #include "platform/device/screen.h"
@@ -32,12 +34,7 @@ double TimeFrame(auto work) {
 }
 
 void Report(benchmark::State& state, std::vector<double> milliseconds) {
-  std::ranges::sort(milliseconds);
-  state.counters["cpu_ms_p50"] = milliseconds[milliseconds.size() / 2];
-  state.counters["cpu_ms_p99"] = milliseconds[milliseconds.size() * 99 / 100];
-  state.counters["cpu_ms_max"] = milliseconds.back();
-  state.counters["draw_calls"] = Graphics::LastFrame().drawCalls;
-  state.counters["triangles"] = Graphics::LastFrame().triangles;
+  ReportFrames(state, std::move(milliseconds));
   Runtime::Shutdown();
   Screen::Close();
 }

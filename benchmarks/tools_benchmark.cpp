@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmark_stage.h"
+
 #include <chrono>
 
 #include "platform/device/device.h"
@@ -20,15 +22,6 @@ namespace vorn {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-
-void Report(benchmark::State& state, std::vector<double> milliseconds) {
-  std::ranges::sort(milliseconds);
-  state.counters["cpu_ms_p50"] = milliseconds[milliseconds.size() / 2];
-  state.counters["cpu_ms_p99"] = milliseconds[milliseconds.size() * 99 / 100];
-  state.counters["cpu_ms_max"] = milliseconds.back();
-  state.counters["draw_calls"] = Graphics::LastFrame().drawCalls;
-  state.counters["triangles"] = Graphics::LastFrame().triangles;
-}
 
 /// 10 x 1023 cubes in ten calls, headless: each frame copies the batches, queues them, culls and counts them.
 void InstancedGrid(benchmark::State& state, int width) {
@@ -57,7 +50,7 @@ void InstancedGrid(benchmark::State& state, int width) {
     Runtime::Step(kFrame);
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  Report(state, std::move(milliseconds));
+  ReportFrames(state, std::move(milliseconds));
   Runtime::Shutdown();
   Screen::Close();
   std::filesystem::remove_all(Device::DataFolder());

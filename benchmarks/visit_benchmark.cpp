@@ -1,6 +1,6 @@
 // A player's visit, timed on the real programs: the title, a city's loading, a crowd in view, a window drawn by
-// whatever OpenGL the machine has, and memory over many trips between title and city. Run the Window case in a
-// display (xvfb-run); the others are headless.
+// whatever OpenGL the machine has, and memory over many trips between the title, the city, the editor and the
+// personal world. Run the Window cases in a display (xvfb-run); the others are headless.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -147,30 +147,46 @@ void TitleStart(benchmark::State& state) {
 }
 BENCHMARK(TitleStart)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// Twenty trips from the title's city card to the city, and back with the Leave button.
+/// Twenty trips from the title through the city, the voxel editor and the own personal world, back to the title
+/// between each: the city's card and its Leave button, the editor's card and its leaving, the personal world and its
+/// Home button. The resident size is taken in each place on every trip, and at the title after each trip.
 void Trips(benchmark::State& state) {
   LocalServer server;
   const TempFolder folder;
   Session game(folder.path, {"--headless", "--config", server.ClientFile()}, Environment());
-  game.Do("signin mina@example.com password123");
-  std::vector<double> milliseconds, atTitle, inCity;
+  game.Do("signin mina@example.com password123\nupload House teacup");
+  constexpr const char* kTitle = "expect \"Where to today?\" 60\nwait 1";
+  std::vector<double> milliseconds, atTitle, inCity, inEditor, inWorld;
   for (auto _ : state) {
     for (int trip = 0; trip < kTrips; ++trip) {
-      game.Do("expect \"Where to today?\" 60\nwait 1");
+      game.Do(kTitle);
       atTitle.push_back(game.ResidentMegabytes());
       milliseconds.push_back(game.TimeOf("tap Seoul\nloaded"));
       game.CloseWelcome();
       inCity.push_back(game.ResidentMegabytes());
       game.Do("tap Leave\ntap Yes");
+      game.Do(kTitle);
+      game.Do("drag 0.5 0.3 0.5 0.6 0.3\nwait 1\ntap \"Voxel editor\"\nexpect \"New Voxel\" 30\nwait 1");
+      inEditor.push_back(game.ResidentMegabytes());
+      game.Do("key Escape\nexpect \"Leave the editor?\"\ntap Leave");
+      game.Do(kTitle);
+      game.Do("world\nexpect \"Let's go\" 30\ntap \"Let's go\"\nwait 1");
+      inWorld.push_back(game.ResidentMegabytes());
+      game.Do("tap Home");
     }
   }
-  game.Do("expect \"Where to today?\" 60\nwait 1");
+  game.Do(kTitle);
   atTitle.push_back(game.ResidentMegabytes());
-  state.counters["title_rss_mb_after_1"] = atTitle[1];
-  state.counters["title_rss_mb_after_20"] = atTitle.back();
-  state.counters["city_rss_mb_1"] = inCity.front();
-  state.counters["city_rss_mb_2"] = inCity[1];
-  state.counters["city_rss_mb_20"] = inCity.back();
+  // atTitle[n] is the size at the title after trip n.
+  for (size_t trip = 1; trip < atTitle.size(); ++trip) {
+    state.counters[fmt::format("title_rss_mb_after_{}", trip)] = atTitle[trip];
+  }
+  for (const auto& [name, sizes] :
+       {std::pair("city", &inCity), std::pair("editor", &inEditor), std::pair("world", &inWorld)}) {
+    state.counters[fmt::format("{}_rss_mb_1", name)] = sizes->front();
+    state.counters[fmt::format("{}_rss_mb_2", name)] = (*sizes)[1];
+    state.counters[fmt::format("{}_rss_mb_20", name)] = sizes->back();
+  }
   state.counters["peak_memory_mb"] = game.Stats()["peak_memory_mb"].AsNumber();
   Report(state, "zone_ms", std::move(milliseconds));
   state.counters["load_1min"] = LoadAverage();
@@ -298,7 +314,7 @@ void CityFrames(benchmark::State& state, bool window, bool traffic = true, bool 
     game.Do(
         "tap Shop\nwait 3\ntap Pets\nwait 1\ntap chevron_right\nwait 1\ntap \"Buy AI puppy\"\n"
         "expect \"Would you like to buy AI puppy\"\ntap Yes\nexpect \"You have purchased an item.\" 10\nwait 2.5\n"
-        "tap CloseShop\nwait 1\ntap Inventory\nwait 1\ntap Pets\nwait 1\ntap \"AI 강아지\"\ntap UseItem\nwait 0.5\n"
+        "tap CloseShop\nwait 1\ntap Inventory\nwait 1\ntap Pets\nwait 1\ntap \"AI puppy\"\ntap UseItem\nwait 0.5\n"
         "expect \"Name your pet\" 10\ntap \"Type a name\"\ntype Choco\ntap Next\nwait 1\ntap Yes\n"
         "expect \"Add on your pet's name.\" 10\ntap CloseInventory\nwait 2");
     game.Stats();
@@ -357,6 +373,10 @@ BENCHMARK_CAPTURE(CityFrames, HeadlessTownsfolk, false, true, true)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(CityFrames, Window, true)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(CityFrames, WindowTownsfolk, true, true, true)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 /// Seoul at night, ten seconds looking over the river, first without the fireworks show and then with it.
 void Fireworks(benchmark::State& state) {

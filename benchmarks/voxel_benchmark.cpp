@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "estate/real_estate_my_page.h"
 #include "platform/device/screen.h"
 #include "platform/math/random.h"
 #include "platform/render/camera.h"
@@ -15,6 +16,7 @@
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/runtime.h"
+#include "scenes/estate/estate_screens.h"
 #include "voxel/leaf_mesher.h"
 #include "voxel/palette.h"
 #include "voxel/palette_material.h"
@@ -187,25 +189,15 @@ void BuildEffect(benchmark::State& state) {
   Camera& camera = Object::Create("Camera").Add<Camera>();
   camera.object.SetPosition({0, 6, -14});
   camera.object.SetEulerAngles({15, 0, 0});
-  auto& shapes = Object::Create("Shapes").Add<ParticleSystem>();
-  shapes.playOnEnable = shapes.loop = false;
-  shapes.rate = 0;
-  shapes.burst = 14;
-  shapes.spread = 70;
-  shapes.speed = {2, 4.5f};
-  shapes.lifetime = {0.9f, 1.4f};
-  shapes.size = {0.12f, 0.25f};
-  shapes.spin = {-180, 180};
-  shapes.acceleration = kUp * -6.0f;
-  shapes.mesh = tower;
-  shapes.meshMaterial = Material::Make({.mainTexture = MakePaletteTexture(StandardPalette())});
+  // The land view's own effect, with the game's building material.
+  auto& shapes = AddShapeBurst(Object::Create("Shapes"), -6);
   shapes.Stop();  // made outside a scene's building, it started as soon as it was added
   shapes.particles.clear();
   double slowest = 0, slowestWall = 0, slowestDriver = 0;
   int over = 0, frames = 0;
   size_t most = 0;
   for (auto _ : state) {
-    if (state.range(0)) shapes.Play();
+    if (state.range(0)) PlayShapes(shapes, tower);
     for (int frame = 0; frame < 90; ++frame) {
       const double driverBefore = gpu::DriverSeconds();
       const auto start = std::chrono::steady_clock::now();

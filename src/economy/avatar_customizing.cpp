@@ -1,8 +1,10 @@
 #include "economy/avatar_customizing.h"
 
 #include "backend/server_manager.h"
+#include "economy/inventory_window.h"
 #include "economy/shop_manager.h"
 #include "economy/vorn_avatar_previewer.h"
+#include "economy/vorn_inventory.h"
 #include "multiplayer/relmo_manager.h"
 #include "platform/log/log.h"
 #include "platform/render/texture.h"
@@ -214,6 +216,10 @@ void AvatarCustomizingPanel::OpenForPlayer() {
   const auto legacy = MainPlayerLegacy::InstIfAny();
   const Ref<Customizer> body = legacy ? legacy->GetCustomizer() : nullptr;
   if (!body) return;
+  // One window at a time: the panel would otherwise lie over an open inventory.
+  if (const auto inventory = VornInventory::InstIfAny(); inventory && inventory->inventoryViewController) {
+    inventory->inventoryViewController->object.SetActive(false);
+  }
   if (const auto ui = UIManager::InstIfAny()) ui->RequestStateTransition(FunctionalState::eAvatar);
   // A change of body replaces the Customizer, so it is taken at each opening.
   SetMainPlayerCostume(*body);

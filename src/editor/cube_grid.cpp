@@ -18,8 +18,9 @@ MeshData CubeGrid::Build(int w, int h, int d, float uvscale) {
   MeshData mesh;
   for (const auto& face : kFaces) {
     const auto first = static_cast<uint32_t>(mesh.positions.size());
-    const float a = glm::length(corners[face[1]] - corners[face[2]]) * uvscale;
-    const float b = glm::length(corners[face[3]] - corners[face[2]]) * uvscale;
+    // u runs along the face's first edge and v along its second, each one texture repeat per 1 / uvscale voxels.
+    const float a = glm::length(corners[face[0]] - corners[face[1]]) * uvscale;
+    const float b = glm::length(corners[face[2]] - corners[face[1]]) * uvscale;
     const Vec2 uvs[4] = {{0, 0}, {a, 0}, {a, b}, {0, b}};
     for (int corner = 0; corner < 4; ++corner) {
       mesh.positions.push_back(corners[face[corner]]);

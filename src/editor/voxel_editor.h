@@ -294,7 +294,6 @@ class VoxelEditor : public Component {
   void TranslateSelectedStep(int t);
   bool OverInterface(Vec2 pointer) const;
   int LayerRowAt(Vec2 pointer) const;
-  void RebuildAll(Voxel& voxel);
 
   int shownList = 0;
   int m_PickedColour = 0;

@@ -1,10 +1,7 @@
-#include "editor/axis_cursor.h"
-#include "editor/cube_grid.h"
 #include "editor/layer_slot.h"
 #include "editor/voxel_editor.h"
 #include "editor/voxel_editor_manager.h"
 #include "platform/input/input.h"
-#include "platform/log/log.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/pointer.h"
@@ -595,106 +592,6 @@ void VoxelEditor::UpdatePickMarker() {
   if (!place) return;
   m_PickPoint->SetPosition(space.ToWorld(place->first));
   m_PickPoint->SetRotation(LookRotation(space.Rotation() * place->second));
-}
-
-// --- Tools and buttons ------------------------------------------------------------------------------------------
-
-void VoxelEditor::EditToggle(EditMode type) { EditToggle(type, false); }
-
-void VoxelEditor::EditToggle(EditMode type, bool) {
-  if (const Ref<VoxelEditorManager> manager = VoxelEditorManager::InstIfAny();
-      type != EditMode::None && manager && manager->axisCursor) {
-    manager->axisCursor->UnSelect();
-  }
-  for (size_t i = 0; i < m_ToolbarButton.size(); ++i) {
-    if (m_ToolbarButton[i]) m_ToolbarButton[i]->interactable = static_cast<int>(i) != static_cast<int>(type);
-  }
-  m_EditMode = type;
-  const std::pair<Ref<Object>&, EditMode> panels[] = {{m_MirrorPanel, EditMode::Mirror},
-                                                      {m_SelectModePanel, EditMode::Select},
-                                                      {m_ClipboardPanel, EditMode::Clipboard},
-                                                      {m_PaintPanel, EditMode::PaintColor},
-                                                      {m_RotatePanel, EditMode::Rotate}};
-  for (const auto& [panel, mode] : panels) {
-    if (panel) panel->SetActive(type == mode);
-  }
-}
-
-void VoxelEditor::ActiveEdit(bool active) {
-  if (!active) {
-    t_Mode = m_EditMode;
-    EditToggle(EditMode::None, false);
-  } else if (m_EditMode == EditMode::None) {
-    Log::Info("ActiveEditor:{}", active);
-    EditToggle(t_Mode, false);
-  }
-}
-
-void VoxelEditor::ClickRectMode(int mode) {
-  m_SelectMode = mode;
-  const bool shown[] = {mode != 0, mode == 0, mode != 1, mode == 1};
-  for (int i = 0; i < 4; ++i) {
-    if (m_SelectModeBtn[i]) m_SelectModeBtn[i]->SetActive(shown[i]);
-  }
-}
-
-void VoxelEditor::ClickPaintMode(int mode) {
-  m_PaintMode = mode;
-  const bool shown[] = {mode != 0, mode == 0, mode != 1, mode == 1};
-  for (int i = 0; i < 4; ++i) {
-    if (m_PaintModeBtn[i]) m_PaintModeBtn[i]->SetActive(shown[i]);
-  }
-}
-
-void VoxelEditor::Copy() {
-  if (!m_Voxel) return;
-  const auto& selection = m_Voxel->ReadSelection();
-  if (!selection || !selection->bytes) return;
-  const Vec3i size = selection->bound.Size();
-  m_Selection = {selection->bytes, size.x, size.z, size.y};
-  if (m_PasteBtn) m_PasteBtn->interactable = true;
-}
-
-void VoxelEditor::Paste() {
-  if (Busy() || !m_Selection.bytes || !m_Voxel) return;
-  FlushRecord();
-  m_Voxel->Ready(true);
-  m_Voxel->SetColliderFreeMode(true);
-  m_TouchPos[3] = m_TouchPos[4] = m_TouchPos[5] = std::numeric_limits<int>::min();
-  m_PasteSelection = true;
-}
-
-void VoxelEditor::ClickMirror(int axis) {
-  if (!m_Voxel || Busy()) return;
-  m_Voxel->Ready(true);
-  m_Voxel->EraseSelect();
-  m_Voxel->MirrorSelected(axis);
-  m_Voxel->DrawSelect();
-  m_Voxel->FlushMesh(true);
-  SaveRecord();
-}
-
-void VoxelEditor::ClickRotate(int direction) {
-  if (!m_Voxel || Busy()) return;
-  m_Voxel->Ready(true);
-  m_Voxel->EraseSelect();
-  m_Voxel->RotateSelected(direction);
-  m_Voxel->DrawSelect();
-  m_Voxel->FlushMesh(true);
-  SaveRecord();
-}
-
-void VoxelEditor::ToggleGuideCubeVisible() {
-  if (!m_CubeGrid) return;
-  const bool shown = !m_CubeGrid->object.ActiveSelf();
-  m_CubeGrid->object.SetActive(shown);
-  if (m_CubeBtnImage) m_CubeBtnImage->color.a = shown ? 1 : 0.5f;
-}
-
-void VoxelEditor::ToggleCharactgrVisible() {
-  if (!m_CharacterBtnImage) return;
-  m_CharacterBtnImage->color.a = m_CharacterBtnImage->color.a > 0.5f ? 0.5f : 1;
-  if (m_Character) m_Character->SetActive(m_CharacterBtnImage->color.a > 0.5f);
 }
 
 void VoxelEditor::ViewCenter() {

@@ -7,6 +7,9 @@
 #include "platform/http/http.h"
 #include "platform/log/log.h"
 #include "platform/render/glb_export.h"
+#include "platform/render/renderer.h"
+#include "voxel/palette.h"
+#include "voxel/voxel.h"
 #include "voxel/voxel_builder.h"
 #include "voxel/voxel_object.h"
 
@@ -34,6 +37,53 @@ void PlaceThumbnailCamera(Object& pivot, const Bounds& bounds) {
   pivot.LookAt(target);
 }
 
+/// The thumbnail of what the layers show. Their own meshes hold a quad for every open face of every voxel, millions of
+/// vertices for a full box, which a software renderer shades one by one; so for the two renders the shown layers are
+/// drawn as the one merged mesh of the builder, in their place, with the first one's material and no highlight.
+/// `merged` holds every layer; when some are hidden, the shown ones are merged anew.
+Bytes MergedThumbnail(VoxelEditor& editor, const VoxelBuilder& merged) {
+  std::vector<Voxel*> shown;
+  for (const auto& slot : editor.m_LayerSlot) {
+    if (Voxel* voxel = slot->GetVoxel(); voxel && voxel->object.IsActive()) shown.push_back(voxel);
+  }
+  if (shown.empty() || !editor.m_VoxelRoot) return editor.thumbnailScreenShot->ClickScreenShot();
+  const VoxelBuilder* builder = &merged;
+  VoxelBuilder some;
+  if (shown.size() != editor.m_LayerSlot.size()) {
+    Bytes block(static_cast<size_t>(editor.m_Width) * editor.m_Height * editor.m_Depth, 0);
+    for (Voxel* voxel : shown)
+      voxel->ReadColorBlock(block, {Vec3i(0), {editor.m_Width, editor.m_Height, editor.m_Depth}});
+    some.Build(block, editor.m_Width, editor.m_Height, editor.m_Depth);
+    builder = &some;
+  }
+  MeshData mesh{.positions = builder->m_Vertex, .normals = builder->m_Normal, .indices = builder->m_Triangles};
+  mesh.colors.assign(mesh.positions.size(), Color32{255, 255, 255, 255});
+  mesh.uvs.reserve(builder->m_Colors.size());
+  for (const uint8_t colour : builder->m_Colors) mesh.uvs.emplace_back(PaletteU(colour), 0);
+
+  Material material = *shown.front()->m_Material;
+  material.EnableKeyword("_DEACTIVE", false);
+  material.EnableKeyword("_OUTLINE", false);
+  material.overrideColor = kClear;
+  Object& stand = editor.m_VoxelRoot->AddChild("ThumbnailMesh");
+  stand.SetLayer(shown.front()->object.Layer());
+  stand.Add<MeshRenderer>(Mesh::Make(std::move(mesh)), std::make_shared<Material>(std::move(material)));
+  std::vector<Ref<MeshRenderer>> hidden;
+  for (Voxel* voxel : shown) {
+    for (const Ref<MeshRenderer>& renderer : voxel->object.GetAllInChildren<MeshRenderer>()) {
+      if (!renderer->Enabled()) continue;
+      renderer->SetEnabled(false);
+      hidden.push_back(renderer);
+    }
+  }
+  Bytes picture = editor.thumbnailScreenShot->ClickScreenShot();
+  for (const Ref<MeshRenderer>& renderer : hidden) {
+    if (renderer) renderer->SetEnabled(true);
+  }
+  stand.DestroyNow();
+  return picture;
+}
+
 }  // namespace
 
 VoxelEditor::SaveFiles VoxelEditor::BuildFiles() {
@@ -52,7 +102,7 @@ VoxelEditor::SaveFiles VoxelEditor::BuildFiles() {
     }
   }
   if (thumbnailCameraPivot) PlaceThumbnailCamera(*thumbnailCameraPivot, builder.GetVoxelBounds());
-  if (thumbnailScreenShot) files.thumbnail = thumbnailScreenShot->ClickScreenShot();
+  if (thumbnailScreenShot) files.thumbnail = MergedThumbnail(*this, builder);
   return files;
 }
 

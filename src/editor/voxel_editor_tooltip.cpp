@@ -10,10 +10,18 @@ void VoxelEditorTooltipManager::SetTooltip(TipType type, const UiRect& rect) {
   if (!toolTip) return;
   toolTip->object.SetActive(false);
   toolTip->object.SetActive(true);
-  const Vec3 place = rect.object.Position();
-  const Vec2 offset = tipPoses[kind < static_cast<int>(TipType::Overwrite) ? 0 : 1];
-  toolTip->object.SetPosition({place.x + offset.x, place.y + offset.y, place.z});
-  toolTip->SetSizeDelta(tipSizes[kind]);
+  // The offsets count from the button's edge rather than its middle, so that the box never covers the button: a
+  // tool's tip stands to its right, level with it, and a document button's below it.
+  const std::array<Vec3, 4> corners = rect.WorldCorners();
+  const Vec3 low = corners[0], high = corners[2];
+  const float perUnit = rect.Size().x > 0 ? (high.x - low.x) / rect.Size().x : 1;
+  const Vec2 size = tipSizes[kind] * scale;
+  const bool tool = kind < static_cast<int>(TipType::Overwrite);
+  const Vec2 offset = tipPoses[tool ? 0 : 1] * scale * perUnit;
+  const float left = tool ? high.x + offset.x : low.x + offset.x;
+  const float top = tool ? (low.y + high.y + size.y * perUnit) / 2 : low.y + offset.y + size.y * perUnit;
+  toolTip->object.SetPosition({left, top, rect.object.Position().z});
+  toolTip->SetSizeDelta(size);
   if (text) text->text = tipMessage[kind];
   shownFor = rect.object;
 }

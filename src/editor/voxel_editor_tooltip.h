@@ -57,6 +57,9 @@ class VoxelEditorTooltipManager : public Component {
                                      {50, 22}}};
   /// From the button: for the tools, then for the document buttons.
   std::array<Vec2, 2> tipPoses{{{15, 10}, {0, -40}}};
+  /// How much larger this screen's tip text is than the 15-point text that the sizes and offsets above were made
+  /// for; the box and its gaps grow with it.
+  float scale = 1;
   /// How long the pointer rests before a tip shows.
   Wait ws = Seconds(2);
   Ref<UiRect> toolTip;

@@ -139,7 +139,11 @@ std::pair<Ref<VoxelDataSlot>, Ref<VoxelDataSlot>> VoxelEditorTopMenuViewControll
   load->ShowDeleteButton();
   load->SetClickEvent([this, record, save] { OnClickVoxelDataLoad(record, save); });
   save->SetClickEvent([this, record, save, load] { OnClickVoxelDataSave(record, save, load); });
-  load->SetDeleteEvent([this, record, save, load] { OnClickVoxelDataDelete(record, save, load); });
+  load->SetDeleteEvent([this, record, save, load] {
+    OnClickVoxelDataDelete(record, save, load);
+    // The two rows show one picture: the press takes it from the twin too.
+    if (save && save->image) save->image->sprite.reset();
+  });
   return {save, load};
 }
 

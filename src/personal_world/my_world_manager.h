@@ -57,7 +57,6 @@ class MyWorldManager : public Manager<MyWorldManager> {
   MyWorldType MyWorldType = MyWorldType::Outdoor;
 
   float LoadingSteps() const { return loadingProcessValue; }
-  float LoadingProgress() const { return loadingProgressValue; }
 
   /// Counts one step; the first also shows the loading screen. `from` names the caller's object, for the log.
   void UpdateLoadingProcess(const std::string& from);

@@ -19,6 +19,7 @@
 #include "player/control/main_vorn_player.h"
 #include "player/main_player_legacy.h"
 #include "ui/hud/player_portrait.h"
+#include "ui/popups/fading_texts.h"
 
 namespace vorn {
 namespace {
@@ -78,9 +79,14 @@ void MyWorldUIManager::OnCreate() {
   AddCommand("Photo", [this] { Start(OnTakeScreenShot()); });
 }
 
+AudioClipPtr MyWorldUIManager::GetEffectClip(int n) const {
+  if (n < 0 || n >= std::ssize(audioClips)) return nullptr;
+  return Resources<const AudioClip>::Load(audioClips[n]);
+}
+
 void MyWorldUIManager::playEffectclip(int n) {
-  if (n < 0 || n >= std::ssize(audioClips) || !SFXSource) return;
-  if (AudioClipPtr clip = Resources<const AudioClip>::Load(audioClips[n])) SFXSource->PlayOneShot(std::move(clip));
+  if (!SFXSource) return;
+  if (AudioClipPtr clip = GetEffectClip(n)) SFXSource->PlayOneShot(std::move(clip));
 }
 
 void MyWorldUIManager::PlayBGM() {
@@ -139,6 +145,8 @@ void MyWorldUIManager::OnPhotoViewUI(bool shown) {
 
 Routine MyWorldUIManager::OnTakeScreenShot(Callback<> done) {
   UIManager::Inst()->playEffectclip(kCueShutter);
+  // The word on the last photo, still fading, would be in this one.
+  if (fadeOutText) fadeOutText->SetText({}, 0);
   co_await Yielder::EndOfFrame();
   const Image screen = Graphics::CaptureScreen();
   float panel = 0;

@@ -58,10 +58,14 @@ class MyWorldUIManager : public Manager<MyWorldUIManager> {
   std::vector<Path> filePathList;
 
   static Ref<VornPopupManager> POPUP() { return Inst()->PopUp; }
+  Ref<vorn::FadeOutText> FadeOutText() const { return fadeOutText; }
   const std::vector<Path>& FilePathList() const { return filePathList; }
+  Ref<Object> GetEmpathyController() const { return empathyController; }
   bool IsRunning() const { return isRunning; }
   void IsRunning(bool running) { isRunning = running; }
 
+  /// Clip `n` of the table; none outside it.
+  AudioClipPtr GetEffectClip(int n) const;
   void playEffectclip(int n);
   void OpenMailBox() { playEffectclip(0); }
   void ClickSomething() { playEffectclip(2); }

@@ -80,7 +80,6 @@ class DailyQuestManager : public Manager<DailyQuestManager> {
   /// The stamps held: items, not units.
   int QuestCounters() const;
   bool OwnsBoard() const;
-  const std::string& ZoneName() const { return zoneName; }
 
  protected:
   void OnCreate() override;

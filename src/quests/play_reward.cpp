@@ -4,11 +4,12 @@
 
 #include "backend/server_manager.h"
 #include "core/yielder.h"
+#include "platform/log/log.h"
 #include "platform/math/random.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/templates.h"
 #include "player/main_player_legacy.h"
-#include "quests/hud_calls.h"
+#include "ui/hud/hud_calls.h"
 
 namespace vorn {
 
@@ -52,7 +53,9 @@ void PlayReward::DropBox() {
   const std::string& box = Boxes[Random().Range(0, 1)];
   const Vec3 place = Target->Position() + Target->Forward() * kDropAhead + kUp * kDropAbove;
   const Ref<Object> dropped = Instantiate(box, {.position = place});
-  if (dropped) Reward.push_back(dropped);
+  if (!dropped) return;
+  Reward.push_back(dropped);
+  Log::Info("A reward box drops at ({:.1f}, {:.1f}, {:.1f})", place.x, place.y, place.z);
 }
 
 void VornItemBox::OnCreate() {

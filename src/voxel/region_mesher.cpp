@@ -24,6 +24,13 @@ RegionMesher::Result RegionMesher::Cut(const SliceOutlines& slice, const SliceOu
   return {points, CutOrRecall()};
 }
 
+void RegionMesher::ForgetShapes() {
+  known.clear();
+  knownKeys.clear();
+  knownTriangles.clear();
+  std::ranges::fill(slots, kNone);
+}
+
 void RegionMesher::CollectCorners(const SliceOutlines& slice, const SliceOutlines::Loop& outline) {
   corners.clear();
   ringStarts.clear();

@@ -19,6 +19,8 @@ class RegionMesher {
   };
 
   Result Cut(const SliceOutlines& slice, const SliceOutlines::Loop& outline);
+  /// Drops the shapes met so far, keeping the memory.
+  void ForgetShapes();
 
  private:
   static constexpr int kNone = -1;

@@ -103,7 +103,10 @@ bool SliceOutlines::TakeLoneFace(int cell, const BorderFace& face) {
   leftSideLoop[upperLeft] = index;
   const int firstPoint = static_cast<int>(points.size());
   const Vec2i at(face.a, face.b);
-  points.insert(points.end(), {at + Vec2i(0, 1), at, at + Vec2i(1, 0), at + Vec2i(1, 1)});
+  points.push_back(at + Vec2i(0, 1));
+  points.push_back(at);
+  points.push_back(at + Vec2i(1, 0));
+  points.push_back(at + Vec2i(1, 1));
   loops.push_back({firstPoint, 4, face.colour, kNone, kNone, index});
   return true;
 }

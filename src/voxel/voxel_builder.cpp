@@ -3,23 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "voxel/region_mesher.h"
-
 namespace vorn {
-
-/// One side of one slice: lattice point (a, b) lies at origin + a * right + b * up, where right and up are the unit
-/// vectors of the grid axes `a` and `b`.
-struct VoxelBuilder::Facing {
-  Vec3 origin, normal, right, up;
-  bool ccw = false;
-
-  Facing(const SliceAxes& axes, int slice, bool far) : ccw(far == axes.farIsCcw) {
-    origin[axes.axis] = slice + far;
-    normal[axes.axis] = far ? 1 : -1;
-    right[axes.a] = 1;
-    up[axes.b] = 1;
-  }
-};
 
 void VoxelBuilder::Build(ByteSpan bytes, int w, int h, int d) {
   const Vec3i size(w, h, d);
@@ -40,23 +24,30 @@ void VoxelBuilder::Build(ByteSpan bytes, int w, int h, int d) {
 
 void VoxelBuilder::AddRegions(ByteSpan bytes, Vec3i size) {
   const BorderFaces& faces = borderFaces.Find(bytes, size);
-  RegionMesher mesher;
-  for (const SliceAxes& axes : kSliceOrder) {
-    const Vec2i sliceSize(size[axes.a], size[axes.b]);
-    std::optional<SliceOutlines>& kept = outlinesByAxis[axes.axis];
-    if (!kept || kept->Size() != sliceSize) kept.emplace(sliceSize);
-    SliceOutlines& outlines = *kept;
-    for (int slice = 0; slice < size[axes.axis]; ++slice) {
-      for (const bool far : {false, true}) {
-        const Facing facing(axes, slice, far);
-        outlines.Trace(faces[axes.axis][slice][far]);
-        for (const SliceOutlines::Loop& loop : outlines.loops) {
-          if (loop.parent != SliceOutlines::kNone) continue;
-          const auto [points, triangles] = mesher.Cut(outlines, loop);
-          AddPolygon(points, triangles, facing, loop.colour);
-        }
-      }
+  // Each build cuts its shapes afresh, so that it takes as long whatever was built before.
+  mesher.ForgetShapes();
+  AddSlices<kSliceOrder[0]>(faces, size);
+  AddSlices<kSliceOrder[1]>(faces, size);
+  AddSlices<kSliceOrder[2]>(faces, size);
+}
+
+template <SliceAxes kAxes>
+void VoxelBuilder::AddSlices(const BorderFaces& faces, Vec3i size) {
+  const Vec2i sliceSize(size[kAxes.a], size[kAxes.b]);
+  std::optional<SliceOutlines>& kept = outlinesByAxis[kAxes.axis];
+  if (!kept || kept->Size() != sliceSize) kept.emplace(sliceSize);
+  SliceOutlines& outlines = *kept;
+  const auto addSide = [&]<bool kFar>(int slice) {
+    outlines.Trace(faces[kAxes.axis][slice][kFar]);
+    for (const SliceOutlines::Loop& loop : outlines.loops) {
+      if (loop.parent != SliceOutlines::kNone) continue;
+      const auto [points, triangles] = mesher.Cut(outlines, loop);
+      AddPolygon<kAxes, kFar>(points, triangles, static_cast<float>(slice + kFar), loop.colour);
     }
+  };
+  for (int slice = 0; slice < size[kAxes.axis]; ++slice) {
+    addSide.template operator()<false>(slice);
+    addSide.template operator()<true>(slice);
   }
 }
 
@@ -71,7 +62,8 @@ T* RoomAt(std::vector<T>& list, size_t at, size_t count) {
 
 }  // namespace
 
-void VoxelBuilder::AddPolygon(std::span<const Vec2i> points, std::span<const int> triangles, const Facing& facing,
+template <SliceAxes kAxes, bool kFar>
+void VoxelBuilder::AddPolygon(std::span<const Vec2i> points, std::span<const int> triangles, float plane,
                               uint8_t colour) {
   const size_t count = points.size();
   const auto base = static_cast<uint32_t>(vertexCount);
@@ -79,21 +71,27 @@ void VoxelBuilder::AddPolygon(std::span<const Vec2i> points, std::span<const int
   Vec3* const normals = RoomAt(m_Normal, vertexCount, count);
   uint8_t* const colours = RoomAt(m_Colors, vertexCount, count);
   vertexCount += count;
-  // Sums of whole numbers, so exact: the same as setting the two coordinates, without a store to a varying place.
+  Vec3 normal(0);
+  normal[kAxes.axis] = kFar ? 1 : -1;
+  // The axes are constants here, so each coordinate goes to a fixed place.
   for (size_t i = 0; i < count; ++i) {
-    vertices[i] =
-        facing.origin + static_cast<float>(points[i].x) * facing.right + static_cast<float>(points[i].y) * facing.up;
-    normals[i] = facing.normal;
+    Vec3& vertex = vertices[i];
+    vertex[kAxes.axis] = plane;
+    vertex[kAxes.a] = static_cast<float>(points[i].x);
+    vertex[kAxes.b] = static_cast<float>(points[i].y);
+    normals[i] = normal;
   }
   std::fill_n(colours, count, colour);
 
   uint32_t* const indices = RoomAt(m_Triangles, indexCount, triangles.size());
   indexCount += triangles.size();
-  const int second = facing.ccw ? 1 : 2, third = facing.ccw ? 2 : 1;
+  // Corners come counter-clockwise in (a, b), which faces along the axis where that turns the right way round.
+  constexpr bool kCcw = kFar == kAxes.farIsCcw;
+  constexpr int kSecond = kCcw ? 1 : 2, kThird = kCcw ? 2 : 1;
   for (size_t i = 0; i < triangles.size(); i += 3) {
     indices[i] = base + triangles[i];
-    indices[i + 1] = base + triangles[i + second];
-    indices[i + 2] = base + triangles[i + third];
+    indices[i + 1] = base + triangles[i + kSecond];
+    indices[i + 2] = base + triangles[i + kThird];
   }
 }
 

@@ -10,6 +10,7 @@
 #include "voxel/border_faces.h"
 #include "voxel/bound.h"
 #include "voxel/optimized_data.h"
+#include "voxel/region_mesher.h"
 #include "voxel/slice_outlines.h"
 
 namespace vorn {
@@ -55,13 +56,17 @@ class VoxelBuilder {
   std::vector<uint32_t> m_Triangles;
 
  private:
-  struct Facing;
   void AddRegions(ByteSpan bytes, Vec3i size);
-  void AddPolygon(std::span<const Vec2i> points, std::span<const int> triangles, const Facing& facing, uint8_t colour);
+  template <SliceAxes kAxes>
+  void AddSlices(const BorderFaces& faces, Vec3i size);
+  /// One side of one slice: lattice point (a, b) lies at `plane` along the axis and at a and b along the others.
+  template <SliceAxes kAxes, bool kFar>
+  void AddPolygon(std::span<const Vec2i> points, std::span<const int> triangles, float plane, uint8_t colour);
 
   // Kept from one build to the next, so that a builder used again takes no fresh memory.
   BorderFaceFinder borderFaces;
   std::array<std::optional<SliceOutlines>, 3> outlinesByAxis;
+  RegionMesher mesher;
   size_t vertexCount = 0, indexCount = 0;  ///< Written so far by the build at hand.
 };
 

@@ -2,8 +2,8 @@
 
 #include "backend/server_manager.h"
 #include "core/language.h"
-#include "core/scene_names.h"
 #include "editor/axis_cursor.h"
+#include "editor/editor_scene_test.h"
 #include "editor/layer_slot.h"
 #include "editor/link_object_edit_view.h"
 #include "editor/voxel_editor.h"
@@ -13,17 +13,15 @@
 #include "editor/voxel_preset_data.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/widgets/pointer.h"
-#include "scenes/editor/editor_parts.h"
-#include "scenes/player/player_parts.h"
-#include "scenes/voxel/voxel_catalogue.h"
 #include "support/recording_listener.h"
-#include "support/scene_test.h"
 #include "support/ui_driver.h"
 #include "voxel/run_length.h"
+#include "voxel/voxel.h"
 #include "voxel/voxel_object.h"
 
 namespace vorn {
@@ -33,17 +31,12 @@ using Axis = NewAxisHandler::Axis;
 using Pair = std::pair<std::string, std::string>;
 
 /// The real editor scene, with a stand-in back end that answers nothing until told.
-class EditorPicturesTest : public SceneTest {
+class EditorPicturesTest : public EditorSceneTest {
  protected:
   EditorPicturesTest() {
     Language::Set(Language::kEnglish);
     listener.StandInForBackEnd();
-    RegisterVoxelTemplates();
-    RegisterAvatarTemplates();
-    RegisterVoxelEditor();
-    Scenes::LoadNow(kVoxelEditorScene);
-    Step(2);
-    editor = Object::FindOfType<VoxelEditor>();
+    OpenEditor();
     manager = VoxelEditorManager::Inst();
     cursor = manager->axisCursor;
     view = Object::FindOfType<LinkObjectEditView>(Hidden::Include);
@@ -79,7 +72,6 @@ class EditorPicturesTest : public SceneTest {
   }
 
   RecordingListener listener;
-  Ref<VoxelEditor> editor;
   Ref<VoxelEditorManager> manager;
   Ref<AxisCursor> cursor;
   Ref<LinkObjectEditView> view;
@@ -450,6 +442,39 @@ TEST_F(EditorPicturesTest, TheThumbnailShowsASelectedPanelWithoutItsBorderOrTheG
   EXPECT_TRUE(panel.border->object.ActiveSelf());
 }
 
+TEST_F(EditorPicturesTest, TheThumbnailShowsTheShownLayersInTheirOwnColoursWhicheverIsSelected) {
+  editor->m_Voxel->DrawBox({{30, 0, 45}, {40, 40, 10}}, 9);
+  editor->m_Voxel->RefreshMesh();
+  editor->ClickAddLayer();
+  editor->m_Voxel->DrawBox({{30, 40, 45}, {10, 20, 10}}, 9);
+  editor->m_Voxel->RefreshMesh();
+  const auto picture = [&] {
+    std::optional<Image> thumbnail = Image::Decode(editor->BuildFiles().thumbnail);
+    EXPECT_TRUE(thumbnail);
+    return thumbnail.value_or(Image(1, 1));
+  };
+  const auto opaque = [](const Image& image) {
+    return std::ranges::count_if(image.Pixels(), [](Color32 c) { return c.a == 255; });
+  };
+  const Image upperSelected = picture();
+  editor->SelectLayer(editor->m_LayerSlot[0]->Layer());
+  const Image lowerSelected = picture();
+  // Neither the outline of the selected layer nor the fading of the others reaches the picture.
+  EXPECT_TRUE(std::ranges::equal(upperSelected.Pixels(), lowerSelected.Pixels()));
+  EXPECT_GT(opaque(upperSelected), 1000);
+
+  editor->SelectLayer(editor->m_LayerSlot[1]->Layer());
+  editor->m_LayerSlot[1]->ClickVisible();
+  const Image upperHidden = picture();
+  EXPECT_LT(opaque(upperHidden), opaque(upperSelected));
+  EXPECT_GT(opaque(upperHidden), 1000);
+  // The layers draw again as they did.
+  EXPECT_FALSE(editor->m_LayerSlot[1]->GetVoxel()->object.ActiveSelf());
+  for (const auto& renderer : editor->m_LayerSlot[0]->GetVoxel()->object.GetAllInChildren<MeshRenderer>()) {
+    EXPECT_TRUE(renderer->Enabled());
+  }
+}
+
 TEST_F(EditorPicturesTest, ThePackagedPartsAreNumberedButtonsThatAddALayerOneUndoTakesAway) {
   const auto presets = Object::FindOfType<VoxelEditorData::VoxelPresetData>(Hidden::Include);
   ASSERT_TRUE(presets);
@@ -517,10 +542,12 @@ TEST_F(EditorPicturesTest, ATipShowsAfterTwoSecondsOnAToolAndLeavingHidesIt) {
   Pass(2.05f);
   ASSERT_TRUE(tips->toolTip->object.ActiveSelf());
   EXPECT_EQ(tips->text->text, "remove voxel tool");
-  EXPECT_EQ(tips->toolTip->SizeDelta(), Vec2(125, 22));
-  const Vec3 button = erase->object.Position(), tip = tips->toolTip->object.Position();
-  EXPECT_NEAR(tip.x - button.x, 15, 1e-3f);
-  EXPECT_NEAR(tip.y - button.y, 10, 1e-3f);
+  EXPECT_GT(tips->scale, 1) << "the screen's tip text is larger than the table's";
+  EXPECT_EQ(tips->toolTip->SizeDelta(), Vec2(125, 22) * tips->scale);
+  // The tip stands to the right of the button, clear of its edge, and level with it.
+  const auto button = erase->object.Get<UiRect>()->WorldCorners(), tip = tips->toolTip->WorldCorners();
+  EXPECT_GT(tip[0].x, button[2].x);
+  EXPECT_NEAR((tip[0].y + tip[2].y) / 2, (button[0].y + button[2].y) / 2, 1);
   pointer->onExit({});
   EXPECT_FALSE(tips->toolTip->object.ActiveSelf());
 }

@@ -6,7 +6,7 @@
 
 #include "backend/server_manager.h"
 #include "core/language.h"
-#include "core/scene_names.h"
+#include "editor/editor_scene_test.h"
 #include "editor/layer_slot.h"
 #include "editor/voxel_editor.h"
 #include "editor/voxel_editor_top_menu.h"
@@ -14,11 +14,7 @@
 #include "platform/image/image.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
-#include "scenes/editor/editor_parts.h"
-#include "scenes/player/player_parts.h"
-#include "scenes/voxel/voxel_catalogue.h"
 #include "support/local_server.h"
-#include "support/scene_test.h"
 #include "voxel/voxel_builder.h"
 
 namespace vorn {
@@ -26,7 +22,7 @@ namespace {
 
 constexpr const char* kPassword = "build & keep 42";
 
-class SaveRoadTest : public SceneTest {
+class SaveRoadTest : public EditorSceneTest {
  protected:
   SaveRoadTest() {
     Language::Set(Language::kEnglish);
@@ -38,12 +34,7 @@ class SaveRoadTest : public SceneTest {
     EXPECT_TRUE(StepUntil([&] { return server.PendingRequests() == 0; }));
     server.LoginQuelMarin("builder@example.org", kPassword, {*this, [](bool) {}});
     EXPECT_TRUE(StepUntil([&] { return server.isLogined; }));
-    RegisterVoxelTemplates();
-    RegisterAvatarTemplates();
-    RegisterVoxelEditor();
-    Scenes::LoadNow(kVoxelEditorScene);
-    Step(2);
-    editor = Object::FindOfType<VoxelEditor>();
+    OpenEditor();
     menu = Object::FindOfType<VoxelEditorTopMenuViewController>();
     Settle();
   }
@@ -58,7 +49,6 @@ class SaveRoadTest : public SceneTest {
   }
 
   LocalServer local;
-  Ref<VoxelEditor> editor;
   Ref<VoxelEditorTopMenuViewController> menu;
 };
 
@@ -159,6 +149,21 @@ TEST_F(SaveRoadTest, SavesOpensSavesOverAndDeletes) {
   EXPECT_TRUE(menu->saveSlotList.empty());
   EXPECT_EQ(menu->titleLabel->text, VoxelEditorTopMenuViewController::kNewTitle);
   EXPECT_EQ(Names(), std::vector<std::string>{"바닥"});
+}
+
+TEST_F(SaveRoadTest, ADeletePressTakesTheThumbnailFromBothRowsOfTheObject) {
+  editor->m_Voxel->DrawBox({{0, 0, 0}, {3, 3, 3}}, 7);
+  editor->SaveAs("Shed");
+  Settle();
+  ASSERT_EQ(menu->loadSlotList.size(), 1u);
+  const Ref<VoxelDataSlot> load = menu->loadSlotList[0], save = menu->saveSlotList[0];
+  ASSERT_TRUE(load->image->sprite);
+  ASSERT_TRUE(save->image->sprite);
+  // Before the confirmation, and whether or not it comes.
+  load->deleteButton->onClick();
+  EXPECT_TRUE(menu->popUpDelete->ActiveSelf());
+  EXPECT_FALSE(load->image->sprite);
+  EXPECT_FALSE(save->image->sprite);
 }
 
 TEST_F(SaveRoadTest, AFailedOpenKeepsTheTitleAndTheSaveRowOfWhatWasOpen) {

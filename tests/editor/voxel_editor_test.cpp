@@ -2,17 +2,14 @@
 
 #include "backend/server_manager.h"
 #include "core/language.h"
-#include "core/scene_names.h"
+#include "editor/cube_grid.h"
+#include "editor/editor_scene_test.h"
 #include "editor/layer_slot.h"
 #include "editor/voxel_editor_top_menu.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
-#include "scenes/editor/editor_parts.h"
-#include "scenes/player/player_parts.h"
-#include "scenes/voxel/voxel_catalogue.h"
 #include "support/recording_listener.h"
-#include "support/scene_test.h"
 #include "support/ui_driver.h"
 
 namespace vorn {
@@ -21,17 +18,12 @@ namespace {
 using Mode = VoxelEditor::EditMode;
 
 /// The real editor scene, with a stand-in back end that answers nothing until told.
-class VoxelEditorTest : public SceneTest {
+class VoxelEditorTest : public EditorSceneTest {
  protected:
   VoxelEditorTest() {
     Language::Set(Language::kEnglish);
     listener.StandInForBackEnd();
-    RegisterVoxelTemplates();
-    RegisterAvatarTemplates();
-    RegisterVoxelEditor();
-    Scenes::LoadNow(kVoxelEditorScene);
-    Step(2);
-    editor = Object::FindOfType<VoxelEditor>();
+    OpenEditor();
   }
 
   VoxelEditor& Editor() { return *editor; }
@@ -61,7 +53,6 @@ class VoxelEditorTest : public SceneTest {
   }
 
   RecordingListener listener;
-  Ref<VoxelEditor> editor;
 };
 
 TEST_F(VoxelEditorTest, StartsWithOneLayerTheStandardPaletteAndNothingToUndo) {
@@ -450,6 +441,25 @@ TEST_F(VoxelEditorTest, UploadFilePostsTheBytesAsTheUploadField) {
   EXPECT_EQ(requests[0].method, "POST");
   EXPECT_NE(requests[0].body.find("name=\"upload_file\"; filename=\"tower.glb\""), std::string::npos);
   EXPECT_NE(requests[0].body.find(std::string("\x01\x02\x03", 3)), std::string::npos);
+}
+
+TEST(CubeGridTest, TheGridRepeatsEveryTenVoxelsOnEveryFaceOfATallBox) {
+  // A tall box, so that a face whose texture ran along the wrong edge would show stretched cells.
+  constexpr float kUvScale = 0.1f;
+  const MeshData grid = CubeGrid::Build(100, 200, 60, kUvScale);
+  ASSERT_EQ(grid.positions.size(), 24u);
+  for (size_t face = 0; face < 6; ++face) {
+    const size_t first = face * 4;
+    for (size_t corner = 0; corner < 3; ++corner) {
+      const size_t from = first + corner, to = first + corner + 1;
+      const float length = glm::distance(grid.positions[from], grid.positions[to]);
+      const float texture = glm::distance(grid.uvs[from], grid.uvs[to]);
+      EXPECT_FLOAT_EQ(texture, length * kUvScale) << "face " << face << ", edge " << corner;
+    }
+    // Seen from inside only: each face looks towards the middle of the box.
+    const Vec3 middle(50, 100, 30);
+    EXPECT_GT(glm::dot(grid.normals[first], middle - grid.positions[first]), 0) << "face " << face;
+  }
 }
 
 }  // namespace

@@ -26,17 +26,8 @@ class LandViewTest : public HudTest {
   LandViewTest() : keptSettings(buildSettings) {
     buildSettings.secretKey = CypherGenerator::Encrypt256("key");
     Scenes::Register(kCityScene, [this] {
-      BuildCityServices();
-      Object::Create("VornGameManager").Add<VornGameManager>();
-      Object::Create("MainPlayerLegacy").Add<MainPlayerLegacy>();
       Object::Create("CameraStateController").Add<CameraStateController>();
-      Object::Create("Eye").Add<Camera>().object.tag = Camera::kMainTag;
-      BuildCityMap();
-      BuildCitySky();
-      const CityHud hud = BuildCityHud();
-      ui = hud.ui;
-      root = hud.root;
-      BuildEstate(hud);
+      BuildEstate(BuildHud());
     });
     Play();
     listener.Answer(SectionPath(0, "blocks"), {.body = BlockFile(kBlocks, 3)});

@@ -54,9 +54,14 @@ TEST_F(BusStopTest, ABusAtTheStopIsBoardedFromNearbyAndLeftOnlyAtAStop) {
   Player().rideOn();
   EXPECT_FALSE(Player().lockMove);
   MoveBus({2.5f, 0, 0});
+  bus.object.SetRotation(Euler(0, 90, 0));
+  camera->SetCameraValue(-90);
   Player().rideOn();
   Step();
   EXPECT_TRUE(Player().lockMove);
+  const Vec3 looking = camera->object.Forward(), driving = bus.object.Forward();
+  EXPECT_GT(glm::dot(glm::normalize(Vec2(looking.x, looking.z)), Vec2(driving.x, driving.z)), 0.95f)
+      << "the camera turns to look the way the bus drives";
   EXPECT_EQ(bus.GetOwner(), Player().object.name);
   EXPECT_THAT(deeds, testing::ElementsAre("C1"));
 

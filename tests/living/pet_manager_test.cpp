@@ -27,18 +27,9 @@ class PetManagerTest : public HudTest {
  protected:
   PetManagerTest() {
     Scenes::Register(kCityScene, [this] {
-      BuildCityServices();
-      Object::Create("VornGameManager").Add<VornGameManager>();
-      auto& players = Object::Create("MainPlayerLegacy").Add<MainPlayerLegacy>();
-      Object::Create("Eye").Add<Camera>().object.tag = Camera::kMainTag;
-      BuildCityMap();
-      BuildCitySky();
-      const CityHud hud = BuildCityHud();
-      ui = hud.ui;
-      root = hud.root;
+      const CityHud hud = BuildHud();
       BuildChatPanel(hud.buttons, hud.ui);
       manager = BuildPetManager(hud.ui, false);
-      (void)players;
     });
   }
 
@@ -113,11 +104,15 @@ TEST_F(PetManagerTest, AnUnnamedDogIsNamedThenSummonedAndFollows) {
 
 TEST_F(PetManagerTest, TreatsOfTheRightKindRaiseTheStatusToAHundredAtMost) {
   Visit(std::vector<VornAIPetData>{Dog("초코", 95)});
+  std::vector<bool> fed;
+  manager->UsePetFood(PetType::Dog, {*this, [&](bool ate) { fed.push_back(ate); }});
+  Step();
+  EXPECT_TRUE(Shows("Call your pet first!")) << "with no pet out the treat is kept, and the player is told";
+  EXPECT_TRUE(fed.empty());
   manager->MakeAIPet("VornPetTypeA", kDogCode);
   ASSERT_TRUE(manager->vornAIPet);
   std::vector<int> shown;
   manager->OnPetDataUpdated.Connect(*this, [&](int status) { shown.push_back(status); });
-  std::vector<bool> fed;
   manager->UsePetFood(PetType::Cat, {*this, [&](bool ate) { fed.push_back(ate); }});
   Step();
   EXPECT_TRUE(Shows("Give other food!"));

@@ -3,6 +3,9 @@
 #include "backend/server_manager.h"
 #include "core/scene_names.h"
 #include "core/setting_keys.h"
+#include "core/sound_manager.h"
+#include "economy/avatar_customizing.h"
+#include "economy/inventory_window.h"
 #include "economy/vorn_inventory.h"
 #include "living/pets/pet_manager.h"
 #include "living/pets/vorn_pet.h"
@@ -21,10 +24,12 @@
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/local_settings.h"
 #include "platform/widgets/text_field.h"
 #include "player/control/main_vorn_player.h"
+#include "player/gestures/empathy_controller.h"
 #include "player/main_player_legacy.h"
 #include "scenes/catalogue.h"
 #include "support/local_server.h"
@@ -246,6 +251,25 @@ TEST_F(MyWorldSceneTest, TheOwnVehicleIsSummonedHereAndStaysBehindAtAThemeChange
   EXPECT_TRUE(VornInventory::Inst()->inventoryViewController);
 }
 
+TEST_F(MyWorldSceneTest, TheInventoryAndTheDressUpPanelTakeTurnsRatherThanLieOneOverTheOther) {
+  SignIn("eve");
+  Open();
+  ASSERT_TRUE(StepUntil([] { return VornInventory::Inst()->itemDataLoaded; }));
+  InventoryViewController& window = *VornInventory::Inst()->inventoryViewController;
+  const Ref<AvatarCustomizingPanel> panel = Object::FindOfType<AvatarCustomizingPanel>(Hidden::Include);
+  ASSERT_TRUE(panel);
+  window.Bt_Toggle();
+  ASSERT_TRUE(window.object.ActiveSelf());
+  panel->OpenForPlayer();
+  Step();
+  EXPECT_TRUE(panel->object.ActiveSelf());
+  EXPECT_FALSE(window.object.ActiveSelf()) << "the panel closed the inventory";
+  window.Bt_Toggle();
+  Step();
+  EXPECT_TRUE(window.object.ActiveSelf());
+  EXPECT_FALSE(panel->object.ActiveSelf()) << "the inventory closed the panel";
+}
+
 TEST_F(MyWorldSceneTest, TheActivePetStandsAtAPetSpawnPointAndAWorldPetStaysBehindAtAThemeChange) {
   SignIn("ann");
   std::string petId;
@@ -444,6 +468,33 @@ TEST_F(MyWorldSceneTest, ALanternThatStartsAtNightGlowsAndGoesOutAtDaybreak) {
   manager->SunModifier->MakeSun();
   EXPECT_FALSE(prop.light->Enabled());
   EXPECT_EQ(glass.Materials().at(prop.matIndex), own);
+}
+
+TEST_F(MyWorldSceneTest, TheScreenHandsOutItsClipsGestureMenuAndFadingText) {
+  SignIn("ann");
+  Open();
+  const MyWorldUIManager& screen = *MyWorldUIManager::Inst();
+  const SoundManager& sound = *SoundManager::Inst();
+  // The screen's nine clips are the shared table's first nine: 3 is the error sound.
+  EXPECT_EQ(screen.GetEffectClip(3), Resources<const AudioClip>::Load(sound.audioClips.at(kCueError)));
+  EXPECT_EQ(screen.GetEffectClip(8), Resources<const AudioClip>::Load(sound.audioClips.at(kCueShot)));
+  for (const int outside : {-1, 9}) EXPECT_EQ(screen.GetEffectClip(outside), nullptr) << outside;
+  ASSERT_TRUE(screen.GetEmpathyController());
+  EXPECT_TRUE(screen.GetEmpathyController()->Get<EmpathyController>());
+  EXPECT_EQ(screen.FadeOutText(), UIManager::Inst()->fadeOutText);
+}
+
+TEST_F(MyWorldSceneTest, ANewPhotoLeavesOutTheLastOnesSavedNotice) {
+  SignIn("ann");
+  Open();
+  MyWorldUIManager& screen = *MyWorldUIManager::Inst();
+  ASSERT_TRUE(screen.FadeOutText() && screen.FadeOutText()->targetText);
+  const Label& notice = *screen.FadeOutText()->targetText;
+  screen.FadeOutText()->SetText(MyWorldUIManager::GetFileSaveResultMessage(), 7);
+  screen.Start(screen.OnTakeScreenShot());
+  ASSERT_TRUE(StepUntil([&] { return screen.photoView->object.ActiveSelf(); }));
+  EXPECT_EQ(notice.text, "") << "the notice is gone before the screen is read";
+  EXPECT_TRUE(screen.screenShot);
 }
 
 TEST_F(MyWorldSceneTest, DayNightAndTheThreeWeathers) {

@@ -69,6 +69,16 @@ TEST_F(PeersTest, ANewcomerIsToldOfADanceThatIsUnderWay) {
   });
 }
 
+TEST_F(PeersTest, ANewcomerIsToldThatWeRideTheBusSoThatItSeatsUsThere) {
+  Player().isOnBus = true;
+  RoomGuest bob{{.port = service.Port(), .userId = "Bob"}};
+  Await([&] {
+    bob.Poll();
+    const auto call = bob.Take<wire::Call>();
+    return call && call->name == "RideBus" && call->arguments.size() == 2 && call->arguments[1] == RoomValue(true);
+  });
+}
+
 TEST_F(PeersTest, TheOthersLearnOurBodyLookNameAndId) {
   const auto spawn = Heard<wire::Spawn>();
   EXPECT_EQ(spawn.path, "Human");

@@ -20,18 +20,23 @@ class HudTest : public CityTest {
     server.isLogined = true;
     server.authToken = "Bearer t";
     server.loginedUserInfo = {.id = "u1", .username = "mina"};
-    Scenes::Register(kCityScene, [this] {
-      BuildCityServices();
-      Object::Create("VornGameManager").Add<VornGameManager>();
-      Object::Create("MainPlayerLegacy").Add<MainPlayerLegacy>();
-      Object::Create("Eye").Add<Camera>().object.tag = Camera::kMainTag;
-      BuildCityMap();
-      BuildCitySky();
-      const CityHud hud = BuildCityHud();
-      ui = hud.ui;
-      root = hud.root;
-    });
+    Scenes::Register(kCityScene, [this] { BuildHud(); });
     Reset();
+  }
+
+  /// Inside the city scene's function: its services, map, sky and HUD, with no player yet. A test that adds to the
+  /// scene registers its own function, which calls this first.
+  CityHud BuildHud() {
+    BuildCityServices();
+    Object::Create("VornGameManager").Add<VornGameManager>();
+    Object::Create("MainPlayerLegacy").Add<MainPlayerLegacy>();
+    Object::Create("Eye").Add<Camera>().object.tag = Camera::kMainTag;
+    BuildCityMap();
+    BuildCitySky();
+    const CityHud hud = BuildCityHud();
+    ui = hud.ui;
+    root = hud.root;
+    return hud;
   }
 
   /// A new visit, with the loading screen and the guide out of the way.

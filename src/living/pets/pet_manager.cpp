@@ -26,6 +26,7 @@
 #include "player/control/rideable.h"
 #include "player/main_player_legacy.h"
 #include "ui/bubbles/emoticon_manager.h"
+#include "ui/hud/hud_calls.h"
 #include "ui/ui_manager.h"
 
 namespace vorn {
@@ -39,16 +40,10 @@ const Localized kLoading{.ko = "펫 데이터를 불러오는 중입니다.", .e
 const Localized kCreated{.ko = "펫이 생성되었습니다.", .en = "Add on your pet's name."};
 const Localized kHappier{.ko = "호감도가 상승했어요!", .en = "Make your pet Happy!"};
 const Localized kOtherFood{.ko = "간식을 다시 주세요!", .en = "Give other food!"};
+const Localized kNoPetOut{.ko = "먼저 펫을 불러 주세요!", .en = "Call your pet first!"};
 
 bool InCity() { return Scenes::CurrentName() == kCityScene; }
 bool InMyWorld() { return Scenes::CurrentName() == kMyWorldScene; }
-
-void Alert(const std::string& text) {
-  if (const Ref ui = UIManager::InstIfAny()) ui->ShowAlert(text);
-}
-void Sound(int index) {
-  if (const Ref ui = UIManager::InstIfAny()) ui->playEffectclip(index);
-}
 
 /// The object's name without the copy's suffix.
 std::string Original(const Object& made) {
@@ -134,8 +129,8 @@ Vec3 PetManager::BesidePlayer(int low, int high, float up) {
 
 void PetManager::ShowSpawn(const std::string& itemName) {
   if (const Ref<Object> effect = Instantiate(SpawnEffect, {.position = SpawnVector})) effect->Destroy(kEffectSeconds);
-  Alert(fmt::format(fmt::runtime(kSummon.Get()), itemName));
-  Sound(kSoundSummoned);
+  hud::Alert(fmt::format(fmt::runtime(kSummon.Get()), itemName));
+  hud::PlayEffect(kSoundSummoned);
 }
 
 void PetManager::RemoveOwned(Object& pet) {
@@ -149,8 +144,8 @@ void PetManager::MakePet(const std::string& name, int32_t productCode) {
   if (path.empty()) return;
   const std::string itemName = ItemName(productCode);
   if (LoginUsersPet && name.find(Original(LoginUsersPet->object)) != std::string::npos) {
-    Alert(fmt::format(fmt::runtime(kAlreadySummoned.Get()), itemName));
-    return Sound(kSoundRefused);
+    hud::Alert(fmt::format(fmt::runtime(kAlreadySummoned.Get()), itemName));
+    return hud::PlayEffect(kSoundRefused);
   }
   DestroyPet();
   if (InCity()) DestroyAIPet();
@@ -184,14 +179,14 @@ void PetManager::ReSpwanPet() {
 
 void PetManager::MakeAIPet(const std::string& name, int32_t productCode) {
   // Until the records are in, nobody can tell whether the pet needs its name first.
-  if (!isPetDataLoaded) return Alert(kLoading.Get());
+  if (!isPetDataLoaded) return hud::Alert(kLoading.Get());
   SpawnVector = BesidePlayer(-2, 2, 1);
   const std::string path = TemplatePath(name);
   if (path.empty()) return;
   const std::string itemName = ItemName(productCode);
   if (vornAIPet && name.find(Original(vornAIPet->object)) != std::string::npos) {
-    Alert(fmt::format(fmt::runtime(kAlreadySummoned.Get()), itemName));
-    return Sound(kSoundRefused);
+    hud::Alert(fmt::format(fmt::runtime(kAlreadySummoned.Get()), itemName));
+    return hud::PlayEffect(kSoundRefused);
   }
   DestroyAIPet();
   if (InCity()) DestroyPet();
@@ -295,20 +290,21 @@ void PetManager::CreatePetData(PetType type, const std::string& name, Callback<>
                                                    storedStatus[record.PetType()] = record.status;
                                                    OnPetDataUpdated(pet_rules::kMaxStatus);
                                                    created();
-                                                   Alert(kCreated.Get());
+                                                   hud::Alert(kCreated.Get());
                                                  }});
 }
 
 void PetManager::UsePetFood(PetKeeper::PetType type, Callback<bool> fed) { UsePetFood(Kind(type), std::move(fed)); }
 
 void PetManager::UsePetFood(PetType type, Callback<bool> fed) {
-  if (!vornAIPet) return;
+  // The treat stays in the bag, and the player learns why nothing ate it.
+  if (!vornAIPet) return hud::Alert(kNoPetOut.Get());
   if (type != vornAIPet->petType) {
-    Alert(kOtherFood.Get());
+    hud::Alert(kOtherFood.Get());
     return fed(false);
   }
   StoreStatus(type, pet_rules::Raised(petData[type].status));
-  Alert(kHappier.Get());
+  hud::Alert(kHappier.Get());
   if (AIChatSimulator* simulator = vornAIPet->Simulator()) simulator->UseFood();
   fed(true);
 }
@@ -335,7 +331,7 @@ void PetManager::PicnicReward() {
   if (!vornAIPet) return;
   const PetType type = vornAIPet->petType;
   StoreStatus(type, pet_rules::Raised(petData[type].status));
-  Alert(kHappier.Get());
+  hud::Alert(kHappier.Get());
 }
 
 void PetManager::List() const {
@@ -377,8 +373,7 @@ bool PetManager::RegisterPet(const std::string& userName) {
 PetKeeper::ShopPlacement PetManager::GetShopPlacement(Object& pet) const {
   const Ref<VornPet> world = pet.GetInChildren<VornPet>(Hidden::Include);
   if (world) return {.position = world->shopPosition, .angle = world->shopAngle, .scale = world->shopScale};
-  // The dog and the cat stand where the world pets do.
-  return kPersonalShopPlacement;
+  return personalShopPlacement;
 }
 
 void PetManager::SwitchOffForPreview(Object& pet) const {

@@ -24,8 +24,6 @@ class PetManager : public Manager<PetManager>, public PetKeeper {
   using PetType = vorn::PetType;
   static constexpr const char* kPetPath = "Pet/";
   static constexpr float kEffectSeconds = 1;
-  /// Of the personal pets in the shop's preview, which have no world pet's placement of their own.
-  static constexpr ShopPlacement kPersonalShopPlacement{.position = {-0.4f, 0, 0.2f}, .angle = 20, .scale = 1.6f};
 
   /// The personal pet now in the scene; it sets itself here when it starts.
   Ref<AIVornPet> vornAIPet;
@@ -46,6 +44,8 @@ class PetManager : public Manager<PetManager>, public PetKeeper {
   std::vector<std::string> Customs;
   /// The animal of each personal pet's template, by resource path; the templates say so when they are registered.
   static inline std::map<std::string, PetType, std::less<>> aiPetKinds;
+  /// Where the personal pets stand in the shop's preview; a world pet carries its own placement.
+  ShopPlacement personalShopPlacement;
   /// Shown for a second where a pet appears.
   Template SpawnEffect;
   std::map<std::string, std::vector<Ref<VornPet>>> PetListbyUser;

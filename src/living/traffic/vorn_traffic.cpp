@@ -31,7 +31,12 @@ void VornTraffic::SetOwner(const std::string& riderName, Object& rider) {
 void VornTraffic::rideOn() {
   GameEvents::OnQuestUpdate(kBusQuest, kBusQuestStep, "");
   SmoothCameraController::SetTarget(object);
-  if (ThirdPersonCamera* camera = PlayCamera()) camera->SetFirstCameraPos(CameraPosition);
+  if (ThirdPersonCamera* camera = PlayCamera()) {
+    camera->SetFirstCameraPos(CameraPosition);
+    // The rider looks the way the bus drives, not the way she last looked on foot.
+    const Vec3 ahead = object.Forward();
+    camera->SetCameraValue(glm::degrees(std::atan2(ahead.x, ahead.z)));
+  }
   RideState = true;
 }
 

@@ -26,8 +26,6 @@ constexpr float kFlightGravityShare = 0.3f;
 constexpr NameHash kBoardJumpTrigger("boardJump");
 constexpr NameHash kJumpTrigger("Jump");
 
-Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
-
 }  // namespace
 
 void VornVehicle::OnCreate() {
@@ -188,10 +186,9 @@ void FlightVehicle::OnCreate() {
   gravity *= kFlightGravityShare;
 }
 
-void FlightVehicle::AfterDrive(float seconds) {
-  if (OnFlight && object.Position().y < MaxFlight && RideState) {
-    VehicleController->Move({0, (1 - gravity) * seconds * upspeed, 0});
-  }
+void FlightVehicle::LiftingMobile() {
+  if (!VehicleController || !OnFlight || !RideState || object.Position().y >= MaxFlight) return;
+  VehicleController->Move({0, (1 - gravity) * Time::Delta() * upspeed, 0});
 }
 
 }  // namespace vorn

@@ -95,10 +95,13 @@ class FlightVehicle : public VornVehicle {
   float MaxFlight = 15;
 
   Kind GetKind() const override { return Kind::Flight; }
+  /// This frame's climb: while the boost button is held, with a rider, below MaxFlight.
+  void LiftingMobile();
+  void Lifting() { LiftingMobile(); }
 
  protected:
   void OnCreate() override;
-  void AfterDrive(float seconds) override;
+  void AfterDrive(float) override { LiftingMobile(); }
 };
 
 }  // namespace vorn

@@ -32,7 +32,8 @@ constexpr float kKnob = 0.3f;
 constexpr int kOnTop = 4000;
 /// The picture is drawn after the scene, so the handles stand a little before it, towards the editor's camera.
 constexpr float kInFront = 0.12f;
-constexpr float kSideWidth = 520, kSideHeight = 580;
+// Narrow enough to clear the palette, tall enough for the delete button.
+constexpr float kSideWidth = 472, kSideHeight = 648;
 constexpr float kPresetSize = 112;
 constexpr float kPresetListHeight = 560;
 
@@ -269,8 +270,8 @@ void BuildEditorTips(Object& canvas) {
   box.rect.SetPivot({0, 1});
   Label& text = Centred(Tinted(Caption(box.object, Verbatim("")), kWhite));
   Stretch(text);
-  text.fontSize = 15;
   text.blocksRays = false;
+  tips.scale = kCaptionSize / 15;
   tips.toolTip = box.rect;
   tips.text = text;
   box.object.SetActive(false);

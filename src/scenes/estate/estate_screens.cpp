@@ -53,10 +53,9 @@ void BuildPlotMarker(Object& marker, bool sparkling) {
   Sparkles(marker, "Core", {2, 0, 2}, 12, 0.3f);
 }
 
-/// Small copies of a building that fly out of it, under a HUD effect so that they go where it goes.
-ParticleSystem& ShapeBurst(UIManager& ui, int effect, float gravity) {
-  Object& holder = ui.particles.at(effect)->object.AddChild("Shapes");
-  holder.SetLayer(Layers::Number("Effects"));
+}  // namespace
+
+ParticleSystem& AddShapeBurst(Object& holder, float gravity) {
   auto& shapes = holder.Add<ParticleSystem>();
   shapes.playOnEnable = shapes.loop = false;
   shapes.rate = 0;
@@ -70,6 +69,15 @@ ParticleSystem& ShapeBurst(UIManager& ui, int effect, float gravity) {
   shapes.acceleration = kUp * gravity;
   shapes.meshMaterial = BuildingMaterial();
   return shapes;
+}
+
+namespace {
+
+/// Small copies of a building that fly out of it, under a HUD effect so that they go where it goes.
+ParticleSystem& ShapeBurst(UIManager& ui, int effect, float gravity) {
+  Object& holder = ui.particles.at(effect)->object.AddChild("Shapes");
+  holder.SetLayer(Layers::Number("Effects"));
+  return AddShapeBurst(holder, gravity);
 }
 
 void ConnectShapes(UIManager& ui, RealEstateMyPage& page) {

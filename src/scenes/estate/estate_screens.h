@@ -8,4 +8,8 @@ namespace vorn {
 /// player rig.
 void BuildEstate(const CityHud& hud);
 
+/// The particles of the built (gravity -6) and demolished (-2) effects on `holder`, stopped: a burst of 14 small
+/// copies of a building, whose mesh `PlayShapes` gives them.
+ParticleSystem& AddShapeBurst(Object& holder, float gravity);
+
 }  // namespace vorn

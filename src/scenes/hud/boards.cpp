@@ -1,3 +1,4 @@
+#include "scenes/hud/hud_layout.h"
 #include "scenes/hud/hud_parts.h"
 
 namespace vorn {
@@ -8,7 +9,10 @@ using namespace theme;
 constexpr Vec2 kBoardSize{560, 64};
 /// The boards sit in the middle of the room that the portrait on the left and the two rows of menu buttons on the
 /// right leave at the top, not in the middle of the screen, which the buttons reach past.
-constexpr float kBoardShift = -166;
+constexpr float kRoomLeft = kMargin + kPortraitWidest;
+constexpr float kRoomRight = kCitySize.x - kMenuRowCorner.x - MenuRowWidth(kFirstRowButtons);
+constexpr float kBoardShift = (kRoomLeft + kRoomRight) / 2 - kCitySize.x / 2;
+static_assert(kRoomRight - kRoomLeft >= kBoardSize.x, "the boards fit between the portrait and the menus");
 /// The signboard's text travels 100 of its own units to either side.
 constexpr float kSignZoom = 3;
 

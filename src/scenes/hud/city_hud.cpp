@@ -16,12 +16,6 @@ namespace {
 using namespace theme;
 using MainMenuPopup = MobileMainMenuController::MainMenuPopup;
 
-constexpr float kMinimapSide = 280, kPortraitHeight = 128;
-
-Button& MenuButton(Object& row, std::string name, const std::string& icon) {
-  return Named(HudButton(row, icon, kTapSize), std::move(name));
-}
-
 Object& ClearUntilLoaded(Object& layer, Ref<UiGroup>& group) {
   group = layer.Add<UiGroup>();
   group->alpha = 0;
@@ -30,7 +24,7 @@ Object& ClearUntilLoaded(Object& layer, Ref<UiGroup>& group) {
 }
 
 Object& BuildSkyControl(Object& parent) {
-  Object& row = Place(Named(Row(parent, kStep), "Sky"), Anchor::TopLeft, {kMargin, kMargin + kPortraitHeight + kGap});
+  Object& row = Place(Named(Row(parent, kStep), "Sky"), Anchor::TopLeft, {kMargin, kMargin + kFaceSize + kGap});
   SunModifier& sun = *SunModifier::Inst();
   Button& light = MenuButton(row, "DayNight", "wb_sunny");
   light.onClick.Connect(sun, &SunModifier::Bt_ChangeLight);
@@ -46,18 +40,11 @@ Object& BuildSkyControl(Object& parent) {
 }
 
 void BuildSubMenu(Object& parent, UIManager& ui, MobileMainMenuController& menus) {
-  Object& row = Place(Row(parent, kStep), Anchor::TopRight, {kMargin, kMargin + kMinimapSide + kGap});
+  Object& row = Place(Row(parent, kStep), Anchor::TopRight, kSubMenuRowCorner);
   ui.buttonCamera = MenuButton(row, "Photo", "photo_camera");
   MenuButton(row, "Options", "settings")
       .onClick.Connect(menus, &MobileMainMenuController::Btn_ActiveMenuPopup, MainMenuPopup::Setting);
   MenuButton(row, "Leave", "logout").onClick.Connect(ui, &UIManager::LoadTitleUsingZpx);
-}
-
-Button& BuildJumpButton(Object& parent) {
-  Button& jump = Named(HudButton(parent, "keyboard_double_arrow_up", kJumpButtonSize), "Jump");
-  jump.face->outline = {kWhite, 4};
-  jump.tabStop = false;
-  return Place(jump, Anchor::BottomRight, Vec2(kJumpButtonMargin));
 }
 
 void AddQuitButton(Object& optionsCard, UIManager& ui, ToastMessage& toast) {
@@ -110,7 +97,8 @@ CityHud BuildCityHud() {
   ui.mainMenu = mainMenu;
   ui.subMenu = playLayer;
   auto& menus = mainMenu.Add<MobileMainMenuController>();
-  Object& menuRow = Place(Row(mainMenu, kStep), Anchor::TopRight, {kMargin + kMinimapSide + kGap, kMargin});
+  Object& menuRow = Place(Row(mainMenu, kStep), Anchor::TopRight, kMenuRowCorner);
+  Object& secondMenuRow = Place(Row(mainMenu, kStep), Anchor::TopRight, kSecondMenuRowCorner);
   MenuButton(menuRow, "News", "article").onClick.Connect(ui, OpenNewspaper);
   ui.portrait = root.portrait = BuildPortrait(buttons);
   ui.sunModifier = BuildSkyControl(buttons);
@@ -145,7 +133,8 @@ CityHud BuildCityHud() {
     if (ui.IsMovable()) ui.LoadTitleUsingZpx();
   });
   ConnectToCity(ui, root);
-  return {ui, root, buttons, mainMenu, playLayer, windows, menuRow, menus, *ui.moveJoystick, *ui.buttonJump};
+  return {ui,      root,          buttons, mainMenu,         playLayer,     windows,
+          menuRow, secondMenuRow, menus,   *ui.moveJoystick, *ui.buttonJump};
 }
 
 }  // namespace vorn

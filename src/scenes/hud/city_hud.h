@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/hud/hud_layout.h"
 #include "ui/hud/hud_root.h"
 #include "ui/ui_manager.h"
 
@@ -11,7 +12,7 @@ struct CityHud {
   UI2DVisibilityController& root;
   /// Fades in after the loading screen; nothing else hides it. The chat has the bottom centre, 720 wide.
   Object& buttons;
-  /// Gone in the photo mode. The minimap has the top right corner, 280 x 280.
+  /// Gone in the photo mode. The minimap has the top right corner, `kMinimapSide` square.
   Object& mainMenu;
   /// Gone in the photo mode and in the land view.
   Object& playLayer;
@@ -20,13 +21,13 @@ struct CityHud {
 
   /// A row of HudButtons that grows to the left from the minimap.
   Object& menuRow;
+  /// The row under it: the shop's, the inventory's and the missions' buttons.
+  Object& secondMenuRow;
   MobileMainMenuController& menus;
   Joystick& joystick;
   /// In the bottom right corner.
   Button& jump;
 };
-
-inline constexpr float kJumpButtonSize = 176, kJumpButtonMargin = 88;
 
 /// Needs the city's services, game manager, map and sky.
 CityHud BuildCityHud();

@@ -1,6 +1,7 @@
 #include "scenes/hud/minimap.h"
 
 #include "content/modelling/palette.h"
+#include "scenes/hud/hud_layout.h"
 #include "scenes/kit/kit.h"
 #include "ui/minimap/minimap.h"
 
@@ -8,8 +9,6 @@ namespace vorn {
 namespace {
 
 using namespace theme;
-
-constexpr float kFrameSide = 280;
 
 Template Dot(Color color) {
   return {"Marker", [color](Object& marker) {
@@ -38,7 +37,8 @@ NewMinimapController& BuildMinimap(Object& hud) {
   camera.backgroundColor = palette::kWater;
 
   auto& open = Place(HudButton(hud, "map"), Anchor::TopRight, Vec2(kMargin));
-  auto& rim = Place(Box(hud, "Minimap", kCard, kRadius + kStep / 2), Anchor::TopRight, Vec2(kMargin), Vec2(kFrameSide));
+  auto& rim =
+      Place(Box(hud, "Minimap", kCard, kRadius + kStep / 2), Anchor::TopRight, Vec2(kMargin), Vec2(kMinimapSide));
   rim.shadow = kKnobShadow;
   auto& toggle = rim.object.Add<MiniMapToggle>();
   Tappable(rim.object).onClick.Connect(toggle, &MiniMapToggle::TogglePanel);

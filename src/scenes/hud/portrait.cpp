@@ -1,4 +1,5 @@
 #include "core/build_settings.h"
+#include "scenes/hud/hud_layout.h"
 #include "scenes/hud/hud_parts.h"
 
 namespace vorn {
@@ -6,7 +7,7 @@ namespace {
 
 using namespace theme;
 
-constexpr float kFaceSize = 128, kRim = 6, kBuffSize = 72, kLongestName = 320;
+constexpr float kRim = 6;
 
 Label& Balance(Object& row, std::string name, Currency currency) {
   CurrencyIcon(row, currency, kBodySize);

@@ -7,6 +7,7 @@
 #include "personal_world/my_world_sun.h"
 #include "platform/render/environment.h"
 #include "platform/render/texture.h"
+#include "scenes/hud/hud_layout.h"
 #include "scenes/hud/hud_parts.h"
 #include "scenes/my_world/my_world_scene.h"
 #include "ui/hud/menus.h"
@@ -16,15 +17,10 @@ namespace {
 
 using namespace theme;
 
-constexpr float kMinimapSide = 280, kPortraitHeight = 128, kJumpSize = 176, kJumpMargin = 88;
 constexpr Vec2 kPictureSize{960, 540};
 
-Button& MenuButton(Object& row, std::string name, const std::string& icon) {
-  return Named(HudButton(row, icon, kTapSize), std::move(name));
-}
-
 Object& BuildSkyRow(Object& parent, MyWorldSunModifier& sun) {
-  Object& row = Place(Named(Row(parent, kStep), "Sky"), Anchor::TopLeft, {kMargin, kMargin + kPortraitHeight + kGap});
+  Object& row = Place(Named(Row(parent, kStep), "Sky"), Anchor::TopLeft, {kMargin, kMargin + kFaceSize + kGap});
   MenuButton(row, "Sun", "wb_sunny").onClick.Connect(sun, &MyWorldSunModifier::MakeSun);
   MenuButton(row, "Moon", "nights_stay").onClick.Connect(sun, &MyWorldSunModifier::MakeMoon);
   sun.weatherSprites = {"filter_drama", "water_drop", "ac_unit"};
@@ -120,8 +116,8 @@ MyWorldHud BuildMyWorldHud(MyWorldManager& manager) {
   BuildMyWorldMinimap(mainMenu);
   BuildSignboard(buttons, mainMenu, ui);
 
-  Object& menuRow = Place(Row(mainMenu, kStep), Anchor::TopRight, {kMargin + kMinimapSide + kGap, kMargin});
-  Object& subRow = Place(Row(playLayer, kStep), Anchor::TopRight, {kMargin, kMargin + kMinimapSide + kGap});
+  Object& menuRow = Place(Row(mainMenu, kStep), Anchor::TopRight, kMenuRowCorner);
+  Object& subRow = Place(Row(playLayer, kStep), Anchor::TopRight, kSubMenuRowCorner);
   ui.buttonCamera = MenuButton(subRow, "Photo", "photo_camera");
   Button& options = MenuButton(subRow, "Options", "settings");
   Button& home = MenuButton(subRow, "Home", "home");
@@ -144,10 +140,7 @@ MyWorldHud BuildMyWorldHud(MyWorldManager& manager) {
   BindPhotos(ui, screen);
 
   ui.moveJoystick = HudJoystick(buttons);
-  Button& jump = Named(HudButton(buttons, "keyboard_double_arrow_up", kJumpSize), "Jump");
-  jump.face->outline = {kWhite, 4};
-  jump.tabStop = false;
-  ui.buttonJump = Place(jump, Anchor::BottomRight, Vec2(kJumpMargin));
+  ui.buttonJump = BuildJumpButton(buttons);
 
   // An open dialog takes the back key first.
   playLayer.Add<InputEscape>().action.Connect(ui, [&ui] {

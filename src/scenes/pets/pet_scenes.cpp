@@ -38,6 +38,9 @@ constexpr PersonalDesign kPersonal[] = {
     {"VornPetTypeB", PetSpecies::Cat, PetType::Cat},
 };
 
+/// Where a pet stands in the shop's preview, beside the avatar; each world pet turns by its own angle.
+constexpr PetKeeper::ShopPlacement kShopPlacement{.position = {-0.4f, 0, 0.2f}, .angle = 20, .scale = 1.6f};
+
 struct WorldDesign {
   const char* name;
   PetSpecies species;
@@ -122,9 +125,9 @@ void BuildWorldPet(Object& root, const WorldDesign& design) {
   auto& pet = root.Add<VornPet>();
   pet.animator = animator;
   pet.Controller = controller;
-  pet.shopPosition = {-0.4f, 0, 0.2f};
+  pet.shopPosition = kShopPlacement.position;
   pet.shopAngle = design.shopAngle;
-  pet.shopScale = 1.6f;
+  pet.shopScale = kShopPlacement.scale;
 }
 
 void BuildSummonEffect(Object& root) { root.Add<MeshRenderer>(PetSummonMesh()); }
@@ -203,6 +206,8 @@ PetManager& BuildPetManager(UIManager& ui, bool withCityBaker) {
   Object& holder = Object::Create("PetManager");
   auto& manager = holder.Add<PetManager>();
   manager.Customs = PetTemplateNames();
+  // The dog and the cat stand where the world pets do.
+  manager.personalShopPlacement = kShopPlacement;
   if (const Template* effect = Templates::Find(kSummonEffect)) manager.SpawnEffect = *effect;
   ui.onPetNameWindow.Connect(manager, [](Object& window, PetType type, const std::string& code) {
     if (const Ref naming = window.Get<AIVornPetNameUI>()) naming->Init(type, code);

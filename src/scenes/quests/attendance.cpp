@@ -11,6 +11,8 @@ using MainMenuPopup = MobileMainMenuController::MainMenuPopup;
 
 constexpr int kDays = 7;
 constexpr Vec2 kSlotSize{136, 200}, kPictureSize{72, 72};
+/// As wide as the row of days, so that the row fills it.
+constexpr float kDialogWidth = kDays * kSlotSize.x + (kDays - 1) * kStep + 2 * kCardPadding;
 
 void BuildDay(Object& days, DayAwardController& award, int day) {
   Object& slot = Sized(Card(days, fmt::format("Day{}", day + 1)), kSlotSize);
@@ -33,7 +35,7 @@ void BuildDay(Object& days, DayAwardController& award, int day) {
 
 void BuildAttendance(const CityHud& hud) {
   const DialogParts dialog =
-      Dialog(hud.windows, "DailyReward", {.ko = "출석 보상", .en = "Daily reward"}, {1180, 0}, Closing::Manual);
+      Dialog(hud.windows, "DailyReward", {.ko = "출석 보상", .en = "Daily reward"}, {kDialogWidth, 0}, Closing::Manual);
   Named(dialog.close, "CloseDailyReward");
   dialog.close.onClick.Connect(hud.menus, &MobileMainMenuController::Btn_ActiveMenuPopup, MainMenuPopup::None);
   StartHidden(dialog.root);
@@ -78,7 +80,7 @@ void BuildAttendance(const CityHud& hud) {
   award.line[1]->SetActive(false);
 
   hud.menus.MainMenuPopupList[MainMenuPopup::DailyReward] = dialog.root;
-  Named(HudButton(SecondMenuRow(hud), "event_available", kTapSize), "DailyRewardButton")
+  Named(HudButton(hud.secondMenuRow, "event_available", kTapSize), "DailyRewardButton")
       .onClick.Connect(hud.menus, &MobileMainMenuController::Btn_ActiveMenuPopup, MainMenuPopup::DailyReward);
 }
 

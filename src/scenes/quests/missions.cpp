@@ -67,13 +67,6 @@ Label& CodeDriven(Label& label, const Localized& text) {
   return label;
 }
 
-Object& SecondMenuRow(const CityHud& hud) {
-  for (Button* button : hud.mainMenu.GetAllInChildren<Button>(Hidden::Include)) {
-    if (button->object.name == "Shop" && button->object.Parent()) return *button->object.Parent();
-  }
-  return hud.menuRow;
-}
-
 void BuildMissions(const CityHud& hud) {
   auto& manager = Object::Create("DailyQuestManager").Add<DailyQuestManager>();
   manager.seoul = BuildMissionScenery("seoul", manager.tresureObjectSeoul);
@@ -94,7 +87,7 @@ void BuildMissions(const CityHud& hud) {
   manager.questText[DailyQuestManager::kQuestMasterRow]->text = missions::QuestMasterText(0);
   StartHidden(panel);
 
-  Button& open = Named(HudButton(SecondMenuRow(hud), "flag", kTapSize), "Missions");
+  Button& open = Named(HudButton(hud.secondMenuRow, "flag", kTapSize), "Missions");
   open.onClick.Connect(panel, [&panel] { panel.SetActive(!panel.ActiveSelf()); });
   Object& badge = *Badge(open.object, Verbatim("!"), kBad).object.Parent();
   Place(badge, Anchor::TopRight);

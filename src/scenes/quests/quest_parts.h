@@ -10,8 +10,6 @@ class Label;
 
 /// A label whose text the code writes: it shows `text` now and no longer follows the language.
 Label& CodeDriven(Label& label, const Localized& text);
-/// The row of main-menu buttons under the top one, which the shop starts.
-Object& SecondMenuRow(const CityHud& hud);
 
 /// The pictures of the prizes, the coins and the attendance marks.
 void RegisterQuestPictures();

@@ -288,9 +288,7 @@ void AddInventoryButtons(Object& row, InventoryViewController& window, AvatarCus
 
 void BuildShopAndInventory(const CityHud& hud) {
   const auto [window, panel] = BuildInventoryParts(hud.windows, hud.ui, hud.ui.portrait.Get());
-  // A second row under the main menu's, which is full: the minimap keeps the corner.
-  constexpr Vec2 kBelowMenuRow{kMargin + 280 + kGap, kMargin + kTapSize + kGap};
-  Object& row = Place(Row(hud.mainMenu, kStep), Anchor::TopRight, kBelowMenuRow);
+  Object& row = hud.secondMenuRow;
   auto& shopButton = Named(HudButton(row, "storefront", kTapSize), "Shop");
   auto& state = shopButton.object.Add<AvatarState>();
   shopButton.onClick.Connect(state, &AvatarState::OnClick);

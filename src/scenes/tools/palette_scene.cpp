@@ -1,4 +1,3 @@
-#include "platform/render/camera.h"
 #include "scenes/kit/kit.h"
 #include "scenes/tools/tool_scenes.h"
 #include "tools/palette/pixel_color_check.h"
@@ -32,11 +31,7 @@ void Preview(Object& parent, const Localized& caption, const TexturePtr& source)
 }  // namespace
 
 void BuildPaletteScene() {
-  Object& eye = Object::Create("Camera");
-  eye.tag = Camera::kMainTag;
-  auto& camera = eye.Add<Camera>();
-  camera.background = Camera::Background::Color;
-  camera.backgroundColor = theme::kPage;
+  PageCamera();
 
   auto& check = Object::Create("PixelColorCheck").Add<PixelColorCheck>();
   check.sprite1 = PaletteSlice(0, kFirstWidth);

@@ -26,11 +26,7 @@ std::string ThroughEucKr(std::string_view text) {
 }  // namespace
 
 void BuildKoreanFieldScene() {
-  Object& eye = Object::Create("Camera");
-  eye.tag = Camera::kMainTag;
-  auto& camera = eye.Add<Camera>();
-  camera.background = Camera::Background::Color;
-  camera.backgroundColor = theme::kPage;
+  PageCamera();
   Object& card = ToolCard({.ko = "한글 입력 칸", .en = "Korean field"},
                           {.ko = "글자가 들어갈 때마다 로그에 \"output -> \"와 칸의 글 전체를 적습니다. 왼쪽 Alt: "
                                  "한글 모드 전환",

@@ -2,6 +2,7 @@
 
 #include "content/buildings/building_designs.h"
 #include "platform/device/screen.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/templates.h"
 #include "scenes/kit/kit.h"
@@ -44,6 +45,15 @@ Object& PlaceDesign(std::string_view key, Vec3 position, Object* parent) {
   copy->name = std::string(design.key);
   copy->Get<VornVoxelObject>()->Load(design.Build().Serialize());
   return *copy;
+}
+
+Camera& PageCamera() {
+  Object& eye = Object::Create("Camera");
+  eye.tag = Camera::kMainTag;
+  auto& camera = eye.Add<Camera>();
+  camera.background = Camera::Background::Color;
+  camera.backgroundColor = theme::kPage;
+  return camera;
 }
 
 Object& ToolCard(const Localized& title, const Localized& help) {

@@ -10,6 +10,8 @@
 // shows what to type on a card.
 namespace vorn {
 
+class Camera;
+
 void RegisterToolScenes();
 
 /// The scenes, one a file.
@@ -33,6 +35,9 @@ void RegisterLoadTestTemplate();
 
 /// A voxel building of the seeded city, loaded into a copy of the world's building template.
 Object& PlaceDesign(std::string_view key, Vec3 position, Object* parent = nullptr);
+
+/// The main camera of a scene of widgets alone: it shows a plain page.
+Camera& PageCamera();
 
 /// The card at the top left that says what the scene is for and which commands it has.
 Object& ToolCard(const Localized& title, const Localized& help);
