@@ -314,7 +314,7 @@ void CityFrames(benchmark::State& state, bool window, bool traffic = true, bool 
     game.Do(
         "tap Shop\nwait 3\ntap Pets\nwait 1\ntap chevron_right\nwait 1\ntap \"Buy AI puppy\"\n"
         "expect \"Would you like to buy AI puppy\"\ntap Yes\nexpect \"You have purchased an item.\" 10\nwait 2.5\n"
-        "tap CloseShop\nwait 1\ntap Inventory\nwait 1\ntap Pets\nwait 1\ntap \"AI 강아지\"\ntap UseItem\nwait 0.5\n"
+        "tap CloseShop\nwait 1\ntap Inventory\nwait 1\ntap Pets\nwait 1\ntap \"AI puppy\"\ntap UseItem\nwait 0.5\n"
         "expect \"Name your pet\" 10\ntap \"Type a name\"\ntype Choco\ntap Next\nwait 1\ntap Yes\n"
         "expect \"Add on your pet's name.\" 10\ntap CloseInventory\nwait 2");
     game.Stats();

@@ -23,8 +23,11 @@ def rows(name):
     for path in sorted(paths):
         with open(path) as file:
             text = file.read()
-        if text.strip():  # A program that failed leaves an empty file; the script has said so.
+        try:
             result = json.loads(text)
+        except json.JSONDecodeError:
+            continue  # A program that failed leaves an empty or a cut file; the script has said so.
+        if result:
             started = result.get("context", {}).get("load_avg", [-1])[0]
             for row in result.get("benchmarks", []):
                 if "error_message" not in row:
@@ -194,7 +197,7 @@ for row in navigation:
         say(f"| a walkable surface of 40 x 40 built at Seoul's busiest section, all loaded, cells of {cell} "
             f"(median of 3 repetitions) | at most 8 ms | {number(row['real_time'], 1)} ms | {load_of([row])} | "
             f"{verdict(row['real_time'] <= 8)} |")
-    if row["run_name"] == "PetBaker":
+    if row["run_name"].startswith("PetBaker"):
         say(f"| the city's pet baker centring its 40 x 40 surface on a pet at Seoul's densest section, all loaded "
             f"({number(row['triangles'])} triangles; median of 3 repetitions) | at most 8 ms | "
             f"{number(row['real_time'], 2)} ms | {load_of([row])} | {verdict(row['real_time'] <= 8)} |")

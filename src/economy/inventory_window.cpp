@@ -8,6 +8,7 @@
 #include "economy/shop_tiles.h"
 #include "platform/log/log.h"
 #include "platform/scene/templates.h"
+#include "ui/hud/hud_calls.h"
 #include "ui/ui_manager.h"
 
 namespace vorn {
@@ -17,14 +18,6 @@ constexpr int kSoundTab = 2, kSoundAsk = 13, kSoundThrown = 6, kSoundClose = 12,
 constexpr int32_t kAIPets[] = {13001, 13002};
 
 Ref<UIManager> Ui() { return UIManager::InstIfAny(); }
-
-void Alert(const Localized& text) {
-  if (const auto ui = Ui()) ui->ShowAlert(text.Get());
-}
-
-void Sound(int clip) {
-  if (const auto ui = Ui()) ui->playEffectclip(clip);
-}
 
 bool IsAIPet(const ItemPtr& item) {
   return std::ranges::find(kAIPets, item->ItemInfomation().productCode) != std::end(kAIPets);
@@ -71,8 +64,8 @@ void InventoryViewController::OnStart() {
 void InventoryViewController::Bt_Toggle() {
   const auto inventory = VornInventory::InstIfAny();
   if (!inventory || !inventory->initialized || !inventory->itemDataLoaded) {
-    Alert({.ko = "아이템을 불러오는 중입니다. 잠시만 기다려주세요.",
-           .en = "Items are being loaded. Please wait a moment."});
+    hud::Alert({.ko = "아이템을 불러오는 중입니다. 잠시만 기다려주세요.",
+                .en = "Items are being loaded. Please wait a moment."});
     return;
   }
   if (petTab) petTab->SetActive(PetKeeper::registered != nullptr);
@@ -85,7 +78,7 @@ void InventoryViewController::Bt_Toggle() {
 }
 
 void InventoryViewController::Bt_UpdateCategory(int index) {
-  Sound(kSoundTab);
+  hud::PlayEffect(kSoundTab);
   if (index == static_cast<int>(currentType)) return;
   currentPageIdx = 0;
   UpdateCategory(static_cast<ItemType>(index));
@@ -206,11 +199,11 @@ void InventoryViewController::OpenInfoView(const ItemPtr& item) {
 
 void InventoryViewController::OnThrown(bool thrown) {
   if (thrown) {
-    Alert({.ko = "아이템을 버렸습니다.", .en = "You threw away the item."});
-    Sound(kSoundThrown);
+    hud::Alert({.ko = "아이템을 버렸습니다.", .en = "You threw away the item."});
+    hud::PlayEffect(kSoundThrown);
   } else {
-    Alert({.ko = "오류가 발생하였습니다", .en = "An error has occurred"});
-    Sound(kSoundError);
+    hud::Alert({.ko = "오류가 발생하였습니다", .en = "An error has occurred"});
+    hud::PlayEffect(kSoundError);
   }
 }
 
@@ -246,8 +239,9 @@ void ItemInfoView::SetItemInfo(const ItemPtr& item) {
     const int32_t value = product->vornCoin;
     const std::string shown = product->GetName();
     ThrowAway->onClick.Connect(*this, [this, value, shown] {
-      Sound(kSoundAsk);
-      if (value == -1) return Alert({.ko = "해당 아이템은 버릴 수 없습니다.", .en = "You can't throw away this item."});
+      hud::PlayEffect(kSoundAsk);
+      if (value == -1)
+        return hud::Alert({.ko = "해당 아이템은 버릴 수 없습니다.", .en = "You can't throw away this item."});
       if (const auto ui = Ui()) {
         ui->ShowConfirmAlret(
             Localized{
@@ -272,7 +266,7 @@ void ItemInfoView::RemoveProduct() {
 }
 
 void ItemInfoView::Bt_Close() {
-  Sound(kSoundClose);
+  hud::PlayEffect(kSoundClose);
   object.DestroyNow();
 }
 

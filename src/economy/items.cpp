@@ -18,6 +18,7 @@
 #include "player/control/rideable.h"
 #include "player/look/customizer.h"
 #include "player/main_player_legacy.h"
+#include "ui/hud/hud_calls.h"
 #include "ui/ui_manager.h"
 
 namespace vorn {
@@ -31,18 +32,10 @@ constexpr int32_t kPackUnits = 10;
 constexpr int32_t kBundle = 302000;
 constexpr int32_t kBundleContents[] = {302001, 302002, 302003, 302004};
 
-void Alert(const std::string& text) {
-  if (const auto ui = UIManager::InstIfAny()) ui->ShowAlert(text);
-}
-
-void Sound(int clip) {
-  if (const auto ui = UIManager::InstIfAny()) ui->playEffectclip(clip);
-}
-
 /// True, with the refusal shown, while riding.
 bool RefusedWhileRiding(bool withSound) {
   if (!IsRidingOwnVehicle()) return false;
-  Alert(Message::rideNoticeMessage());
+  hud::Alert(Message::rideNoticeMessage());
   if (const auto ui = UIManager::InstIfAny(); ui && withSound) ui->SomethingWrong();
   return true;
 }
@@ -161,27 +154,27 @@ void VornAvatarItem::UseItem() {
       }
     }
     UploadBody(characterTypes);
-    Alert(Localized{.ko = fmt::format("{} 캐릭터로 변하였습니다.", name),
-                    .en = fmt::format("Changed to {} character.", name)}
-              .Get());
-    Sound(kSoundDone);
+    hud::Alert(Localized{.ko = fmt::format("{} 캐릭터로 변하였습니다.", name),
+                         .en = fmt::format("Changed to {} character.", name)}
+                   .Get());
+    hud::PlayEffect(kSoundDone);
     return;
   }
   if (body->OneBody || body->GetCharacterTypes() != characterTypes) {
-    Alert(
+    hud::Alert(
         Localized{.ko = "해당캐릭터 전용아바타가 아닙니다.", .en = "This is not a dedicated avatar for this character."}
             .Get());
-    Sound(kSoundRefused);
+    hud::PlayEffect(kSoundRefused);
     return;
   }
   const std::string part = ItemUtility::Getfilename(infomation.productCode);
   body->SetPart(AvatarParts, part);
   if (const Ref preview = PreviewModel()) preview->SetPart(AvatarParts, part);
   body->SyncAvatarData();
-  Alert(Localized{.ko = fmt::format("{} 아이템을 착용하였습니다.", ItemName()),
-                  .en = fmt::format("{} item has been worn.", name)}
-            .Get());
-  Sound(kSoundDone);
+  hud::Alert(Localized{.ko = fmt::format("{} 아이템을 착용하였습니다.", ItemName()),
+                       .en = fmt::format("{} item has been worn.", name)}
+                 .Get());
+  hud::PlayEffect(kSoundDone);
 }
 
 bool VornOriginAvatarItem::Read(const ProductValue& value) {
@@ -192,10 +185,10 @@ bool VornOriginAvatarItem::Read(const ProductValue& value) {
 void VornOriginAvatarItem::UseItem() {
   if (RefusedWhileRiding(false)) return;
   const std::string name = DisplayName();
-  Alert(Localized{.ko = fmt::format("{} 캐릭터로 변하였습니다.", name),
-                  .en = fmt::format("Changed to {} character.", name)}
-            .Get());
-  Sound(kSoundDone);
+  hud::Alert(Localized{.ko = fmt::format("{} 캐릭터로 변하였습니다.", name),
+                       .en = fmt::format("Changed to {} character.", name)}
+                 .Get());
+  hud::PlayEffect(kSoundDone);
   RemakePlayer(characterTypes);
   OnCharacterChange(characterTypes);
   if (const Ref preview = PreviewModel()) preview->ChangeCharacterType(characterTypes);
@@ -203,9 +196,9 @@ void VornOriginAvatarItem::UseItem() {
 }
 
 void VornBag::UseItem() {
-  Alert(Localized{.ko = fmt::format("{} 아이템이 사용되었습니다.", ItemName()),
-                  .en = fmt::format("{} Item Used.", ItemName())}
-            .Get());
+  hud::Alert(Localized{.ko = fmt::format("{} 아이템이 사용되었습니다.", ItemName()),
+                       .en = fmt::format("{} Item Used.", ItemName())}
+                 .Get());
 }
 
 void VornPetFoodItem::UseItem() {
@@ -255,9 +248,9 @@ void VornVehicleItem::UseItem() {
 void VornVehicleItem::MakeVehicle(const std::string& name, const vorn::ItemInfomation& info) const {
   VehicleKeeper* vehicles = VehicleKeeper::registered;
   if (!vehicles || !vehicles->MakeVehicle(name, info) || !vehicles->AnymoreOpen()) return;
-  Sound(kSoundDone);
+  hud::PlayEffect(kSoundDone);
   const std::string shown = DisplayName();
-  Alert(Localized{.ko = fmt::format("{}를 소환합니다.", shown), .en = fmt::format("{} Summoned.", shown)}.Get());
+  hud::Alert(Localized{.ko = fmt::format("{}를 소환합니다.", shown), .en = fmt::format("{} Summoned.", shown)}.Get());
 }
 
 void VornEventItem::UseItem() {
@@ -294,8 +287,8 @@ std::string VornEventItem::LastLetterCheck(const std::string& name) {
 }
 
 void VornEventItem::DisplayEfxItemUseAlert(const std::string& itemName, bool play) {
-  Alert(play ? Localized{.ko = itemName + " 효과가 발동됩니다", .en = itemName + " Item Used."}.Get()
-             : Localized{.ko = itemName + " 효과가 중지되었습니다.", .en = itemName + " Item Stopped."}.Get());
+  hud::Alert(play ? Localized{.ko = itemName + " 효과가 발동됩니다", .en = itemName + " Item Used."}.Get()
+                  : Localized{.ko = itemName + " 효과가 중지되었습니다.", .en = itemName + " Item Stopped."}.Get());
 }
 
 void VornEventItem::DailyQuestUpdate() const {
@@ -327,8 +320,8 @@ void VornEventItem::RegisterItemEffect() {
     inventory->ThrowProductItem(
         self, {*inventory, [self, timed, food](bool consumed) {
                  if (!consumed) {
-                   Alert(Localized{.ko = "오류가 발생하였습니다", .en = "An error has occurred"}.Get());
-                   Sound(kSoundError);
+                   hud::Alert(Localized{.ko = "오류가 발생하였습니다", .en = "An error has occurred"}.Get());
+                   hud::PlayEffect(kSoundError);
                    return;
                  }
                  const auto legacy = MainPlayerLegacy::InstIfAny();
@@ -348,9 +341,9 @@ void VornEventItem::RegisterItemEffect() {
                    }
                  }
                  const std::string shown = self->DisplayName();
-                 Alert(Localized{.ko = LastLetterCheck(shown) + (food ? " 먹었습니다" : " 사용합니다"),
-                                 .en = shown + " Item Used."}
-                           .Get());
+                 hud::Alert(Localized{.ko = LastLetterCheck(shown) + (food ? " 먹었습니다" : " 사용합니다"),
+                                      .en = shown + " Item Used."}
+                                .Get());
                }});
     return;
   }

@@ -6,6 +6,7 @@
 #include "core/grouped_number.h"
 #include "economy/keepers.h"
 #include "platform/log/log.h"
+#include "ui/hud/hud_calls.h"
 #include "ui/ui_manager.h"
 
 namespace vorn {
@@ -14,21 +15,13 @@ namespace {
 constexpr int kSoundPurchased = 4, kSoundError = 14;
 constexpr int32_t kBoardCodes[] = {17801, 17802};
 
-void Alert(const Localized& text) {
-  if (const auto ui = UIManager::InstIfAny()) ui->ShowAlert(text.Get());
-}
-
-void Sound(int clip) {
-  if (const auto ui = UIManager::InstIfAny()) ui->playEffectclip(clip);
-}
-
 void Ask(const Localized& text, Callback<> yes) {
   if (const auto ui = UIManager::InstIfAny()) ui->ShowConfirmAlret(text.Get(), std::move(yes));
 }
 
 void GrantFailed() {
-  Sound(kSoundError);
-  Alert({.ko = "오류가 발생하였습니다", .en = "An error has occurred"});
+  hud::PlayEffect(kSoundError);
+  hud::Alert({.ko = "오류가 발생하였습니다", .en = "An error has occurred"});
 }
 
 void RefreshBalances() { ServerManager::Inst()->onBalanceChanged(); }
@@ -135,8 +128,8 @@ bool ShopManager::PurchaseProduct(const VornProductClient& product, bool alert, 
                             TakeProperties(bought.data);
                             RefreshBalances();
                             if (alert) {
-                              Sound(kSoundPurchased);
-                              Alert({.ko = "아이템을 구입하였습니다.", .en = "You have purchased an item."});
+                              hud::PlayEffect(kSoundPurchased);
+                              hud::Alert({.ko = "아이템을 구입하였습니다.", .en = "You have purchased an item."});
                             }
                             DeleteBasketButton(product);
                           }});
@@ -155,9 +148,9 @@ void ShopManager::PurchaseAllBasketItems(bool pass) {
                               RefreshBalances();
                               DeleteBasketButton(product);
                               if (--*left > 0) return;
-                              Sound(kSoundPurchased);
-                              Alert({.ko = "장바구니 아이템이 구매되었습니다.\n 인벤토리를 확인해 주세요.",
-                                     .en = "Basket items have been purchased.\n Please check your inventory."});
+                              hud::PlayEffect(kSoundPurchased);
+                              hud::Alert({.ko = "장바구니 아이템이 구매되었습니다.\n 인벤토리를 확인해 주세요.",
+                                          .en = "Basket items have been purchased.\n Please check your inventory."});
                             }});
   }
 }
@@ -166,20 +159,20 @@ void ShopManager::AskToBuyBasket() {
   if (basketProductList.empty()) return;
   Ask({.ko = "장바구니의 아이템을 모두 구매하시겠습니까?", .en = "Would you like to buy all the items in your cart?"},
       {*this, &ShopManager::PurchaseAllBasketItems, false});
-  Sound(13);
+  hud::PlayEffect(13);
 }
 
 bool ShopManager::InputBasketProduct(const VornProductClient& product) {
   const Localized name{.ko = product.name, .en = product.name_eng};
   if (std::ranges::any_of(basketProductList,
                           [&](const VornProductClient& held) { return held.productId == product.productId; })) {
-    Alert({.ko = fmt::format("이미 {} 아이템이 장바구니에 담겨 있습니다.", name.ko),
-           .en = fmt::format("{} is already in the cart.", name.en)});
+    hud::Alert({.ko = fmt::format("이미 {} 아이템이 장바구니에 담겨 있습니다.", name.ko),
+                .en = fmt::format("{} is already in the cart.", name.en)});
     return false;
   }
   basketProductList.push_back(product);
-  Alert({.ko = fmt::format("{} 아이템을 장바구니에 담았습니다.", name.ko),
-         .en = fmt::format("{} is in the cart.", name.en)});
+  hud::Alert({.ko = fmt::format("{} 아이템을 장바구니에 담았습니다.", name.ko),
+              .en = fmt::format("{} is in the cart.", name.en)});
   onBasketChanged();
   return true;
 }

@@ -6,6 +6,7 @@
 #include "economy/vorn_avatar_previewer.h"
 #include "platform/scene/resources.h"
 #include "platform/widgets/pointer.h"
+#include "ui/hud/hud_calls.h"
 #include "ui/ui_manager.h"
 
 namespace vorn {
@@ -13,12 +14,8 @@ namespace {
 
 constexpr int kSoundBasket = 11, kSoundAsk = 13, kSoundDelete = 12;
 
-void Sound(int clip) {
-  if (const auto ui = UIManager::InstIfAny()) ui->playEffectclip(clip);
-}
-
 void AskToBuy(const VornProductClient& product, Callback<> yes) {
-  Sound(kSoundAsk);
+  hud::PlayEffect(kSoundAsk);
   const auto ui = UIManager::InstIfAny();
   if (!ui) return;
   ui->ShowConfirmAlret(Localized{.ko = fmt::format("{}을 구매 하시겠습니까?", product.name),
@@ -76,7 +73,7 @@ void Productbutton::OnBasket() {
     if (product.type == "pet") previewer->PetChangePreview(product);
     if (product.type == "dance") previewer->CreateDance(product.productCode);
   }
-  Sound(kSoundBasket);
+  hud::PlayEffect(kSoundBasket);
   // Asked at the tap, so that a tile whose product was just bought refuses it.
   if (ShopManager::Inst()->Buyable(product)) InputBasketProduct();
 }
@@ -120,7 +117,7 @@ void BasketButton::SetInfomation(const VornProductClient& shown) {
 void BasketButton::purchaseProduct() { ShopManager::Inst()->PurchaseProduct(product, true, false); }
 
 void BasketButton::Btn_DeleteBasketButton() {
-  Sound(kSoundDelete);
+  hud::PlayEffect(kSoundDelete);
   ShopManager::Inst()->DeleteBasketButton(product);
 }
 

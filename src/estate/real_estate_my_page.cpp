@@ -11,6 +11,7 @@
 #include "platform/render/texture.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/ui_rect.h"
+#include "ui/hud/hud_calls.h"
 #include "ui/ui_manager.h"
 
 namespace vorn {
@@ -22,8 +23,6 @@ constexpr float kReplacementEffectHeight = 3;
 const Localized kNoCertified{.ko = "인증된 건물이 없습니다", .en = "There is no certified building"};
 
 const std::string& UserId() { return ServerManager::Inst()->loginedUserInfo.id; }
-
-void Alert(const Localized& text) { UIManager::Inst()->ShowAlert(text.Get()); }
 
 const VornZoneData& Zone() { return *MapLoader::Inst()->ZoneData(); }
 
@@ -119,7 +118,7 @@ void RealEstateMyPage::End() { running = std::max(0, running - 1); }
 
 void RealEstateMyPage::Refuse(const Localized& text) {
   UIManager::Inst()->SomethingWrong();
-  if (!text.en.empty()) Alert(text);
+  if (!text.en.empty()) hud::Alert(text);
 }
 
 void RealEstateMyPage::ShowTab(Object* page, Button& tab) {
@@ -209,7 +208,8 @@ VornVoxelPublishingData RealEstateMyPage::RecordOf(const VornVoxelObject& buildi
 
 void RealEstateMyPage::PlaceBuilding(const VornVoxelObjectData& record) {
   if (!record.approved) {
-    Alert({.ko = "이 건물은 승인이 필요한 건물입니다.", .en = "This building is a building that requires approval."});
+    hud::Alert(
+        {.ko = "이 건물은 승인이 필요한 건물입니다.", .en = "This building is a building that requires approval."});
     return;
   }
   if (!tile || IsBusy()) return;
@@ -262,7 +262,7 @@ void RealEstateMyPage::Publish(Ref<VornVoxelObject> building, Ref<VornTile> bloc
            DemolishBuilding(*building);
            return Refuse();
          }
-         Alert({.ko = "건물 정보가 업데이트 되었습니다.", .en = "Building information has been updated."});
+         hud::Alert({.ko = "건물 정보가 업데이트 되었습니다.", .en = "Building information has been updated."});
          IndexBuilding(*building, record);
          const Vec3 at = building->object.Position();
          ShowShape(VoxelParticle.Get(), *building);
@@ -276,7 +276,7 @@ void RealEstateMyPage::Publish(Ref<VornVoxelObject> building, Ref<VornTile> bloc
 
 void RealEstateMyPage::UploadPublishingToServer(VornVoxelObject* building) {
   if (!building) {
-    Alert({.ko = "건물을 선택해주세요.", .en = "Please select a building."});
+    hud::Alert({.ko = "건물을 선택해주세요.", .en = "Please select a building."});
     return;
   }
   if (!tile || IsBusy()) return;
@@ -296,7 +296,7 @@ void RealEstateMyPage::UploadPublishingToServer(VornVoxelObject* building) {
              {*this, [this, target, record](bool published) {
                 End();
                 if (!published || !target) return;
-                Alert({.ko = "건물 정보가 업데이트 되었습니다.", .en = "Building information has been updated."});
+                hud::Alert({.ko = "건물 정보가 업데이트 되었습니다.", .en = "Building information has been updated."});
                 IndexBuilding(*target, record);
               }});
        }});
@@ -331,7 +331,7 @@ void RealEstateMyPage::turningPublishingVoxel(float rot) {
                               raiseEvent->SetVoxelData(building.Get(), building->object.Position());
                               raiseEvent->TurnningVoxel(rot);
                             }
-                            Alert({.ko = "회전이 적용되었습니다.", .en = "Rotation has been applied."});
+                            hud::Alert({.ko = "회전이 적용되었습니다.", .en = "Rotation has been applied."});
                           }});
                    }
                    End();
@@ -353,26 +353,26 @@ void RealEstateMyPage::Demolish(Ref<VornTile> block, Callback<bool> done) {
                    for (const Ref<VornVoxelObject>& building : buildings) {
                      const std::string id = building->voxelObjectData->_id;
                      ServerManager::Inst()->DeleteVoxelPublishingData(
-                         id, {*this, [this, building, block, done, left, cleared](bool deleted) {
-                                if (deleted && building) {
-                                  ShowShape(DistructVoxelParticle.Get(), *building);
-                                  if (raiseEvent) {
-                                    raiseEvent->SetVoxelData(building.Get(), building->object.Position());
-                                    raiseEvent->DistructVoxel();
-                                    raiseEvent->SetVoxelData(nullptr, {});
-                                  }
-                                  std::erase_if(hiddenScales, [&](const auto& it) { return it.first == building; });
-                                  DemolishBuilding(*building);
-                                  if (block)
-                                    UIManager::Inst()->PlayParticle(kEffectDemolished,
-                                                                    block->GetVornBlockData().position);
-                                  Alert({.ko = "건물이 철거 되었습니다", .en = "The building has been demolished"});
-                                } else if (!deleted) {
-                                  *cleared = false;
-                                  Refuse();
-                                }
-                                if (--*left == 0) done(*cleared);
-                              }});
+                         id,
+                         {*this, [this, building, block, done, left, cleared](bool deleted) {
+                            if (deleted && building) {
+                              ShowShape(DistructVoxelParticle.Get(), *building);
+                              if (raiseEvent) {
+                                raiseEvent->SetVoxelData(building.Get(), building->object.Position());
+                                raiseEvent->DistructVoxel();
+                                raiseEvent->SetVoxelData(nullptr, {});
+                              }
+                              std::erase_if(hiddenScales, [&](const auto& it) { return it.first == building; });
+                              DemolishBuilding(*building);
+                              if (block)
+                                UIManager::Inst()->PlayParticle(kEffectDemolished, block->GetVornBlockData().position);
+                              hud::Alert({.ko = "건물이 철거 되었습니다", .en = "The building has been demolished"});
+                            } else if (!deleted) {
+                              *cleared = false;
+                              Refuse();
+                            }
+                            if (--*left == 0) done(*cleared);
+                          }});
                    }
                  }});
 }
@@ -390,13 +390,14 @@ void RealEstateMyPage::ReturnRentBlock() {
   Demolish(block, {*this, [this](bool) { End(); }});
   Begin();
   ServerManager::Inst()->DeleteBlockRentalship(
-      block->GetVornBlockInfo()._id, {*this, [this, block](bool returned) {
-                                        End();
-                                        if (!returned) return;
-                                        Alert({.ko = "토지 반납이 완료되었습니다.", .en = "Land return is complete."});
-                                        if (block) block->GetVornBlockInfo().rentableBlock = true;
-                                        ServerManager::Inst()->onBalanceChanged();
-                                      }});
+      block->GetVornBlockInfo()._id,
+      {*this, [this, block](bool returned) {
+         End();
+         if (!returned) return;
+         hud::Alert({.ko = "토지 반납이 완료되었습니다.", .en = "Land return is complete."});
+         if (block) block->GetVornBlockInfo().rentableBlock = true;
+         ServerManager::Inst()->onBalanceChanged();
+       }});
   object.SetActive(false);
 }
 

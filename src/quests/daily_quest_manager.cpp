@@ -10,7 +10,7 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/local_settings.h"
-#include "quests/hud_calls.h"
+#include "ui/hud/hud_calls.h"
 #include "ui/popups/popups.h"
 
 namespace vorn {

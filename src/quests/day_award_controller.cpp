@@ -2,7 +2,7 @@
 
 #include "backend/server_manager.h"
 #include "economy/vorn_inventory.h"
-#include "quests/hud_calls.h"
+#include "ui/hud/hud_calls.h"
 
 namespace vorn {
 void DayAwardController::OnCreate() {

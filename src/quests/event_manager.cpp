@@ -13,7 +13,7 @@
 #include "player/cameras/camera_state_controller.h"
 #include "player/control/main_vorn_player.h"
 #include "player/main_player_legacy.h"
-#include "quests/hud_calls.h"
+#include "ui/hud/hud_calls.h"
 #include "voxel/voxel_object.h"
 #include "voxel/voxel_object_trigger.h"
 

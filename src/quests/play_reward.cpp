@@ -9,7 +9,7 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/templates.h"
 #include "player/main_player_legacy.h"
-#include "quests/hud_calls.h"
+#include "ui/hud/hud_calls.h"
 
 namespace vorn {
 

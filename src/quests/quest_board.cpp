@@ -9,7 +9,7 @@
 #include "core/yielder.h"
 #include "platform/log/log.h"
 #include "platform/scene/resources.h"
-#include "quests/hud_calls.h"
+#include "ui/hud/hud_calls.h"
 
 namespace vorn {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/log/log.h"
 #include "platform/scene/resources.h"
 #include "quests/daily_quest_manager.h"
-#include "quests/hud_calls.h"
+#include "ui/hud/hud_calls.h"
 
 namespace vorn {
 namespace {

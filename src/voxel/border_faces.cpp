@@ -10,20 +10,6 @@ namespace {
 using Word = uint64_t;
 constexpr int kWordBits = 64;
 
-Word LoadEight(const uint8_t* cells) {
-  static_assert(std::endian::native == std::endian::little);
-  Word eight;
-  std::memcpy(&eight, cells, sizeof eight);
-  return eight;
-}
-
-/// A bit for each of eight bytes that is not zero.
-Word NonZeroBits(Word bytes) {
-  constexpr Word kLowSeven = 0x7F7F7F7F7F7F7F7F;
-  constexpr Word kGatherTopBits = 0x0002040810204081;
-  return ((((bytes & kLowSeven) + kLowSeven) | bytes) & ~kLowSeven) * kGatherTopBits >> 56;
-}
-
 /// The grid as bits, with an empty rim.
 class BitGrid {
  public:
@@ -54,22 +40,12 @@ class BitGrid {
 
  private:
   static void ReadRow(CellBits* row, const uint8_t* cells, const uint8_t* below, const uint8_t* behind, int length) {
-    const auto add = [&](int x, auto load) {
-      const Word eight = load(cells + x);
-      if (eight == 0) return;
-      const Word previous[] = {eight << 8 | (x ? cells[x - 1] : 0), load(below + x), load(behind + x)};
-      const Word occupied = NonZeroBits(eight);
-      CellBits& target = row[x / kWordBits];
-      target.occupied |= occupied << x % kWordBits;
-      for (int axis = 0; axis < 3; ++axis) {
-        target.likePrevious[axis] |= (occupied & ~NonZeroBits(eight ^ previous[axis])) << x % kWordBits;
-      }
-    };
     int x = 0;
     // Sixteen cells a step, compared all at once. A step never crosses a word's end.
     static_assert(kWordBits % 16 == 0);
     const ByteLanes zero{};
-    for (ByteLanes before = zero; x + 16 <= length; x += 16) {
+    ByteLanes before = zero;
+    for (; x + 16 <= length; x += 16) {
       const ByteLanes sixteen = LoadLanes(cells + x);
       const ByteLanes previous = ShiftedIn(before, sixteen);
       before = sixteen;
@@ -82,8 +58,22 @@ class BitGrid {
       target.likePrevious[1] |= (occupied & EqualLanes(sixteen, LoadLanes(below + x))) << shift;
       target.likePrevious[2] |= (occupied & EqualLanes(sixteen, LoadLanes(behind + x))) << shift;
     }
-    for (; x + 8 <= length; x += 8) add(x, LoadEight);
-    for (; x < length; ++x) add(x, [](const uint8_t* cell) { return Word{*cell}; });
+    if (x == length) return;
+    // The last few cells go as one more step, through copies padded with empty cells.
+    const auto padded = [&](const uint8_t* from) {
+      uint8_t copy[16] = {};
+      std::memcpy(copy, from + x, length - x);
+      return LoadLanes(copy);
+    };
+    const ByteLanes sixteen = padded(cells);
+    const Word occupied = ~EqualLanes(sixteen, zero) & 0xFFFF;
+    if (!occupied) return;
+    CellBits& target = row[x / kWordBits];
+    const int shift = x % kWordBits;
+    target.occupied |= occupied << shift;
+    target.likePrevious[0] |= (occupied & EqualLanes(sixteen, ShiftedIn(before, sixteen))) << shift;
+    target.likePrevious[1] |= (occupied & EqualLanes(sixteen, padded(below))) << shift;
+    target.likePrevious[2] |= (occupied & EqualLanes(sixteen, padded(behind))) << shift;
   }
 
   const int pitchz, pitchy;

@@ -79,6 +79,12 @@ TEST_F(ReadmePicturesJourney, ADayFromTheEditorToTheWorldBrowser) {
     mina.Do("tap PurchaseStateButton\nwait 1\ndrag 0.5 0.5 0.45 0.55 0.4\nwait 1");
     mina.Shot("estate");
     mina.Do("tap LeaveLandView\nwait 1");
+  }
+  {
+    // Back another time, the shop knows the costume as hers from the start.
+    Game mina = Launch("mina", {"--fast"});
+    mina.Do(EnterSteps("mina") + "\nexpect \"Let's go\" 60\ntap \"Let's go\"\nwait 1");
+    mina.Do("tap Shop\nexpect Costumes 20\nwait 1\nexpect Owned 5\ntap CloseShop\nwait 1");
 
     // A dog of her own, named and following her.
     mina.Do(R"(

@@ -37,6 +37,15 @@ TEST_F(ShopPicturesTest, EveryProductOfTheCatalogueHasAPictureOfSomethingOnAClea
   EXPECT_GT(products, 150);
 }
 
+TEST_F(ShopPicturesTest, ADrawnPictureKeepsItsBlobsUpTheRightWay) {
+  const SpritePtr picture = Drawn({{{0, 0.5f}, {0, 0.5f}, 0.3f, Color::Hex(0xF0506E)}});
+  const Image pixels = picture->texture->ReadPixels();
+  const int middle = pixels.Width() / 2;
+  // Row 0 is the bottom one: a blob above the middle is drawn in the upper rows.
+  EXPECT_GT(pixels.At(middle, pixels.Height() * 3 / 4).ToColor().a, 0.5f);
+  EXPECT_LT(pixels.At(middle, pixels.Height() / 4).ToColor().a, 0.1f);
+}
+
 TEST_F(ShopPicturesTest, APictureAskedForWhileASceneIsBuiltShowsItsModel) {
   RegisterPotionIcons();
   RegisterShopPictures();

@@ -19,8 +19,6 @@ namespace {
 
 constexpr float kTiny = 1e-5f;
 
-Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
-
 Vec3 UnitOrZero(Vec3 v) {
   const float length = glm::length(v);
   return length <= kTiny ? Vec3(0) : v / length;

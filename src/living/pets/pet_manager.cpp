@@ -26,6 +26,7 @@
 #include "player/control/rideable.h"
 #include "player/main_player_legacy.h"
 #include "ui/bubbles/emoticon_manager.h"
+#include "ui/hud/hud_calls.h"
 #include "ui/ui_manager.h"
 
 namespace vorn {
@@ -43,13 +44,6 @@ const Localized kNoPetOut{.ko = "먼저 펫을 불러 주세요!", .en = "Call y
 
 bool InCity() { return Scenes::CurrentName() == kCityScene; }
 bool InMyWorld() { return Scenes::CurrentName() == kMyWorldScene; }
-
-void Alert(const std::string& text) {
-  if (const Ref ui = UIManager::InstIfAny()) ui->ShowAlert(text);
-}
-void Sound(int index) {
-  if (const Ref ui = UIManager::InstIfAny()) ui->playEffectclip(index);
-}
 
 /// The object's name without the copy's suffix.
 std::string Original(const Object& made) {
@@ -135,8 +129,8 @@ Vec3 PetManager::BesidePlayer(int low, int high, float up) {
 
 void PetManager::ShowSpawn(const std::string& itemName) {
   if (const Ref<Object> effect = Instantiate(SpawnEffect, {.position = SpawnVector})) effect->Destroy(kEffectSeconds);
-  Alert(fmt::format(fmt::runtime(kSummon.Get()), itemName));
-  Sound(kSoundSummoned);
+  hud::Alert(fmt::format(fmt::runtime(kSummon.Get()), itemName));
+  hud::PlayEffect(kSoundSummoned);
 }
 
 void PetManager::RemoveOwned(Object& pet) {
@@ -150,8 +144,8 @@ void PetManager::MakePet(const std::string& name, int32_t productCode) {
   if (path.empty()) return;
   const std::string itemName = ItemName(productCode);
   if (LoginUsersPet && name.find(Original(LoginUsersPet->object)) != std::string::npos) {
-    Alert(fmt::format(fmt::runtime(kAlreadySummoned.Get()), itemName));
-    return Sound(kSoundRefused);
+    hud::Alert(fmt::format(fmt::runtime(kAlreadySummoned.Get()), itemName));
+    return hud::PlayEffect(kSoundRefused);
   }
   DestroyPet();
   if (InCity()) DestroyAIPet();
@@ -185,14 +179,14 @@ void PetManager::ReSpwanPet() {
 
 void PetManager::MakeAIPet(const std::string& name, int32_t productCode) {
   // Until the records are in, nobody can tell whether the pet needs its name first.
-  if (!isPetDataLoaded) return Alert(kLoading.Get());
+  if (!isPetDataLoaded) return hud::Alert(kLoading.Get());
   SpawnVector = BesidePlayer(-2, 2, 1);
   const std::string path = TemplatePath(name);
   if (path.empty()) return;
   const std::string itemName = ItemName(productCode);
   if (vornAIPet && name.find(Original(vornAIPet->object)) != std::string::npos) {
-    Alert(fmt::format(fmt::runtime(kAlreadySummoned.Get()), itemName));
-    return Sound(kSoundRefused);
+    hud::Alert(fmt::format(fmt::runtime(kAlreadySummoned.Get()), itemName));
+    return hud::PlayEffect(kSoundRefused);
   }
   DestroyAIPet();
   if (InCity()) DestroyPet();
@@ -296,7 +290,7 @@ void PetManager::CreatePetData(PetType type, const std::string& name, Callback<>
                                                    storedStatus[record.PetType()] = record.status;
                                                    OnPetDataUpdated(pet_rules::kMaxStatus);
                                                    created();
-                                                   Alert(kCreated.Get());
+                                                   hud::Alert(kCreated.Get());
                                                  }});
 }
 
@@ -304,13 +298,13 @@ void PetManager::UsePetFood(PetKeeper::PetType type, Callback<bool> fed) { UsePe
 
 void PetManager::UsePetFood(PetType type, Callback<bool> fed) {
   // The treat stays in the bag, and the player learns why nothing ate it.
-  if (!vornAIPet) return Alert(kNoPetOut.Get());
+  if (!vornAIPet) return hud::Alert(kNoPetOut.Get());
   if (type != vornAIPet->petType) {
-    Alert(kOtherFood.Get());
+    hud::Alert(kOtherFood.Get());
     return fed(false);
   }
   StoreStatus(type, pet_rules::Raised(petData[type].status));
-  Alert(kHappier.Get());
+  hud::Alert(kHappier.Get());
   if (AIChatSimulator* simulator = vornAIPet->Simulator()) simulator->UseFood();
   fed(true);
 }
@@ -337,7 +331,7 @@ void PetManager::PicnicReward() {
   if (!vornAIPet) return;
   const PetType type = vornAIPet->petType;
   StoreStatus(type, pet_rules::Raised(petData[type].status));
-  Alert(kHappier.Get());
+  hud::Alert(kHappier.Get());
 }
 
 void PetManager::List() const {

@@ -26,8 +26,6 @@ constexpr float kFlightGravityShare = 0.3f;
 constexpr NameHash kBoardJumpTrigger("boardJump");
 constexpr NameHash kJumpTrigger("Jump");
 
-Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
-
 }  // namespace
 
 void VornVehicle::OnCreate() {

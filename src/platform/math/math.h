@@ -44,6 +44,8 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn between two angles, in (-180, 180].
 float DeltaAngle(float from, float to);
+/// The part of `v` in the ground plane: its height dropped.
+constexpr Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
 /// Smooth 2D noise, about 0..1 (glm's Perlin noise, whose range is about -1..1, moved up and halved). It is 0.5 at
 /// whole-number points.

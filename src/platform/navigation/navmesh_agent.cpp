@@ -43,8 +43,6 @@ std::optional<Place> FindPlace(Vec3 point, Vec3 reach) {
   return best;
 }
 
-Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
-
 }  // namespace
 
 /// The agent's hold on a surface: the polygons from where it stands to its destination.

@@ -10,6 +10,7 @@
 #include "platform/render/light.h"
 #include "platform/render/texture.h"
 #include "scenes/city/zone_scenery.h"
+#include "scenes/studio.h"
 
 namespace vorn {
 namespace {
@@ -17,8 +18,6 @@ namespace {
 /// Goes up when the cities change enough for a stored picture to mislead.
 constexpr int kEdition = 1;
 constexpr int kQuality = 92;
-/// Clear of whatever the scene holds.
-constexpr const char* kStudioLayer = "Preview";
 
 /// One of a zone's views, and how it is framed.
 struct Format {
@@ -29,25 +28,9 @@ struct Format {
 constexpr Format kPostcard{"postcard", {960, 540}, 60}, kPoster{"poster", {1280, 1280}, 76};
 
 Image Shoot(const ZoneLayout& layout, const Format& format) {
-  const Environment sceneAir = std::exchange(Environment::Current(), {});
-  Object& studio = Object::Create("Postcard");
-  auto& sun = studio.AddChild("Sun").Add<Light>();
-  sun.kind = Light::Kind::Sun;
-  sun.color = Light::kDaylight;
-  sun.intensity = Light::kDaylightIntensity;
-  sun.shadows = Shadows::Soft;
-  sun.object.SetEulerAngles(Light::kDaylightEuler);
-  auto& camera = studio.AddChild("Camera").Add<Camera>();
-  camera.SetEnabled(false);
-  camera.fieldOfView = format.fieldOfView;
-  camera.cullingMask = Layers::Mask(kStudioLayer);
-  BuildZoneScenery(layout, studio, TakeView(layout, camera.object, format.view));
-  studio.SetLayerOfTree(Layers::Number(kStudioLayer));
-
-  Image picture = camera.RenderToImage(format.size);
-  studio.DestroyNow();
-  Environment::Current() = sceneAir;
-  return picture;
+  return ShootStudio(format.size, format.fieldOfView, [&](Object& studio, Camera& camera) {
+    BuildZoneScenery(layout, studio, TakeView(layout, camera.object, format.view));
+  });
 }
 
 Image LoadOrShoot(std::string_view zoneName, const Format& format) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "scenes/hud/hud_layout.h"
 #include "scenes/hud/hud_parts.h"
 
@@ -13,18 +15,26 @@ struct Callout {
   const char* arrow;
   Localized text;
 };
-const Callout kCallouts[] = {
-    {Anchor::TopLeft,
-     {kMargin + MenuRowWidth(2) + kGap, 184},
-     "west",
-     {.ko = "낮과 밤, 날씨", .en = "Day, night and weather"}},
-    {Anchor::TopRight,
-     {kMargin, kSubMenuRowCorner.y + kTapSize + kGap},
-     "north",
-     {.ko = "사진, 설정, 나가기", .en = "Photo, options, leave"}},
-    {Anchor::BottomLeft, {136, 376}, "south", {.ko = "움직이기", .en = "Move"}},
-    {Anchor::BottomRight, {kMargin, kJumpButtonMargin + kJumpButtonSize + kGap}, "south", {.ko = "점프", .en = "Jump"}},
-};
+/// The day and night row, under the portrait, has `skyButtons` buttons.
+std::array<Callout, 4> Callouts(int skyButtons) {
+  constexpr float kSkyRowTop = kMargin + kFaceSize + kGap;
+  // Beside a short row; under a longer one, which leaves no room beside it before the guide's card.
+  const bool beside = skyButtons <= 2;
+  const Vec2 sky =
+      beside ? Vec2(kMargin + MenuRowWidth(skyButtons) + kGap, 184) : Vec2(kMargin, kSkyRowTop + kTapSize + kGap);
+  return {{
+      {Anchor::TopLeft, sky, beside ? "west" : "north", {.ko = "낮과 밤, 날씨", .en = "Day, night and weather"}},
+      {Anchor::TopRight,
+       {kMargin, kSubMenuRowCorner.y + kTapSize + kGap},
+       "north",
+       {.ko = "사진, 설정, 나가기", .en = "Photo, options, leave"}},
+      {Anchor::BottomLeft, {136, 376}, "south", {.ko = "움직이기", .en = "Move"}},
+      {Anchor::BottomRight,
+       {kMargin, kJumpButtonMargin + kJumpButtonSize + kGap},
+       "south",
+       {.ko = "점프", .en = "Jump"}},
+  }};
+}
 
 struct Hint {
   const char* icon;
@@ -45,13 +55,13 @@ const Hint kHints[] = {
 
 }  // namespace
 
-Object& BuildGuide(Object& parent, const Localized& heading) {
+Object& BuildGuide(Object& parent, const Localized& heading, int skyButtons) {
   Object& guide = Backdrop(parent, "Guide");
   guide.Get<Picture>()->color = kDim.WithAlpha(0.3f);
   auto& anywhere = guide.Add<Button>();
   anywhere.showsHighlight = anywhere.tabStop = false;
 
-  for (const auto& [corner, margin, arrow, text] : kCallouts) {
+  for (const auto& [corner, margin, arrow, text] : Callouts(skyButtons)) {
     Object& pill = Place(HudPill(guide, "Callout"), corner, margin);
     pill.Get<Picture>()->color = kPrimary;
     Icon(pill, arrow, kBodySize);

@@ -8,9 +8,11 @@
 namespace vorn {
 
 void BuildLoadingScreen(Object& parent, UI2DVisibilityController& root);
-/// Hidden. The heading welcomes the player to the city unless told otherwise.
+/// Hidden. The heading welcomes the player to the city unless told otherwise; the day and night row at the top left
+/// holds `skyButtons` buttons.
 Object& BuildGuide(Object& parent,
-                   const Localized& heading = {.ko = "도시에 오신 것을 환영해요!", .en = "Welcome to the city!"});
+                   const Localized& heading = {.ko = "도시에 오신 것을 환영해요!", .en = "Welcome to the city!"},
+                   int skyButtons = 2);
 PlayerPortrait& BuildPortrait(Object& parent);
 /// The display board goes on `menuLayer` and the signboard on `parent`.
 void BuildBoards(Object& parent, Object& menuLayer, UIManager& ui);

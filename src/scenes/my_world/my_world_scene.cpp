@@ -184,8 +184,8 @@ void BuildMyWorld() {
   hud.screen.chattingpannel = hud.ui.chattingpannel;
   (void)chat;
 
-  manager.worldGuide =
-      BuildGuide(top, {.ko = "나만의 마이월드에 오신 것을 환영해요!", .en = "Welcome to your own world!"});
+  manager.worldGuide = BuildGuide(
+      top, {.ko = "나만의 마이월드에 오신 것을 환영해요!", .en = "Welcome to your own world!"}, kMyWorldSkyButtons);
   BuildMyWorldLoading(top, manager);
   manager.loadingSprite = MyWorldPostcards(managerObject);
   BuildClouds(top);

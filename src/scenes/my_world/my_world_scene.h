@@ -38,6 +38,9 @@ SpritePtr MyWorldPostcard(int look);
 /// The four pictures, plain sky until `holder` is made, and then developed.
 std::vector<SpritePtr> MyWorldPostcards(Object& holder);
 
+/// The sun, the moon and the weather, in a row at the top left.
+inline constexpr int kMyWorldSkyButtons = 3;
+
 /// What the HUD gives the rest of the scene.
 struct MyWorldHud {
   UIManager& ui;

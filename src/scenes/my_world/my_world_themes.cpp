@@ -16,6 +16,7 @@
 #include "scenes/city/map_templates.h"
 #include "scenes/kit/kit.h"
 #include "scenes/my_world/my_world_scene.h"
+#include "scenes/studio.h"
 
 namespace vorn {
 namespace {
@@ -215,33 +216,18 @@ void BuildTheme(Object& root, int look) {
 }
 
 constexpr Vec2i kPostcardSize{960, 540};
+constexpr float kPostcardFieldOfView = 55;
 constexpr int kPostcardEdition = 2, kPostcardQuality = 92;
-constexpr const char* kStudioLayer = "Preview";
 
 Image Shoot(int look) {
-  const Environment sceneAir = std::exchange(Environment::Current(), {});
-  Object& studio = Object::Create("Postcard");
-  auto& sun = studio.AddChild("Sun").Add<Light>();
-  sun.kind = Light::Kind::Sun;
-  sun.color = Light::kDaylight;
-  sun.intensity = Light::kDaylightIntensity;
-  sun.shadows = Shadows::Soft;
-  sun.object.SetEulerAngles(Light::kDaylightEuler);
-  Object& eye = studio.AddChild("Camera", {9, 7, -19});
-  eye.LookAt({0, 0.5f, 1});
-  auto& camera = eye.Add<Camera>();
-  camera.SetEnabled(false);
-  camera.fieldOfView = 55;
-  camera.cullingMask = Layers::Mask(kStudioLayer);
-  BuildScenery(studio, look);
-  for (int slot = 0; slot < kMyWorldSlotsPerType; ++slot) {
-    ShowScenery(studio.AddChild("Plot", MyWorldSlotPosition(slot)), MyWorldPlotModel(look));
-  }
-  studio.SetLayerOfTree(Layers::Number(kStudioLayer));
-  Image picture = camera.RenderToImage(kPostcardSize);
-  studio.DestroyNow();
-  Environment::Current() = sceneAir;
-  return picture;
+  return ShootStudio(kPostcardSize, kPostcardFieldOfView, [look](Object& studio, Camera& camera) {
+    camera.object.SetPosition({9, 7, -19});
+    camera.object.LookAt({0, 0.5f, 1});
+    BuildScenery(studio, look);
+    for (int slot = 0; slot < kMyWorldSlotsPerType; ++slot) {
+      ShowScenery(studio.AddChild("Plot", MyWorldSlotPosition(slot)), MyWorldPlotModel(look));
+    }
+  });
 }
 
 }  // namespace

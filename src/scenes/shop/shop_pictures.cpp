@@ -25,7 +25,8 @@ SpritePtr Drawn(std::vector<Blob> blobs) {
     const Vec2 along = blob.to - blob.from;
     for (int y = 0; y < image.Height(); ++y) {
       for (int x = 0; x < image.Width(); ++x) {
-        const Vec2 point = Vec2(x + 0.5f, image.Height() - y - 0.5f) / half - 1.0f - blob.from;
+        // An image's row 0 is its bottom one, so y grows upwards as in the blobs.
+        const Vec2 point = Vec2(x + 0.5f, y + 0.5f) / half - 1.0f - blob.from;
         const float t = Clamp01(glm::dot(point, along) / std::max(glm::dot(along, along), 1e-6f));
         const float distance = glm::distance(point, along * t);
         const float cover = Clamp01((blob.radius - distance) * half.x) * Clamp01((distance - blob.hole) * half.x);
@@ -104,11 +105,16 @@ void RegisterDrawnPictures() {
   for (int i = 0; i < std::ssize(loops); ++i) {
     const Color glow = loops[i];
     Register(fmt::format("ItemThumbnail/Event/loop{}", i), [glow] {
-      return Drawn({{{0, 0}, {0, 0}, 0.85f, glow.Shaded(0.7f), 0.7f},
-                    {{-0.3f, 0.1f}, {-0.3f, 0.1f}, 0.22f, glow},
-                    {{0.3f, 0.1f}, {0.3f, 0.1f}, 0.22f, glow},
-                    {{-0.3f, 0}, {0, -0.4f}, 0.16f, glow},
-                    {{0.3f, 0}, {0, -0.4f}, 0.16f, glow}});
+      // The heart has a darker rim, so that a pale one still shows on a white card.
+      const Blob heart[] = {{{-0.3f, 0.1f}, {-0.3f, 0.1f}, 0.22f, glow},
+                            {{0.3f, 0.1f}, {0.3f, 0.1f}, 0.22f, glow},
+                            {{-0.3f, 0}, {0, -0.4f}, 0.16f, glow},
+                            {{0.3f, 0}, {0, -0.4f}, 0.16f, glow}};
+      constexpr float kRim = 0.05f;
+      std::vector<Blob> blobs{{{0, 0}, {0, 0}, 0.85f, glow.Shaded(0.7f), 0.7f}};
+      for (const Blob& part : heart) blobs.push_back({part.from, part.to, part.radius + kRim, glow.Shaded(0.7f)});
+      blobs.insert(blobs.end(), std::begin(heart), std::end(heart));
+      return Drawn(blobs);
     });
   }
   Register("ItemThumbnail/Event/ticket", [] { return Photographed(ItemModel::Ticket()); });
@@ -124,12 +130,12 @@ void RegisterDrawnPictures() {
   Register("ItemThumbnail/Pet/VornPetTypeA", [=] { return pet(kWood, -0.2f); });
   Register("ItemThumbnail/Pet/VornPetTypeB", [=] { return pet(kOrange, 0.2f); });
   Register("ItemThumbnail/Pet/VornPetRabbit", [=] {
-    return Drawn({{{-0.22f, -0.35f}, {-0.28f, -0.85f}, 0.14f, kBlossom},
-                  {{0.22f, -0.35f}, {0.28f, -0.85f}, 0.14f, kBlossom},
-                  {{0, 0.1f}, {0, 0.1f}, 0.6f, kSnow.Shaded(0.95f)},
-                  {{-0.2f, 0.05f}, {-0.2f, 0.05f}, 0.08f, kInk},
-                  {{0.2f, 0.05f}, {0.2f, 0.05f}, 0.08f, kInk},
-                  {{0, 0.25f}, {0, 0.25f}, 0.07f, kPink}});
+    return Drawn({{{-0.22f, 0.35f}, {-0.28f, 0.85f}, 0.14f, kBlossom},
+                  {{0.22f, 0.35f}, {0.28f, 0.85f}, 0.14f, kBlossom},
+                  {{0, -0.1f}, {0, -0.1f}, 0.6f, kSnow.Shaded(0.95f)},
+                  {{-0.2f, -0.05f}, {-0.2f, -0.05f}, 0.08f, kInk},
+                  {{0.2f, -0.05f}, {0.2f, -0.05f}, 0.08f, kInk},
+                  {{0, -0.25f}, {0, -0.25f}, 0.07f, kPink}});
   });
   Register("ItemThumbnail/Pet/VornPetPenguin", [=] {
     return Drawn({{{0, 0}, {0, 0}, 0.7f, kNavy},

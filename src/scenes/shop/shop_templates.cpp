@@ -40,7 +40,9 @@ void BuildProductTile(Object& root) {
   Object& price = Row(column, kStep);
   CurrencyIcon(price, Currency::Coin, kBodySize);
   tile.text = Strong(price, {});
-  tile.Purchase = Named(PrimaryButton(column, {.ko = "구매", .en = "Purchase"}), "Purchase");
+  // The tile writes this label itself (buy, owned or chosen), so it takes no text that a change of language would
+  // put back over what the tile wrote.
+  tile.Purchase = Named(PrimaryButton(column, Verbatim("")), "Purchase");
   tile.buyText = LabelOf(*tile.Purchase);
   // The basket button previews the product too.
   tile.Basket = Place(Named(IconButton(*column.Parent(), "add_shopping_cart"), "Basket"), Anchor::TopLeft, Vec2(kStep));

@@ -1,4 +1,4 @@
-#include "quests/hud_calls.h"
+#include "ui/hud/hud_calls.h"
 
 #include "ui/hud/hud_root.h"
 #include "ui/popups/popups.h"
@@ -17,6 +17,8 @@ void PlayEffect(int index) {
 void Alert(const std::string& text) {
   if (const auto ui = UIManager::InstIfAny()) ui->ShowAlert(text);
 }
+
+void Alert(const Localized& text) { Alert(text.Get()); }
 
 void ShowItem(const std::vector<std::string>& texts, SpritePtr picture, bool defaultSize) {
   if (const auto ui = UIManager::InstIfAny(); ui && ui->PopUp) {
