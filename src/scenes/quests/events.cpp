@@ -83,7 +83,13 @@ VornUIEventRoulette& BuildRouletteWindow(Object& canvas, EventManager& events) {
   return window;
 }
 
-FireworksShow& BuildFireworks(Object& parent, const auto& place) {
+/// The lowest and highest bursts. Seoul's are low enough over the water that a player on the bank sees the whole of
+/// each burst below the top of the view. Busan's go up over the square behind the sign, just above its board (7.3 m) as
+/// seen from the lawn west of the shops across the street, with the camera level.
+constexpr Vec2 kSeoulBurstHeights{2, 5};
+constexpr Vec2 kBusanBurstHeights{9, 12};
+
+FireworksShow& BuildFireworks(Object& parent, const auto& place, Vec2 heights) {
   Object& show = parent.AddChild("Fireworks");
   show.SetLocalPose(place.position, place.Rotation(), Vec3(place.scale));
   auto& sparks = show.AddChild("Sparks").Add<ParticleSystem>();
@@ -100,9 +106,8 @@ FireworksShow& BuildFireworks(Object& parent, const auto& place) {
   sparks.maxParticles = 1200;
   auto& fireworks = show.Add<FireworksShow>();
   fireworks.sparks = sparks;
-  // Low enough over the water that a player on the bank sees the whole of each burst below the top of the view.
-  fireworks.lowest = 2;
-  fireworks.highest = 5;
+  fireworks.lowest = heights.x;
+  fireworks.highest = heights.y;
   using namespace palette;
   fireworks.colourSets = {{kRed, kYellow}, {kBlue, kSnow}, {kPink, kViolet}, {kMint, kYellow}, {kOrange, kRed}};
   show.SetActive(false);
@@ -131,7 +136,7 @@ Object& BuildEventScenery(std::string_view zone, EventManager& events, std::vect
       roulette.highlight = outline;
     }
     for (const auto& place : layout->PlacesOf(place_kind::kFireworks)) {
-      shows.emplace_back(BuildFireworks(root, place).object);
+      shows.emplace_back(BuildFireworks(root, place, zone == "busan" ? kBusanBurstHeights : kSeoulBurstHeights).object);
     }
   }
   root.SetActive(false);
