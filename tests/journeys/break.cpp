@@ -65,9 +65,13 @@ void LeaveForTheTitle(Game& game) {
     } else if (const auto* button = std::ranges::find_if(kWaysOn, canTap); button != std::end(kWaysOn)) {
       const std::vector<std::string> printed = game.Do(fmt::format("tap \"{}\"", *button));
       if (!printed.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(printed, "\n")));
-    } else if (const auto panel = std::ranges::find_if(
-                   shown, [](const std::string& line) { return line.starts_with("button \"Close"); });
-               panel != shown.end() && !panel->ends_with("covered")) {
+    } else if (const auto panel = std::ranges::find_if(shown,
+                                                       [](const std::string& line) {
+                                                         return line.starts_with("button \"Close") &&
+                                                                !line.ends_with("covered") &&
+                                                                !line.ends_with("disabled");
+                                                       });
+               panel != shown.end()) {
       // Whatever else is open over the way out, such as the missions, shuts by its own button.
       game.Do(fmt::format("tap {}", panel->substr(std::string_view("button ").size(),
                                                   panel->find('"', std::string_view("button \"").size()) -
