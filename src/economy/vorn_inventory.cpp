@@ -1,5 +1,7 @@
 #include "economy/vorn_inventory.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -133,7 +135,9 @@ void VornInventory::Insert(const ItemPtr& item, bool stack) {
         return held->ItemInfomation().productCode == item->ItemInfomation().productCode;
       });
       if (same != list.end()) {
-        (*same)->SetCount((*same)->ItemInfomation().itemCount + item->ItemInfomation().itemCount);
+        // A count at the edge of what travels stays there rather than wrapping round.
+        const int64_t count = int64_t{(*same)->ItemInfomation().itemCount} + item->ItemInfomation().itemCount;
+        (*same)->SetCount(static_cast<int32_t>(std::min<int64_t>(count, INT32_MAX)));
       } else {
         list.push_back(std::move(typed));
       }

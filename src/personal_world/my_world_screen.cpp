@@ -194,7 +194,10 @@ std::string MyWorldUIManager::GetFileSaveResultMessage() {
 
 void MyWorldUIManager::QuitApplication() {
   UIManager::Inst()->ShowConfirmAlret(Pick("Do you want to quit the game?", "게임을 종료하시겠습니까?"),
-                                      {*this, Runtime::RequestQuit});
+                                      {*this, [] {
+                                         Log::Info("The player quits");
+                                         Runtime::RequestQuit();
+                                       }});
 }
 
 void MyWorldEdit::OnEnable() {

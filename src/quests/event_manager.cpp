@@ -119,6 +119,7 @@ void EventManager::ActiveFrameWorkEvent() { StartShow(seoulEventObject, &EventMa
 
 void EventManager::ActiveBusanEvent() {
   if (const auto cameras = CameraStateController::InstIfAny(); cameras && cameras->main) {
+    cameras->main->curXRot = kBusanCameraPitch;
     cameras->main->SetCameraValue(kBusanCameraYaw);
   }
   StartShow(busanEventObject, &EventManager::StopFrameWorkBusan);

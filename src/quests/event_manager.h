@@ -27,6 +27,9 @@ class EventManager : public Component {
   static constexpr int kTicketsPerClaim = 3, kErrorSound = 3;
   static inline const Vec3 kSignPosition{113, 0, 80};
   static constexpr float kSignYaw = 90, kSignScale = 1.3f, kBusanCameraYaw = 90;
+  /// Busan's event levels the camera too, as high as a drag can lift it: looking down, as the camera does at first,
+  /// the top of the view is 15 degrees above the horizon, under the sign's board and the bursts above it.
+  static constexpr float kBusanCameraPitch = 0;
 
   eventUIType currentUIType = eventUIType::Roulette;
   /// By window kind: nothing at None.

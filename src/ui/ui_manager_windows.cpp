@@ -2,6 +2,7 @@
 #include "core/scene_names.h"
 #include "core/setting_keys.h"
 #include "map/map_loader.h"
+#include "platform/log/log.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/local_settings.h"
@@ -94,7 +95,10 @@ void UIManager::QuitApplication() {
     return onReviewRequested();
   }
   const Localized question{.ko = "게임을 종료하시겠습니까?", .en = "Do you want to quit the game?"};
-  ShowConfirmAlret(question.Get(), {*this, Runtime::RequestQuit});
+  ShowConfirmAlret(question.Get(), {*this, [] {
+                                      Log::Info("The player quits");
+                                      Runtime::RequestQuit();
+                                    }});
 }
 
 void UIManager::LoadTitleUsingZpx() {

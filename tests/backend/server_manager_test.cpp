@@ -179,6 +179,18 @@ TEST_F(Client, AFailedPurchaseAlertsInThePlayersLanguageAndAFailedRefundStillRef
                                        "알수없는 오류가 발생하였습니다.\n(HTTP status 404)", "false", "balance"));
 }
 
+TEST_F(Client, APurchaseWhoseAnswerCannotBeReadAlertsAndAsksForTheBalanceAgain) {
+  ActSignedIn();
+  server.onAlert.Connect(*this,
+                         [&](const std::string& text) { probe.calls.push_back(text.substr(0, text.find('\n'))); });
+  server.onBalanceChanged.Connect(*this, [&] { probe.calls.push_back("balance"); });
+  listener.Answer("/api/v2/product/p/purchase", {.body = "\x01 not an answer"});
+  server.PurchaseProduct("p", probe);
+  Settle();
+  EXPECT_THAT(probe.calls, ElementsAre("balance", "An unknown error has occurred."));
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 TEST_F(Client, QuestFilesAreReadFromTheirFolderAndNowhereElse) {
   ActSignedIn();
   server.packagedFolder = "file://" + (dataFolder / "packaged").string();

@@ -136,6 +136,9 @@ TEST_F(Inventory, ListsFollowTheCatalogueBackwardsAndStacksGrowInPlace) {
   EXPECT_THAT(Counts(inventory.GetItemList(ItemType::bag)), ElementsAre(1, 7, 1, 1, 1));
   EXPECT_EQ(inventory.ItemCount(), 5u);
   EXPECT_EQ(inventory.AllProductPropertyList->data.size(), 8u);
+  // A stack cannot grow past the largest count.
+  inventory.AddProperty(PropertyRecord("c", 3, INT32_MAX));
+  EXPECT_THAT(Counts(inventory.GetItemList(ItemType::bag)), ElementsAre(1, INT32_MAX, 1, 1, 1));
 }
 
 TEST_F(Inventory, AUnitLeavesOnlyOnTheBackEndsYesAndItsPropertyByItsId) {

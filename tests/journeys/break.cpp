@@ -1,6 +1,7 @@
 #include "break.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <regex>
 
@@ -27,6 +28,11 @@ const Garbage kGarbage[] = {
     {"cut off", [](auto& reply) { reply.body.resize(reply.body.size() / 2), reply.cutOff = true; }, true},
 };
 
+/// The buttons that lead out, in the order that a player takes them.
+constexpr std::string_view kWaysOn[] = {
+    "Let's go",          "Not again today", "OK",   "Close", "CloseButton", "CloseShop", "LeaveLandView",
+    "Back to the title", "To the title",    "Home", "Yes",   "Leave",       "close"};
+
 }  // namespace
 
 std::optional<std::string> AwaitOneOf(Game& game, std::initializer_list<std::string> texts) {
@@ -44,8 +50,9 @@ std::optional<std::string> AwaitOneOf(Game& game, std::initializer_list<std::str
 
 void LeaveForTheTitle(Game& game) {
   const auto until = Clock::now() + std::chrono::duration<float>(kWayOnSeconds);
+  std::vector<std::string> shown;
   while (Clock::now() < until) {
-    const std::vector<std::string> shown = game.Do("dump");
+    shown = game.Do("dump");
     const auto canTap = [&](std::string_view button) {
       return std::ranges::any_of(shown, [&](const std::string& line) {
         return line.starts_with(fmt::format("button \"{}\"", button)) && !line.ends_with("covered") &&
@@ -53,16 +60,28 @@ void LeaveForTheTitle(Game& game) {
       });
     };
     if (HasText(shown, kTitle)) return;
-    for (const char* button : {"Let's go", "Not again today", "OK", "Close", "CloseShop", "LeaveLandView",
-                               "Back to the title", "To the title", "Yes", "Leave"}) {
-      if (canTap(button)) {
-        game.Do(fmt::format("tap \"{}\"", button));
-        break;
-      }
+    if (HasText(shown, "Do you want to quit the game?") && canTap("No")) {
+      game.Do("tap No");  // Out of the city, not out of the game.
+    } else if (const auto* button = std::ranges::find_if(kWaysOn, canTap); button != std::end(kWaysOn)) {
+      const std::vector<std::string> printed = game.Do(fmt::format("tap \"{}\"", *button));
+      if (!printed.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(printed, "\n")));
+    } else if (const auto panel = std::ranges::find_if(shown,
+                                                       [](const std::string& line) {
+                                                         return line.starts_with("button \"Close") &&
+                                                                !line.ends_with("covered") &&
+                                                                !line.ends_with("disabled");
+                                                       });
+               panel != shown.end()) {
+      // Whatever else is open over the way out, such as the missions, shuts by its own button.
+      game.Do(fmt::format("tap {}", panel->substr(std::string_view("button ").size(),
+                                                  panel->find('"', std::string_view("button \"").size()) -
+                                                      std::string_view("button ").size() + 1)));
+    } else if (HasText(shown, "Save as")) {
+      game.Do("key Escape");  // The editor is left by the back key.
     }
     game.Do("wait 0.5");
   }
-  ADD_FAILURE() << "The title was not reached";
+  ADD_FAILURE() << "The title was not reached from:\n" << fmt::format("{}", fmt::join(shown, "\n"));
 }
 
 std::span<const Garbage> Garbages() { return kGarbage; }

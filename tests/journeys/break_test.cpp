@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "break.h"
+#include "server/store/database.h"
 
 namespace vorn {
 namespace {
@@ -85,6 +86,99 @@ TEST_F(BreakJourney, ABackEndThatAnswersGarbageIsSurvivedAtTheTitleAtSignInAndFo
     EXPECT_GT(listener.RequestCount(), 0U);
     game.TakeErrors();
   }
+}
+
+/// A place where random input is let loose, and how a player gets there from the title.
+struct Playground {
+  const char* name;
+  const char* enter;
+  /// A widget that shows while the player is still there.
+  const char* mark;
+  bool inCity = false;
+};
+
+constexpr std::string_view kToSeoul = "tap Seoul\nloaded\nexpect \"Let's go\" 60\ntap \"Let's go\"\nwait 0.5\n";
+
+const Playground kPlaygrounds[] = {
+    {"editor", "drag 0.5 0.3 0.5 0.6 0.3\nwait 1\ntap \"Voxel editor\"\nexpect \"New Voxel\" 30", "Save as"},
+    {"shop", "tap Shop\nexpect Costumes 20", "CloseShop", true},
+    {"estate view", "tap PurchaseStateButton\nwait 1", "LeaveLandView", true},
+    {"personal world", "world\nexpect \"Let's go\" 60\ntap \"Let's go\"", "Theme"},
+};
+
+/// The seconds of random input in each place: a short while in the normal run, and as many as
+/// LUMBROVANTER_MONKEY_SECONDS says for a long one.
+float MonkeySeconds() {
+  const char* asked = std::getenv("LUMBROVANTER_MONKEY_SECONDS");
+  return asked ? std::stof(asked) : 5;
+}
+
+TEST_F(BreakJourney, SeededRandomInputInTheEditorShopEstateViewAndPersonalWorldLeavesAWayOnAndTheBooksRight) {
+  // Between bursts the player is put back in the place.
+  const float burstSeconds = MonkeySeconds() > 60 ? 30 : 5;
+  const auto seed = static_cast<uint64_t>(
+      std::getenv("LUMBROVANTER_MONKEY_SEED") ? std::stoull(std::getenv("LUMBROVANTER_MONKEY_SEED")) : 28);
+  // Every change of a balance is written down beside it.
+  const auto books = [&] {
+    Database db(server.DatabaseFile());
+    const Row row =
+        db.First(
+              "SELECT u.vornCoin AS coin, u.vornCash AS cash, (SELECT COALESCE(SUM(vornCoin), 0) FROM transactions "
+              "WHERE userId = u._id) AS coinMoved, (SELECT COALESCE(SUM(vornCash), 0) FROM transactions WHERE userId "
+              "= u._id) AS cashMoved FROM users u WHERE username = 'mina'")
+            .value();
+    return std::array{row.Integer("coin") - row.Integer("coinMoved"), row.Integer("cash") - row.Integer("cashMoved")};
+  };
+  // Not Launch, so that the game can be started again in its place; in real time, as a player's hands are.
+  const auto start = [&] {
+    return std::make_unique<Game>(dataFolder.path, "a", std::vector<std::string>{"--config", server.ClientFile()});
+  };
+  std::unique_ptr<Game> game = start();
+  // A step that fails ends the script, and so the game: it is told at once.
+  const auto play = [&](std::string_view steps) {
+    const std::vector<std::string> printed = game->Do(steps);
+    for (const std::string& line : printed) {
+      if (line.starts_with("Line ") && line.find(" failed: ") != line.npos) {
+        throw std::logic_error(fmt::format("{}", fmt::join(printed, "\n")));
+      }
+    }
+  };
+  game->Do(fmt::format("{}\nexpect \"{}\" 60\nupload Hut teacup", kSignIn, kTitle));
+  const auto opening = books();
+  uint64_t burst = 0;
+  int quits = 0;
+  for (const Playground& place : kPlaygrounds) {
+    SCOPED_TRACE(place.name);
+    for (float played = 0; played < MonkeySeconds(); played += burstSeconds) {
+      const size_t logBefore = game->LogText().size();
+      try {
+        // Whatever the taps did, the title is in reach, and from there the place again.
+        LeaveForTheTitle(*game);
+        play(kSignIn);
+        if (place.inCity) {
+          play(kToSeoul);
+          if (game->Shows("Not again today")) play("tap \"Not again today\"");
+          game->CloseGifts();
+        }
+        play(place.enter);
+        ASSERT_TRUE(game->Shows(place.mark));
+        play(fmt::format("monkey {} {}", seed + burst++, burstSeconds));
+        EXPECT_FALSE(game->Do("echo alive").empty());
+        game->TakeErrors();  // What the taps asked for may well fail, and say so.
+      } catch (const std::runtime_error& stopped) {
+        // The taps may find the quit button and say yes to it: then the game ends as asked, and starts again.
+        ASSERT_NE(game->LogText().find("The player quits", logBefore), std::string::npos) << stopped.what();
+        EXPECT_THAT(stopped.what(), testing::Not(testing::HasSubstr("Sanitizer")));
+        game.reset();
+        game = start();
+        ++quits;
+      }
+    }
+  }
+  LeaveForTheTitle(*game);
+  EXPECT_EQ(books(), opening);
+  game->TakeErrors();
+  std::cout << fmt::format("seed {}: {} bursts of {} s, {} quits\n", seed, burst, burstSeconds, quits);
 }
 
 TEST_F(BreakJourney, SeededRandomTapsDragsAndKeysLeaveTheGameAnswering) {

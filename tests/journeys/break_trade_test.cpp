@@ -242,7 +242,10 @@ TEST_P(BreakTradeJourney, AFailingBackEndNeitherLosesNorDoublesAndLeavesAWayOn) 
     const Holdings after = Read();
     EXPECT_TRUE(after == before || after == before + change) << "before " << before << "\nafter " << after;
     if (seen == trade.done) EXPECT_EQ(after, before + change) << "Success was shown for a change not made";
-    if (broken.fault == Fault::Down) EXPECT_EQ(after, before) << "A dead server made a change";
+    if (broken.fault == Fault::Down) {
+      EXPECT_EQ(after, before) << "A dead server made a change";
+      game.Shot(fmt::format("break_{}", trade.name));
+    }
     end(seen);
     game.TakeErrors();  // Each failure is logged as an error, as it should be.
   }

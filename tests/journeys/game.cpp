@@ -39,9 +39,10 @@ std::vector<std::string> Game::Collect() {
     if (*line == kEndMark) return printed;
     printed.push_back(std::move(*line));
   }
-  process->Wait(1);
+  const std::optional<int> code = process->Wait(1);
   Kill();
-  throw std::runtime_error(fmt::format("The game stopped:\n{}\n{}", fmt::join(printed, "\n"), TextOf(errorFile)));
+  throw std::runtime_error(fmt::format("The game stopped{}:\n{}\n{}", code ? fmt::format(" with code {}", *code) : "",
+                                       fmt::join(printed, "\n"), TextOf(errorFile)));
 }
 
 std::vector<std::string> Game::DoUntil(std::string_view steps,

@@ -27,12 +27,14 @@ TEST_F(QuestShowsJourney, TheEventButtonLightsFireworksOverSeoulsRiverAndBehindB
     game.Shot(fmt::format("seoul-show-{}", welcome.language));
 
     game.Do(fmt::format("enter zone-busan\nexpect \"{0}\" 60\ntap \"{0}\"\nwait 2", welcome.start));
-    // South of the sign, looking north along the street at it; then the event turns the camera east, to the harbour.
-    game.Do("call Player Place 113 1 66\nwait 1\ncall Player Face 0\nwait 2");
-    game.Shot(fmt::format("busan-sign-{}", welcome.language));
     EXPECT_TRUE(game.LogText().find("Busan's event sign stands") != std::string::npos);
-    game.Do("tap EventButton\nwait 3");
+    // On the lawn west of the shops across the street from the sign: the event turns the camera east and levels it, so
+    // the sign's board stands over the shops' roofs with the show bursting behind and above it.
+    game.Do("call Player Place 98 1 80\nwait 1\ntap EventButton\nwait 3");
     game.Shot(fmt::format("busan-show-{}", welcome.language));
+    // Down the street from the south, the camera still level: the whole sign on its posts, the show beyond it.
+    game.Do("call Player Place 108.2 1 64.5\nwait 1\ncall Player Face 12\nwait 3");
+    game.Shot(fmt::format("busan-sign-{}", welcome.language));
   }
 }
 

@@ -83,7 +83,18 @@ VornUIEventRoulette& BuildRouletteWindow(Object& canvas, EventManager& events) {
   return window;
 }
 
-FireworksShow& BuildFireworks(Object& parent, const auto& place) {
+/// Where a zone's shells burst round its show: the lowest and highest heights, and half the width and depth. Seoul's
+/// are low enough over the water that a player on the bank sees the whole of each burst below the top of the view.
+/// Busan's go up over the square behind the sign, just above its board (7.3 m) as seen from the lawn west of the shops
+/// across the street with the camera level, and no wider than the gap between the trees there.
+struct BurstArea {
+  Vec2 heights;
+  Vec2 halfArea;
+};
+constexpr BurstArea kSeoulBursts{{2, 5}, {14, 4}};
+constexpr BurstArea kBusanBursts{{9, 12}, {6, 3}};
+
+FireworksShow& BuildFireworks(Object& parent, const auto& place, const BurstArea& area) {
   Object& show = parent.AddChild("Fireworks");
   show.SetLocalPose(place.position, place.Rotation(), Vec3(place.scale));
   auto& sparks = show.AddChild("Sparks").Add<ParticleSystem>();
@@ -100,9 +111,9 @@ FireworksShow& BuildFireworks(Object& parent, const auto& place) {
   sparks.maxParticles = 1200;
   auto& fireworks = show.Add<FireworksShow>();
   fireworks.sparks = sparks;
-  // Low enough over the water that a player on the bank sees the whole of each burst below the top of the view.
-  fireworks.lowest = 2;
-  fireworks.highest = 5;
+  fireworks.lowest = area.heights.x;
+  fireworks.highest = area.heights.y;
+  fireworks.halfArea = area.halfArea;
   using namespace palette;
   fireworks.colourSets = {{kRed, kYellow}, {kBlue, kSnow}, {kPink, kViolet}, {kMint, kYellow}, {kOrange, kRed}};
   show.SetActive(false);
@@ -131,7 +142,7 @@ Object& BuildEventScenery(std::string_view zone, EventManager& events, std::vect
       roulette.highlight = outline;
     }
     for (const auto& place : layout->PlacesOf(place_kind::kFireworks)) {
-      shows.emplace_back(BuildFireworks(root, place).object);
+      shows.emplace_back(BuildFireworks(root, place, zone == "busan" ? kBusanBursts : kSeoulBursts).object);
     }
   }
   root.SetActive(false);

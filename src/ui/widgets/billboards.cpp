@@ -20,12 +20,35 @@ void BillboardForNameLabel::StandAbove(float top) {
   // The tag's middle is half its height up, and it keeps half its height clear of the hair, which a camera that looks
   // down from behind sees standing a little higher.
   constexpr float kLift = 0.5f + 0.5f;
-  const float height = text->fontSize * kHeightFactor * object.LocalScale().y;
-  object.SetLocalPosition(kUp * (top + height * kLift));
+  Remember();
+  const float height = text->fontSize * kHeightFactor * madeScale;
+  madePosition = kUp * (top + height * kLift);
+  object.SetLocalPosition(madePosition);
+}
+
+void BillboardForNameLabel::Remember() {
+  if (madeScale > 0) return;
+  madeScale = object.LocalScale().y;
+  madePosition = object.LocalPosition();
+}
+
+void BillboardForNameLabel::KeepReadable(const Camera& camera) {
+  Remember();
+  const float height = text->fontSize * kHeightFactor;  // On the canvas.
+  const float parentScale = object.Parent() ? object.Parent()->WorldScale().y : 1;
+  const float depth = glm::dot(object.Position() - camera.object.Position(), camera.object.Forward());
+  const float view = 2 * depth * std::tan(glm::radians(camera.fieldOfView) / 2);
+  const float shown = height * madeScale * parentScale / view;
+  const float factor = depth > 0 && shown > 0 ? std::clamp(shown, kShown.x, kShown.y) / shown : 1;
+  object.SetLocalScale(Vec3(madeScale * factor));
+  object.SetLocalPosition(madePosition + kUp * (height / 2 * madeScale * (factor - 1)));
 }
 
 void BillboardForNameLabel::OnLateFrame() {
-  if (const Ref mainCam = Camera::Main()) object.SetRotation(mainCam->object.Rotation());
+  const Ref mainCam = Camera::Main();
+  if (!mainCam) return;
+  object.SetRotation(mainCam->object.Rotation());
+  KeepReadable(*mainCam);
 }
 
 void BillboardFor3DUI::OnLateFrame() {

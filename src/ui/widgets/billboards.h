@@ -8,9 +8,13 @@
 // Things in the world that turn with, or toward, a camera or another object.
 namespace vorn {
 
-/// A player's name tag, which faces the screen.
+/// A player's name tag, which faces the screen. It keeps the size in the world that it was made with while that looks
+/// readable, but never looks smaller or larger on screen than `kShown` (shares of the view's height): it shrinks close
+/// to the camera and grows far from it, upward from its lower edge.
 class BillboardForNameLabel : public Component {
  public:
+  static constexpr Vec2 kShown{0.025f, 0.04f};
+
   Ref<Picture> background;
   Ref<Label> text;
 
@@ -22,6 +26,12 @@ class BillboardForNameLabel : public Component {
 
  private:
   void OnLateFrame() override;
+  /// Takes the scale and place that the tag was made with, once.
+  void Remember();
+  void KeepReadable(const Camera& camera);
+
+  float madeScale = 0;
+  Vec3 madePosition;
 };
 
 /// Turns as the land view's camera does.

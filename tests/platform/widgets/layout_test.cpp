@@ -61,6 +61,14 @@ TEST_F(LayoutTest, AColumnGrowsRoundItsWrappedTextInOneFrame) {
   EXPECT_FLOAT_EQ(column.rect.Size().y, 3 * label.PreferredSize().y) << "Korean wraps at spaces only";
 }
 
+TEST_F(LayoutTest, ACountStaysWholeOnOneLine) {
+  auto& label = canvas.object.AddChild("Text").Add<Label>();
+  label.text = "abcdef\n(5 / 10)";
+  const Vec2 broken = label.PreferredSize();
+  label.text = "abcdef (5 / 10)";
+  EXPECT_EQ(label.PreferredSize(label.PreferredSize().x - 5), broken) << "the count goes to the next line whole";
+}
+
 TEST_F(LayoutTest, TagsAreReadOnlyWhereSwitchedOn) {
   auto& label = canvas.object.AddChild("Text").Add<Label>();
   const std::pair<const char*, const char*> cases[] = {{"<b>a<color=#FF0000>b</color></b><size=9>c", "abc"},

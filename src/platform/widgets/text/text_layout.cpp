@@ -28,6 +28,13 @@ bool IsHangul(char32_t character) {
   return uscript_getScript(character, &status) == USCRIPT_HANGUL;
 }
 
+/// A count such as "5 / 10" reads as one word. ICU keeps the slash on the first number's line already; this keeps the
+/// second number there too.
+bool InsideCount(const auto& letters, size_t i) {
+  return i >= 2 && u_isdigit(letters[i].character) && IsBlank(letters[i - 1].character) &&
+         letters[i - 2].character == '/';
+}
+
 bool TakesNoRoom(char32_t character) {
   return character == '\n' || character == '\r' || u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
@@ -74,7 +81,8 @@ void TextLayout::MarkLineStarts() {
     nextBreak = breaks->next();
     // ICU would break between any two syllables, but Korean reads better in whole words.
     const char32_t before = letters[i - 1].character;
-    letters[i].mayStartLine = IsBlank(before) || !(IsHangul(before) || IsHangul(letters[i].character));
+    letters[i].mayStartLine =
+        (IsBlank(before) || !(IsHangul(before) || IsHangul(letters[i].character))) && !InsideCount(letters, i);
   }
 }
 

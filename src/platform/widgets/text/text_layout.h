@@ -8,7 +8,8 @@
 
 namespace vorn {
 
-/// Turns a text into lines of glyphs, in canvas units. Each step keeps its result until its inputs change.
+/// Turns a text into lines of glyphs, in canvas units. Each step keeps its result until its inputs change. Lines break
+/// where the Unicode rules allow, but Korean only at spaces, and never inside a count such as "(5 / 10)".
 class TextLayout {
  public:
   static constexpr float kUnbounded = 1e9f;
