@@ -205,8 +205,9 @@ TEST_F(PictureTest, ADisabledCameraKeepsItsPictureButNotWhatDrawingItTook) {
   camera.target = Texture::MakeTarget(Vec2i(kSide));
   const auto greenAt = [&](int x) { return Near(camera.target->ReadPixels().At(x, kSide / 2).ToColor(), kGreen); };
   // The driver lets go of a buffer once later drawing no longer refers to it: a small picture of the screen does.
-  const auto settled = [&] {
-    At({});
+  const auto settled = [] {
+    // The screen's own corner: the camera now draws into its picture, whose points lie outside the screen.
+    Graphics::CaptureScreen().At(0, 0);
     return BytesInUse();
   };
   const size_t before = settled();
