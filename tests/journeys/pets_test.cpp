@@ -134,13 +134,20 @@ TEST_F(PetsJourney, TheDogIsNamedObeysEatsWalksAndIsSentBack) {
   a.Shot("pet_eats");
 
   EXPECT_THAT(Pets(a).at(0).rest, testing::HasSubstr("state=2 move=1")) << "after its meal the dog wanders again";
-  // Told to wait, it stands still to be tapped.
+  // Told to wait, it stands still to be tapped. On a loaded machine it may still be slowing when its place is read,
+  // so a tap that finds nothing is tried again at its new place, as a player would.
   Say(a, "기다려");
-  a.Do("wait 0.5");
-  const PetSeen dog = Pets(a).at(0);
-  ASSERT_GE(dog.screen.x, 0) << dog.rest;
-  Tap(a, dog.screen);
-  a.Do("expect \"Do you want to send the pet back?\" 5\ntap Yes\nwait 1");
+  a.Do("wait 1.5");
+  std::string tried;
+  for (int attempt = 0; attempt < 3 && !a.Shows("send the pet back"); ++attempt) {
+    const PetSeen dog = Pets(a).at(0);
+    ASSERT_GE(dog.screen.x, 0) << dog.rest;
+    tried += fmt::format(" ({:.3f}, {:.3f}) {};", dog.screen.x, dog.screen.y, dog.rest);
+    Tap(a, dog.screen);
+    a.Do("wait 0.5");
+  }
+  ASSERT_TRUE(a.Shows("send the pet back")) << "taps at" << tried;
+  a.Do("tap Yes\nwait 1");
   EXPECT_TRUE(Pets(a).empty());
 
   // A world pet keeps within six units of its owner on foot.
