@@ -133,10 +133,10 @@ const Trade kTrades[] = {
      .inCity = false,
      .before =
          [](Game& game, int attempt) {
-           game.Do(fmt::format(
-               "drag 0.5 0.3 0.5 0.6 0.3\nwait 1\ntap \"Voxel editor\"\nexpect \"New Voxel\" 30\ntap Erase\ntap Draw\n"
-               "drag 0.45 0.36 0.55 0.38 0.5\nwait 0.5\ntap \"Save as\"\ntype Hut{}",
-               attempt));
+           game.Do(
+               fmt::format("{}\ntap Erase\ntap Draw\ndrag 0.45 0.36 0.55 0.38 0.5\nwait 0.5\ntap \"Save as\"\n"
+                           "type Hut{}",
+                           kToTheEditorSteps, attempt));
          },
      .ask = "key Enter",
      .done = "Saved",

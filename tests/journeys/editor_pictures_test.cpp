@@ -54,15 +54,7 @@ std::string Erase(int count) {
 
 /// Into the editor, signed in as a builder.
 void OpenEditor(Game& game, const char* email) {
-  game.Do(fmt::format(R"(
-    signin {} password123
-    expect "Where to today?" 60
-    drag 0.5 0.3 0.5 0.6 0.3
-    wait 1
-    tap "Voxel editor"
-    expect "New Voxel" 30
-    wait 1)",
-                      email));
+  game.Do(fmt::format("signin {} password123{}\nwait 1", email, kToTheEditorSteps));
 }
 
 TEST_F(EditorPicturesJourney, APictureFileBecomesAPanelThatTheGizmoPlacesAndASaveKeeps) {

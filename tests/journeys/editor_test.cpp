@@ -26,13 +26,7 @@ class EditorJourney : public Journey {
 
 TEST_F(EditorJourney, ABuilderSavesOpensSavesOverAndDeletesAnObject) {
   Game game = Launch("a", {"--fast"});
-  game.Do(R"(
-    signin builder@example.com password123
-    expect "Where to today?" 60
-    drag 0.5 0.3 0.5 0.6 0.3
-    wait 1
-    tap "Voxel editor"
-    expect "New Voxel" 30
+  game.Do("signin builder@example.com password123" + std::string(kToTheEditorSteps) + R"(
     expect builder 30
     tap Erase
     tap Draw

@@ -14,9 +14,7 @@ class TrafficJourney : public Journey {
  protected:
   static void Arrive(Game& game, std::string_view name, bool korean = false) {
     game.Do(EnterSteps(name));
-    game.Do(korean
-                ? "expect \"시작하기\" 60\ntap \"시작하기\"\nexpect \"오늘은 그만 보기\" 20\ntap \"오늘은 그만 보기\""
-                : kSettleSteps);
+    game.Do(korean ? kSettleStepsKo : kSettleSteps);
   }
   /// Name and place of each line that a listing command printed.
   static std::map<std::string, Vec3> Places(Game& game, std::string_view command) {
