@@ -133,10 +133,8 @@ const Trade kTrades[] = {
      .inCity = false,
      .before =
          [](Game& game, int attempt) {
-           game.Do(
-               fmt::format("{}\ntap Erase\ntap Draw\ndrag 0.45 0.36 0.55 0.38 0.5\nwait 0.5\ntap \"Save as\"\n"
-                           "type Hut{}",
-                           kToTheEditorSteps, attempt));
+           game.Do(fmt::format("{}\ntap Erase\ntap Draw\n{}\nwait 0.5\ntap \"Save as\"\ntype Hut{}", kToTheEditorSteps,
+                               kFloorBoxStep, attempt));
          },
      .ask = "key Enter",
      .done = "Saved",

@@ -72,6 +72,9 @@ inline constexpr std::string_view kToTheEditorSteps = R"(
   tap "Voxel editor"
   expect "New Voxel" 30)";
 
+/// In the editor's first view, with the draw tool: draws a low box near the middle of the floor.
+inline constexpr std::string_view kFloorBoxStep = "drag 0.45 0.48 0.55 0.5 0.5";
+
 /// A server and a data folder of the test's own, so that journeys can run side by side.
 class Journey : public testing::Test {
  protected:

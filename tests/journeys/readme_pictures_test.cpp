@@ -36,7 +36,7 @@ TEST_F(ReadmePicturesJourney, ADayFromTheEditorToTheWorldBrowser) {
       tap "Colour 12"
       tap Erase
       tap Draw
-      drag 0.45 0.36 0.55 0.38 0.5
+      {}
       wait 0.5
       tap Parts
       expect "A press adds the part as a new layer."
@@ -50,7 +50,7 @@ TEST_F(ReadmePicturesJourney, ADayFromTheEditorToTheWorldBrowser) {
       expect sun.png 10
       wheel 2
       wait 0.5)",
-                        kToTheEditorSteps, poster.string()));
+                        kToTheEditorSteps, kFloorBoxStep, poster.string()));
     mina.Shot("editor");
     mina.Do("tap \"Save as\"\ntype Sunny house\nkey Enter\nexpect Saved 30\ntap OK");
   }
