@@ -146,9 +146,14 @@ class VoxelEditor : public Component {
   // Gestures and the camera.
   EditMode t_Mode = EditMode::DrawBox;
   Vec2 m_MousePosition{0};
-  float m_WheelDistance = 15;
-  Vec3 m_CameraOffset{0, 3, 0};
-  Vec2 m_CameraRotation{0, 15};
+  /// The first view, and the one that the centre button brings back: it looks down on the whole floor and a little
+  /// round it, clear of the palette below and the panels at the sides. The orbit centre lies under the floor, so that
+  /// the floor sits in the upper middle of the screen.
+  static constexpr float kViewDistance = 15;
+  static constexpr Vec2 kViewRotation{0, 40};
+  float m_WheelDistance = kViewDistance;
+  Vec3 m_CameraOffset{0, -2, 0};
+  Vec2 m_CameraRotation = kViewRotation;
   Vec3 arrowOffset{0};
   float m_TouchPressTimer = 0;
   int m_TouchLayerIndex = -1;

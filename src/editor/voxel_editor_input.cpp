@@ -19,8 +19,6 @@ constexpr float kLayerDragPixels = 3;
 constexpr float kCompassRange = 1000;
 constexpr float kCompassPixels = 150;
 constexpr float kCompassDistance = 6;
-constexpr float kViewDistance = 15;
-constexpr Vec2 kViewRotation{0, 15};
 
 bool Covers(const UiRect& rect, Vec2 pixel) { return rect.LocalRect().Contains(rect.ScreenToLocal(pixel)); }
 

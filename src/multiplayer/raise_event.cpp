@@ -2,6 +2,7 @@
 
 #include "backend/server_manager.h"
 #include "core/extensions.h"
+#include "core/language.h"
 #include "multiplayer/standing_buildings.h"
 #include "platform/storage/utf8.h"
 #include "ui/ui_manager.h"
@@ -142,7 +143,10 @@ void RaiseEvent::ReceiveBuild(const RoomValues& items, const RoomPlayer& sender)
       standing.empty() ? RaiseBuilding(VornVoxelObjectData::Approved(id, ownerId, name), mesh, at) : standing.front();
   if (!building) return;
   onBuildShape(building->GetFilterMesh());
-  Announce(fmt::format("{0} 님이 {1} 건물을 ({2},{3},{4})건설하였습니다.", userName, name, at.x, at.y, at.z));
+  Announce(
+      Localized{.ko = fmt::format("{0} 님이 {1} 건물을 ({2},{3},{4})건설하였습니다.", userName, name, at.x, at.y, at.z),
+                .en = fmt::format("{0} has built {1} at ({2},{3},{4}).", userName, name, at.x, at.y, at.z)}
+          .Get());
   UIManager::Inst()->PlayParticle(kEffectBuilt, at + kUp * kParticleHeight);
 }
 
@@ -153,7 +157,10 @@ void RaiseEvent::ReceiveDemolition(const RoomValues& items, const RoomPlayer& se
   for (VornVoxelObject* building : OwnBuildingsAt(id, at, sender)) {
     onDemolishShape(building->GetFilterMesh());
     DemolishBuilding(*building);
-    Announce(fmt::format("{0} 님이 ({2},{3},{4})의 {1}건물을 철거 하였습니다.", userName, name, at.x, at.y, at.z));
+    Announce(Localized{
+        .ko = fmt::format("{0} 님이 ({2},{3},{4})의 {1}건물을 철거 하였습니다.", userName, name, at.x, at.y, at.z),
+        .en = fmt::format("{0} has demolished {1} at ({2},{3},{4}).", userName, name, at.x, at.y, at.z)}
+                 .Get());
     UIManager::Inst()->PlayParticle(kEffectDemolished, at);
   }
 }

@@ -57,6 +57,8 @@ class RaiseEvent : public Component {
   void ReceiveDemolition(const RoomValues& items, const RoomPlayer& sender);
   void ReceiveTurn(const RoomValues& items, const RoomPlayer& sender);
   void ReceiveEffect(const RoomValues& items);
+  /// Shows a notice of a peer's building on the board, in this player's language, and passes it on to the room as
+  /// shown, so that the builder, who hears no event of its own, reads it too.
   void Announce(const std::string& notice);
 };
 

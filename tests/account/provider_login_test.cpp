@@ -189,6 +189,9 @@ TEST_F(ProviderLoginTest, FacebookRedeemsAReplyOnceHoweverOftenTheTitleStarted) 
 
 TEST_F(ProviderLoginTest, TheSignInSampleGreetsWithItsOwnAppAndShowsTheLatestLogLines) {
   buildSettings.facebookSampleAppId = "100000000000001";
+  // The title's own requests are answered only once the sign-in is under way, so that their lines come among the
+  // sample's, as on a loaded machine.
+  listener.Answer({.status = 404, .held = true});
   listener.Answer("/provider/v11.0/oauth/access_token", {.body = R"({"access_token":"fb-token"})"});
   listener.Answer("/provider/v13.0/me", {.body = R"({"id":"10","name":"Minjun","email":"mj@example.com"})"});
   Object& holder = Object::Create("Sample");
@@ -201,12 +204,14 @@ TEST_F(ProviderLoginTest, TheSignInSampleGreetsWithItsOwnAppAndShowsTheLatestLog
   const Attempt attempt = Browsed("/provider/dialog/oauth");
   EXPECT_EQ(attempt.clientId, "100000000000001");
   Return(attempt.redirect + "?code=fb-code&state=" + attempt.state);
+  listener.Release();
   const auto bodies = SocialLogins(1);
   ASSERT_THAT(bodies, SizeIs(1));
   EXPECT_EQ(bodies[0]["meta"], Json(Json::Object{{"id", "10"}, {"name", "Minjun"}, {"email", "mj@example.com"}}));
   EXPECT_EQ(sample.Output->text, "Hello, Minjun, mj@example.com!");
   ASSERT_TRUE(StepUntil([&] { return sample.Log->text.find("로그인성공") != std::string::npos; }));
-  EXPECT_NE(sample.Log->text.find("AuthCallBack"), std::string::npos);
+  EXPECT_TRUE(Logged("AuthCallBack"));
+  EXPECT_FALSE(Logged("fb-token"));
   EXPECT_EQ(sample.Log->text.find("fb-token"), std::string::npos);
 
   // A refused dialog shows Facebook's error and sends nothing.
@@ -216,12 +221,20 @@ TEST_F(ProviderLoginTest, TheSignInSampleGreetsWithItsOwnAppAndShowsTheLatestLog
   EXPECT_EQ(sample.Output->text, "access_denied");
   EXPECT_THAT(SocialLogins(0), IsEmpty());
 
-  // A long run shows its latest lines only.
+  // A long run shows its latest lines only. The answers to the title's own requests add lines of their own whenever
+  // they come, so the view is held to the log's latest lines, whatever they are.
+  const auto latestLines = [&] {
+    const std::string& log = WholeLog();
+    size_t start = log.size();
+    for (int breaks = 0; start > 0; --start) {
+      if (log[start - 1] == '\n' && ++breaks > quillfen::Example::kShownLines) break;
+    }
+    return log.substr(start);
+  };
   for (int line = 0; line < 20; ++line) Log::Info("line {}", line);
-  Step();
+  EXPECT_TRUE(StepUntil([&] { return sample.Log->text == latestLines(); })) << sample.Log->text;
   EXPECT_EQ(std::ranges::count(sample.Log->text, '\n'), quillfen::Example::kShownLines);
-  EXPECT_TRUE(sample.Log->text.starts_with(fmt::format("line {}\n", 20 - quillfen::Example::kShownLines)));
-  EXPECT_TRUE(sample.Log->text.ends_with("line 19\n"));
+  EXPECT_NE(sample.Log->text.find("line 19\n"), std::string::npos);
 }
 
 TEST_F(ProviderLoginTest, KakaosRecordReachesTheBackEndWithItsDeclaredMembersAndTheIdAsText) {

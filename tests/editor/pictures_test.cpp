@@ -174,7 +174,11 @@ TEST_F(EditorPicturesTest, ADragMovesNothingInItsFirstFrameAndAScaleAllGrowsAtOn
     }
     return Ref<NewAxisHandler>();
   };
-  // Press the x arrow where the pointer is, then move the pointer ten pixels a frame: the arrow follows one to one.
+  // Press the x arrow where the pointer is, then move the pointer ten pixels a frame: seen nearly level from twelve
+  // units away, the arrow follows one to one.
+  editor->m_CameraOffset = {0, 3, 0};
+  editor->m_CameraRotation = {0, 15};
+  Step();
   const auto onScreen = [&] { return Vec2(Camera::Main()->WorldToScreenPoint(cursor->object.Position())); };
   const Vec2 before = onScreen();
   InputFeed::MouseMove(before);

@@ -6,9 +6,11 @@
 #include "editor/editor_scene_test.h"
 #include "editor/layer_slot.h"
 #include "editor/voxel_editor_top_menu.h"
+#include "platform/device/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/pointer.h"
 #include "support/recording_listener.h"
 #include "support/ui_driver.h"
 
@@ -73,6 +75,26 @@ TEST_F(VoxelEditorTest, StartsWithOneLayerTheStandardPaletteAndNothingToUndo) {
   }
   Editor().Undo();
   EXPECT_EQ(Editor().m_RecordPosition, 0);
+}
+
+TEST_F(VoxelEditorTest, TheFirstViewAndTheCentreButtonShowTheWholeFloorClearOfThePanels) {
+  // The floor's corners, a cell outside it, and its middle, all within the screen and under no widget.
+  const auto expectFloorShown = [&] {
+    Step();
+    const Vec2 screen(Screen::Size());
+    for (const Vec3& point :
+         {Vec3(-1, 0, -1), Vec3(101, 0, -1), Vec3(-1, 0, 101), Vec3(101, 0, 101), Vec3(50, 0, 50)}) {
+      const Vec2 pixel = ScreenOf(point);
+      EXPECT_TRUE(pixel.x > 0 && pixel.y > 0 && pixel.x < screen.x && pixel.y < screen.y) << point.x << " " << point.z;
+      EXPECT_FALSE(Widgets::HitTest(pixel))
+          << point.x << " " << point.z << " lies under " << Widgets::HitTest(pixel)->name;
+    }
+  };
+  expectFloorShown();
+  Editor().m_CameraRotation = {70, 5};
+  Editor().m_WheelDistance = 3;
+  Editor().ViewCenter();
+  expectFloorShown();
 }
 
 TEST_F(VoxelEditorTest, KeepsTenUndoStepsAndDropsTheRedoBranchOnANewEdit) {
@@ -357,6 +379,8 @@ TEST_F(VoxelEditorTest, PullingAFaceOutByThreeCellsAddsTwoLayersAndPushingInRemo
   Layer().RefreshMesh();
   Editor().SaveRecord();
   Editor().EditToggle(Mode::Extrude);
+  // Level with the top, from a little above the floor.
+  Editor().m_CameraOffset = {0, 3, 0};
   Editor().m_CameraRotation = {0, 0};
   Step();
   const Vec3 top(9.5f, 1, 9.5f);

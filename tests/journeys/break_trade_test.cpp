@@ -101,10 +101,8 @@ void ToFreePlot(Game& game, int) {
 
 /// From the title into a new document with a box drawn, and its name typed in the save-as dialog.
 void ToSaveAs(Game& game, const std::string& name) {
-  game.Do(fmt::format(
-      "drag 0.5 0.3 0.5 0.6 0.3\nwait 1\ntap \"Voxel editor\"\nexpect \"New Voxel\" 30\ntap Erase\ntap Draw\n"
-      "drag 0.45 0.36 0.55 0.38 0.5\nwait 0.5\ntap \"Save as\"\ntype {}",
-      name));
+  game.Do(fmt::format("{}\ntap Erase\ntap Draw\n{}\nwait 0.5\ntap \"Save as\"\ntype {}", kToTheEditorSteps,
+                      kFloorBoxStep, name));
 }
 
 const Trade kTrades[] = {

@@ -42,8 +42,11 @@ std::string GizmoOnScreen(Game& game, Vec3 point) {
   return lines.front();
 }
 
-/// Where the gizmo stands on the screen, from the bottom left, for one on the box's middle plane.
-Vec2 OnScreen(Vec3 gizmo) { return {0.5f + gizmo.x * 39 / 1280, 0.375f + (gizmo.y - 0.66f) * 37.5f / 720}; }
+Vec2 GizmoAt(Game& game, Vec3 point) {
+  Vec2 at{-1};
+  std::sscanf(GizmoOnScreen(game, point).c_str(), "%f %f", &at.x, &at.y);
+  return at;
+}
 
 /// Backspaces after the end of a field's text.
 std::string Erase(int count) {
@@ -54,15 +57,7 @@ std::string Erase(int count) {
 
 /// Into the editor, signed in as a builder.
 void OpenEditor(Game& game, const char* email) {
-  game.Do(fmt::format(R"(
-    signin {} password123
-    expect "Where to today?" 60
-    drag 0.5 0.3 0.5 0.6 0.3
-    wait 1
-    tap "Voxel editor"
-    expect "New Voxel" 30
-    wait 1)",
-                      email));
+  game.Do(fmt::format("signin {} password123{}\nwait 1", email, kToTheEditorSteps));
 }
 
 TEST_F(EditorPicturesJourney, APictureFileBecomesAPanelThatTheGizmoPlacesAndASaveKeeps) {
@@ -78,24 +73,29 @@ TEST_F(EditorPicturesJourney, APictureFileBecomesAPanelThatTheGizmoPlacesAndASav
   OpenEditor(game, "painter@example.com");
   game.Do("tap Pictures\nexpect \"Picture panels\"\n" + pick + "expect 128px 10\nexpect 85px\nexpect poster.png");
   game.Shot("editor-picture-panel");
-  // The new panel stands on the floor in the middle of the box, its gizmo at (0.5, 0.375) of the screen from the
-  // bottom left, about 39 pixels to a unit. Its y arrow goes up, then down past the floor, where it stops; its x arrow,
-  // dragged far past the box's side, stops there once the pointer rests. Each drag takes its arrow half way along.
-  game.Do("drag 0.5 0.457 0.5 0.85 1\nwait 0.3");
+  // The new panel stands on the floor in the middle of the box. Its y arrow goes up, then down past the floor, where
+  // it stops; its x arrow, dragged far past the box's side, stops there once the pointer rests. The gizmo moves with
+  // the pointer's travel, so each drag goes from where its handle shows.
+  const Vec2 onPanel = GizmoAt(game, {0, 0.28f, 0});
+  const std::string tapPanel = fmt::format("drag {0} {1} {0} {1} 0.05", onPanel.x, onPanel.y);
+  Vec2 handle = GizmoAt(game, {0, 1.5f, 0});
+  game.Do(fmt::format("drag {0} {1} {0} {2} 1\nwait 0.3", handle.x, handle.y, handle.y + 0.15f));
   const Vec3 raised = LastGizmo(game);
-  EXPECT_GT(raised.y, 4);
+  EXPECT_GT(raised.y, 2);
   EXPECT_FLOAT_EQ(raised.x, 0);
-  const float arrow = 0.375f + ((raised.y - 0.66f) * 39 + 1.5f * 39) / 720;
-  game.Do(fmt::format("drag 0.5 {} 0.5 0.01 1 0.2\nwait 0.3", arrow));
+  handle = GizmoAt(game, {0, 1.5f, 0});
+  game.Do(fmt::format("drag {0} {1} {0} 0.01 1 0.2\nwait 0.3", handle.x, handle.y));
   EXPECT_EQ(LastGizmo(game), Vec3(0, 0.66f, 0));
-  game.Do("drag 0.545 0.375 0.99 0.375 1 0.2\nwait 0.3");
+  handle = GizmoAt(game, {1.2f, 0, 0});
+  game.Do(fmt::format("drag {0} {1} {2} {1} 1 0.2\nwait 0.3", handle.x, handle.y, handle.x + 0.445f));
   EXPECT_EQ(LastGizmo(game), Vec3(3, 0.66f, 0));
   // Scaled up as far as it goes and down again by the cube in the middle, then turned a quarter.
-  game.Do("drag 0.59 0.375 0.59 0.95 3\nwait 0.3");
+  handle = GizmoAt(game, {0, 0, 0});
+  game.Do(fmt::format("drag {0} {1} {0} 0.99 3\nwait 0.3", handle.x, handle.y));
   EXPECT_THAT(Lines(game.LogText(), "Gizmo at").back(), testing::HasSubstr("picture scale (2.00, 2.00)"));
   game.Shot("editor-picture-scaled");
   // The bigger panel has been put back inside the box; the cube is where the gizmo went.
-  const Vec2 middle = OnScreen(LastGizmo(game));
+  const Vec2 middle = GizmoAt(game, {0, 0, 0});
   game.Do(fmt::format("drag {0} {1} {0} 0.02 3\nwait 0.3", middle.x, middle.y));
   EXPECT_THAT(Lines(game.LogText(), "Gizmo at").back(), testing::HasSubstr("picture scale (0.20, 0.20)"));
   game.Do(R"(
@@ -109,7 +109,7 @@ TEST_F(EditorPicturesJourney, APictureFileBecomesAPanelThatTheGizmoPlacesAndASav
     wait 0.3)");
   EXPECT_THAT(game.LogText(), testing::HasSubstr("Headless: not opening https://example.com/poster"));
   game.Shot("editor-picture-turned");
-  const Vec2 first = OnScreen(LastGizmo(game));
+  const Vec2 first = GizmoAt(game, {0, 0, 0});
   // Four more from files make five; a sixth is refused.
   for (int i = 0; i < 4; ++i) game.Do(pick);
   game.Do(pick + R"(
@@ -117,7 +117,8 @@ TEST_F(EditorPicturesJourney, APictureFileBecomesAPanelThatTheGizmoPlacesAndASav
     tap OK
     tap "Delete panel"
     wait 0.3
-    drag 0.5 0.39 0.5 0.39 0.05
+    )" + tapPanel +
+          R"(
     wait 0.3
     expect 128px
     tap Width)" +
@@ -144,8 +145,7 @@ TEST_F(EditorPicturesJourney, APictureFileBecomesAPanelThatTheGizmoPlacesAndASav
   game.Do(fmt::format("drag {0} {1} {0} {1} 0.05\nwait 0.3\nexpect Server\nexpect https://example.com/poster", first.x,
                       first.y));
   game.Shot("editor-picture-reopened");
-  game.Do(R"(
-    drag 0.5 0.39 0.5 0.39 0.05
+  game.Do(tapPanel + R"(
     wait 0.3
     expect Server
     expect 64px)");
@@ -154,7 +154,8 @@ TEST_F(EditorPicturesJourney, APictureFileBecomesAPanelThatTheGizmoPlacesAndASav
     drag 0.9227 0.104 0.938 0.104 0.3
     wait 0.3
     gone 64px
-    drag 0.5 0.39 0.5 0.39 0.05
+    )" + tapPanel +
+          R"(
     wait 0.3
     expect 64px)");
   game.Shot("editor-picture-turned-view");
@@ -163,7 +164,8 @@ TEST_F(EditorPicturesJourney, APictureFileBecomesAPanelThatTheGizmoPlacesAndASav
   game.Do(R"(
     drag 0.9227 0.104 0.8831 0.104 0.3
     wait 0.3
-    drag 0.5 0.39 0.5 0.39 0.05
+    )" + tapPanel +
+          R"(
     wait 0.3
     expect 64px)");
   const std::string head = GizmoOnScreen(game, {0, 0, 2.4f});
@@ -181,10 +183,8 @@ TEST_F(EditorPicturesJourney, APictureFileBecomesAPanelThatTheGizmoPlacesAndASav
 TEST_F(EditorPicturesJourney, APressAddsAReadyMadePartAndAToolExplainsItself) {
   Game game = Launch("a", {"--fast"});
   OpenEditor(game, "parts@example.com");
+  game.Do(fmt::format("tap Erase\ntap Draw\n{}", kFloorBoxStep));
   game.Do(R"(
-    tap Erase
-    tap Draw
-    drag 0.45 0.36 0.55 0.38 0.5
     wait 0.5
     tap Parts
     expect "A press adds the part as a new layer."

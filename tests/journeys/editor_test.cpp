@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "game.h"
 
 namespace vorn {
@@ -26,38 +28,37 @@ class EditorJourney : public Journey {
 
 TEST_F(EditorJourney, ABuilderSavesOpensSavesOverAndDeletesAnObject) {
   Game game = Launch("a", {"--fast"});
-  game.Do(R"(
-    signin builder@example.com password123
-    expect "Where to today?" 60
-    drag 0.5 0.3 0.5 0.6 0.3
-    wait 1
-    tap "Voxel editor"
-    expect "New Voxel" 30
+  game.Do("signin builder@example.com password123" + std::string(kToTheEditorSteps) + R"(
     expect builder 30
     tap Erase
-    tap Draw
-    drag 0.45 0.36 0.55 0.38 0.5
-    wait 0.5)");
+    tap Draw)");
+  game.Do(kFloorBoxStep);
   constexpr std::string_view kFloor = "0 0 0 102 5 99";
   const std::vector<std::string> box = Cells(game, kFloor);
   ASSERT_THAT(box, testing::Not(testing::IsEmpty()));
   game.Do("call VoxelEditor Undo");
   EXPECT_THAT(Cells(game, kFloor), testing::IsEmpty()) << "one undo does not take the box away";
-  // Drawn again, filled with colour 20, and that colour picked up from it while another is chosen.
-  game.Do(R"(
-    drag 0.45 0.36 0.55 0.38 0.5
+  // Drawn again, filled with colour 20, and that colour picked up from it while another is chosen: both tap the top
+  // of one of its voxels.
+  game.Do(kFloorBoxStep);
+  Vec3 cell;
+  std::istringstream(box.at(box.size() / 2)) >> cell.x >> cell.y >> cell.z;
+  const std::string onTop = ScreenOf(game, cell + Vec3(0.5f, 1, 0.5f));
+  game.Do(fmt::format(R"(
     wait 0.5
     tap "Colour 20"
     tap Paint
     tap Fill
-    drag 0.5 0.37 0.5 0.37 0.05)");
+    drag {0} {0} 0.05)",
+                      onTop));
   const std::vector<std::string> filled = Cells(game, kFloor);
   EXPECT_EQ(filled.size(), box.size());
   EXPECT_THAT(filled, testing::Each(testing::EndsWith(" 20")));
-  game.Do(R"(
+  game.Do(fmt::format(R"(
     tap "Colour 6"
     tap Pick
-    drag 0.5 0.37 0.5 0.37 0.05)");
+    drag {0} {0} 0.05)",
+                      onTop));
   // Two voxels on the floor by the far face, selected by their tops, then moved by their near face five cells on:
   // they come back round at the near face.
   constexpr std::string_view kRows = "0 0 0 102 5 1";

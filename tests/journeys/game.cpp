@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/storage/utf8.h"
+#include "server/store/database.h"
 
 namespace vorn {
 namespace {
@@ -101,6 +102,13 @@ std::string EnterSteps(std::string_view name, std::string_view zone) {
 Game Journey::Launch(const std::string& profile, std::vector<std::string> arguments) {
   arguments.insert(arguments.end(), {"--config", server.ClientFile()});
   return Game(dataFolder.path, profile, std::move(arguments));
+}
+
+std::string Journey::WorldOf(const std::string& name) const {
+  Database db(server.DatabaseFile());
+  return db.First("SELECT w._id FROM worlds w JOIN users u ON u._id = w.userId WHERE u.username = ?", name)
+      .value()
+      .Text("_id");
 }
 
 }  // namespace vorn

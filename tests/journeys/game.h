@@ -58,6 +58,22 @@ inline constexpr std::string_view kSettleSteps = R"(
   tap "Let's go"
   expect "What's on today"
   tap "Not again today")";
+/// The same in a Korean game.
+inline constexpr std::string_view kSettleStepsKo = R"(
+  expect "시작하기" 60
+  tap "시작하기"
+  expect "오늘은 그만 보기" 20
+  tap "오늘은 그만 보기")";
+/// Steps from the English title's menu, signed in, to a new document in the editor.
+inline constexpr std::string_view kToTheEditorSteps = R"(
+  expect "Where to today?" 60
+  drag 0.5 0.3 0.5 0.6 0.3
+  wait 1
+  tap "Voxel editor"
+  expect "New Voxel" 30)";
+
+/// In the editor's first view, with the draw tool: draws a low box near the middle of the floor.
+inline constexpr std::string_view kFloorBoxStep = "drag 0.45 0.48 0.55 0.5 0.5";
 
 /// A server and a data folder of the test's own, so that journeys can run side by side.
 class Journey : public testing::Test {
@@ -67,6 +83,8 @@ class Journey : public testing::Test {
 
   /// In English unless `arguments` say otherwise. Add "--fast" when one player is all there is.
   Game Launch(const std::string& profile, std::vector<std::string> arguments = {});
+  /// The id of the personal world of the player with that user name.
+  std::string WorldOf(const std::string& name) const;
 
   LocalServer server;
   TempFolder dataFolder;

@@ -194,9 +194,7 @@ TEST_F(LandJourney, TheLandScreensCardAndListSpeakKorean) {
   Game ann = Launch("ann", {"--language", "ko"});
   Game bob = Launch("bob", {"--language", "ko"});
   for (auto [game, name] : {std::pair{&ann, "ann"}, std::pair{&bob, "bob"}}) {
-    game->Do(
-        fmt::format("{}\nexpect 시작하기 60\ntap 시작하기\nexpect \"오늘은 그만 보기\" 20\ntap \"오늘은 그만 보기\"",
-                    EnterSteps(name)));
+    game->Do(EnterSteps(name) + std::string(kSettleStepsKo));
   }
   ann.Do(fmt::format("call BuildingCard OpenFor \"{}\"\nexpect \"건축물 소유 이력\" 10\nexpect 판매 10", kCat));
   ann.Shot("land-card-ko");

@@ -13,12 +13,6 @@ using testing::HasSubstr;
 /// Two players in the first one's personal world.
 class MyWorldJourney : public Journey {
  protected:
-  std::string WorldOf(const std::string& name) const {
-    Database db(server.DatabaseFile());
-    return db.First("SELECT w._id FROM worlds w JOIN users u ON u._id = w.userId WHERE u.username = ?", name)
-        .value()
-        .Text("_id");
-  }
   int VisitsOf(const std::string& worldId) const {
     Database db(server.DatabaseFile());
     return static_cast<int>(db.First("SELECT visits FROM worlds WHERE _id = ?", worldId).value().Integer("visits"));

@@ -146,7 +146,8 @@ TEST_F(PetsJourney, TheDogIsNamedObeysEatsWalksAndIsSentBack) {
     Tap(a, dog.screen);
     a.Do("wait 0.5");
   }
-  ASSERT_TRUE(a.Shows("send the pet back")) << "taps at" << tried;
+  ASSERT_TRUE(a.Shows("send the pet back")) << "taps at" << tried << "\n"
+                                            << fmt::format("{}", fmt::join(a.Do("dump"), "\n"));
   a.Do("tap Yes\nwait 1");
   EXPECT_TRUE(Pets(a).empty());
 

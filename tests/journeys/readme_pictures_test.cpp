@@ -3,7 +3,6 @@
 #include "game.h"
 #include "platform/image/image.h"
 #include "platform/storage/files.h"
-#include "server/store/database.h"
 
 namespace vorn {
 namespace {
@@ -11,15 +10,7 @@ namespace {
 /// A newcomer's day in pictures: she builds a house in the editor, shops, looks over the land, adopts a dog, puts
 /// the house in her own world and browses everyone's. With $LUMBROVANTER_SHOTS set, the pictures are kept there under
 /// the names that the README shows.
-class ReadmePicturesJourney : public Journey {
- protected:
-  std::string WorldOf(const std::string& name) const {
-    Database db(server.DatabaseFile());
-    return db.First("SELECT w._id FROM worlds w JOIN users u ON u._id = w.userId WHERE u.username = ?", name)
-        .value()
-        .Text("_id");
-  }
-};
+class ReadmePicturesJourney : public Journey {};
 
 /// A warm picture for the picture panel: an orange sun over a blue sky.
 Image Poster() {
@@ -40,17 +31,12 @@ TEST_F(ReadmePicturesJourney, ADayFromTheEditorToTheWorldBrowser) {
     // The editor: a floor, a ready-made roof and a picture panel, saved under a name.
     Game mina = Launch("mina", {"--fast"});
     mina.Do(fmt::format(R"(
-      signin mina@example.com password123
-      expect "Where to today?" 60
-      drag 0.5 0.3 0.5 0.6 0.3
-      wait 1
-      tap "Voxel editor"
-      expect "New Voxel" 30
+      signin mina@example.com password123{}
       wait 1
       tap "Colour 12"
       tap Erase
       tap Draw
-      drag 0.45 0.36 0.55 0.38 0.5
+      {}
       wait 0.5
       tap Parts
       expect "A press adds the part as a new layer."
@@ -64,7 +50,7 @@ TEST_F(ReadmePicturesJourney, ADayFromTheEditorToTheWorldBrowser) {
       expect sun.png 10
       wheel 2
       wait 0.5)",
-                        poster.string()));
+                        kToTheEditorSteps, kFloorBoxStep, poster.string()));
     mina.Shot("editor");
     mina.Do("tap \"Save as\"\ntype Sunny house\nkey Enter\nexpect Saved 30\ntap OK");
   }

@@ -140,13 +140,13 @@ TEST_F(RoomsJourney, APlacedTurnedAndDemolishedBuildingShowsOnTheOtherSide) {
   const std::string placed = mina.DoUntil("call RaiseEvent Report Hut", report("turned")).at(0);
   ASSERT_THAT(placed, HasSubstr("turned 0"));
   jun.DoUntil("call RaiseEvent Report Hut", report(placed));
-  jun.DoUntil("dump", report("Hut 건물을"));
+  jun.DoUntil("dump", report("mina has built Hut at"));
 
   mina.Do("call RaiseEvent Turn 90");
   jun.DoUntil("call RaiseEvent Report Hut", report("turned 270"));
   mina.Do("call RaiseEvent Demolish");
   jun.DoUntil("call RaiseEvent Report Hut", report("Hut stands at: none"));
-  jun.DoUntil("dump", report("Hut건물을 철거"));
+  jun.DoUntil("dump", report("mina has demolished Hut at"));
 }
 
 /// The service is open to unproven user ids, so that guests of the test's own can fill a room.

@@ -50,11 +50,7 @@ TEST_F(TownsfolkJourney, ANewcomerWalksIntoHaneulWhoGreetsInEnglish) {
 TEST_F(TownsfolkJourney, HaneulGreetsAKoreanGameInKorean) {
   Game game = Launch("geuru", {"--language", "ko"});
   game.Do(EnterSteps("geuru"));
-  game.Do(R"(
-    expect "시작하기" 60
-    tap "시작하기"
-    expect "오늘은 그만 보기"
-    tap "오늘은 그만 보기")");
+  game.Do(kSettleStepsKo);
   game.Do("call Player Place 14 0 115\ncall Player Face 270\nwait 1");
   game.DoUntil("stick 0 1 0.3\ndump", [](const std::vector<std::string>& shown) {
     return Says(shown,
@@ -67,11 +63,7 @@ TEST_F(TownsfolkJourney, HaneulGreetsAKoreanGameInKorean) {
 TEST_F(TownsfolkJourney, TheDonutVendorGreetsAndHandsOverTheStrawberryDonutInKorean) {
   Game game = Launch("mina", {"--language", "ko"});
   game.Do(EnterSteps("mina"));
-  game.Do(R"(
-    expect "시작하기" 60
-    tap "시작하기"
-    expect "오늘은 그만 보기"
-    tap "오늘은 그만 보기")");
+  game.Do(kSettleStepsKo);
   game.Do(kAtTheDonuts);
   game.Do("stick 0 1 0.3\nexpect \"어떤 맛을 원하세요?\" 30");
   game.Shot("donut_greeting_ko");

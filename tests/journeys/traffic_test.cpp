@@ -14,9 +14,7 @@ class TrafficJourney : public Journey {
  protected:
   static void Arrive(Game& game, std::string_view name, bool korean = false) {
     game.Do(EnterSteps(name));
-    game.Do(korean
-                ? "expect \"시작하기\" 60\ntap \"시작하기\"\nexpect \"오늘은 그만 보기\" 20\ntap \"오늘은 그만 보기\""
-                : kSettleSteps);
+    game.Do(korean ? kSettleStepsKo : kSettleSteps);
   }
   /// Name and place of each line that a listing command printed.
   static std::map<std::string, Vec3> Places(Game& game, std::string_view command) {
@@ -74,8 +72,11 @@ class TrafficJourney : public Journey {
   }
   /// Where `game` sees the own vehicles of its player ("mine") or of the others ("theirs").
   static std::vector<Vec3> OwnVehicles(Game& game, std::string_view whose) {
+    return OwnVehicles(game.Do("call VehicleManager Vehicles"), whose);
+  }
+  static std::vector<Vec3> OwnVehicles(const std::vector<std::string>& listed, std::string_view whose) {
     std::vector<Vec3> found;
-    for (const std::string& line : game.Do("call VehicleManager Vehicles")) {
+    for (const std::string& line : listed) {
       std::istringstream words(line);
       std::string name, owner;
       Vec3 at;
@@ -197,6 +198,9 @@ TEST_F(TrafficJourney, AnOwnVehicleIsSummonedRiddenAndBoostedAndGoesForBothWhenL
   Game ann = Launch("ann", {"--language", "ko"});
   Arrive(mina, "mina");
   Arrive(ann, "ann", true);
+  // Side by side and well apart, so that neither airship comes down on the other player, wherever the two arrived.
+  const Vec3 spot = mina.Where();
+  ann.Do(fmt::format("call Player Place {} {} {}\nwait 0.5", spot.x + 5, spot.y, spot.z));
 
   // Each summons the airship; the key panel tells how to ride it, and Escape or its close button puts it away.
   mina.Do("call VehicleManager TestCreate\nexpect \"Riding your vehicle\"");
@@ -213,9 +217,9 @@ TEST_F(TrafficJourney, AnOwnVehicleIsSummonedRiddenAndBoostedAndGoesForBothWhenL
   // It comes down in about two seconds of game time; a slow machine's frames may take longer to get there.
   for (Game* game : {&mina, &ann}) {
     game->DoUntil(
-        "wait 0.25",
-        [&](const std::vector<std::string>&) {
-          const auto mine = OwnVehicles(*game, "mine");
+        "wait 0.25\ncall VehicleManager Vehicles\nwhere\ncall Player List",
+        [&](const std::vector<std::string>& listed) {
+          const auto mine = OwnVehicles(listed, "mine");
           return !mine.empty() && mine.at(0).y < 0.5f;
         },
         20);

@@ -1,5 +1,6 @@
 #include "multiplayer/raise_event.h"
 #include "city_room_test.h"
+#include "core/language.h"
 #include "multiplayer/standing_buildings.h"
 #include "voxel/palette.h"
 #include "voxel/voxel_builder.h"
@@ -54,6 +55,7 @@ class RaiseEventTest : public CityRoomTest {
 };
 
 TEST_F(RaiseEventTest, APeersBuildingStandsOnceTurnsAndGoesAndIsListedOnlyWhileItStands) {
+  Language::Set(Language::kKorean);
   Deliver(RaiseEvent::VOXEL_BUILD_EVENT, Build("b1"));
   Deliver(RaiseEvent::VOXEL_BUILD_EVENT, Build("b1"));
   ASSERT_EQ(StandingBuildings("b1").size(), 1u);
@@ -78,6 +80,32 @@ TEST_F(RaiseEventTest, APeersBuildingStandsOnceTurnsAndGoesAndIsListedOnlyWhileI
 
   Deliver(RaiseEvent::VOXEL_BUILD_EVENT, Build("b1"));
   EXPECT_EQ(Listed("b1"), 1u);
+}
+
+TEST_F(RaiseEventTest, TheBoardTellsOfAPeersBuildingInThisPlayersLanguageAndPassesThatOn) {
+  struct Case {
+    int language;
+    const char* built;
+    const char* demolished;
+  };
+  const Case cases[] = {
+      {Language::kKorean, "ann 님이 Hut 건물을 (7.5,0,2.5)건설하였습니다.",
+       "ann 님이 (7.5,0,2.5)의 Hut건물을 철거 하였습니다."},
+      {Language::kEnglish, "ann has built Hut at (7.5,0,2.5).", "ann has demolished Hut at (7.5,0,2.5)."},
+  };
+  for (const Case& example : cases) {
+    SCOPED_TRACE(example.built);
+    Language::Set(example.language);
+    Deliver(RaiseEvent::VOXEL_BUILD_EVENT, Build("b3"));
+    EXPECT_EQ(ui->Electronicdiplay->text, example.built);
+    std::optional<wire::Event> passedOn;
+    ASSERT_TRUE(Await([&] { return (passedOn = ann().Take<wire::Event>()).has_value(); }));
+    EXPECT_EQ(passedOn->items, RoomValues{example.built});
+    Deliver(RaiseEvent::DISTRUCT_VOXEL_EVENT, {"b3", kAt.x, kAt.y, kAt.z, "ann", "Hut"});
+    EXPECT_EQ(ui->Electronicdiplay->text, example.demolished);
+    ASSERT_TRUE(Await([&] { return (passedOn = ann().Take<wire::Event>()).has_value(); }));
+    EXPECT_EQ(passedOn->items, RoomValues{example.demolished});
+  }
 }
 
 TEST_F(RaiseEventTest, AnEventInAnotherNameOrThatDoesNotFitChangesNothing) {

@@ -133,11 +133,8 @@ TEST_F(Missions, AnEventMovesEveryMatchingRowUpToItsEndAndAClaimStrikesItThrough
   EXPECT_EQ(LocalSettings::GetInt(Key("B")), missions::kCompletedToday);
   EXPECT_FALSE(manager.alert->ActiveSelf());
   Settle();
-  // One gift and one stamp for the one claim.
-  const auto asked = GrantsAskedFor();
-  ASSERT_EQ(asked.size(), 2u);
-  EXPECT_THAT(asked[0], testing::StartsWith("p30100"));
-  EXPECT_EQ(asked[1], "p29177");
+  // One gift and one stamp for the one claim. The two are asked for at once, so they may arrive in either order.
+  EXPECT_THAT(GrantsAskedFor(), testing::UnorderedElementsAre(testing::StartsWith("p30100"), "p29177"));
 }
 
 TEST_F(Missions, ADayLaterTheClaimedKindShowsItsFirstEntryStruckThroughAndTheOthersKeepTheirDraws) {

@@ -47,6 +47,8 @@ class SceneTest : public testing::Test, public Tracked {
   std::vector<std::string> TakeWarnings() { return std::exchange(warnings, {}); }
   /// Whether any line so far, of any level, contains the text.
   bool Logged(std::string_view text) const { return wholeLog.find(text) != std::string::npos; }
+  /// Every line so far, each ending in a break.
+  const std::string& WholeLog() const { return wholeLog; }
 
   TempFolder dataFolder;
 
