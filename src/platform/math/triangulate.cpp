@@ -1,6 +1,7 @@
 #include "platform/math/triangulate.h"
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 
 namespace vorn {
@@ -25,7 +26,8 @@ int64_t SweepKey(Vec2i point, Vec2i pull) {
 
 }  // namespace
 
-int LatticeTriangulator::Turn(int a, int b, int c) const {
+// Inlined into every sweep step: a call each time costs more than the sum.
+[[gnu::always_inline]] inline int LatticeTriangulator::Turn(int a, int b, int c) const {
   const Place &pa = places[a], &pb = places[b], &pc = places[c];
   const Vec2i ab = pb.point - pa.point, ac = pc.point - pa.point;
   if (const Wide turn = Cross(ab, ac)) return SignOf(turn);
@@ -127,12 +129,14 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
   }
 
   order.resize(count);
-  std::iota(order.begin(), order.end(), 0);
-  keys.resize(count);
-  for (int i = 0; i < count; ++i) keys[i] = SweepKey(places[i].point, places[i].pull);
-  std::ranges::sort(order, {}, [&](int i) { return keys[i]; });
   rank.resize(count);
-  for (int i = 0; i < count; ++i) rank[order[i]] = i;
+  if (!RankSmall()) {
+    keys.resize(count);
+    for (int i = 0; i < count; ++i) keys[i] = SweepKey(places[i].point, places[i].pull);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&](int i) { return keys[i]; });
+    for (int i = 0; i < count; ++i) rank[order[i]] = i;
+  }
 
   kinds.resize(count);
   for (int i = 0; i < count; ++i) {
@@ -145,6 +149,38 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
       kinds[i] = beforeBelow ? Kind::RightChain : Kind::LeftChain;
     }
   }
+}
+
+/// A small polygon's corners are ranked by counting, for each, the corners that come before it: with keys of 32 bits
+/// that is a few vector instructions a corner, where a sort guesses wrong at every other comparison. False, and
+/// nothing done, where the polygon is too large or too spread out for that.
+bool LatticeTriangulator::RankSmall() {
+  constexpr int kMost = 64;
+  const int count = static_cast<int>(places.size());
+  if (count > kMost) return false;
+  int top = INT_MIN, bottom = INT_MAX, leftmost = INT_MAX, rightmost = INT_MIN;
+  for (const Place& place : places) {
+    top = std::max(top, place.point.y), bottom = std::min(bottom, place.point.y);
+    leftmost = std::min(leftmost, place.point.x), rightmost = std::max(rightmost, place.point.x);
+  }
+  // The sweep's order in a smaller range: by row from the top, then by x * 16 plus the code of the pull, which lies
+  // from -4 to 12. The corner's number below makes every key its own, as the keys of one polygon are already.
+  const Wide across = (Wide{rightmost} - leftmost + 2) * 16;
+  if ((Wide{top} - bottom + 1) * across * kMost > INT32_MAX) return false;
+  int32_t small[kMost];
+  for (int i = 0; i < count; ++i) {
+    const Place& place = places[i];
+    const Wide key = (Wide{top} - place.point.y) * across + (Wide{place.point.x} - leftmost + 1) * 16 +
+                     (1 - place.pull.y) * 3 + (place.pull.x + 1);
+    small[i] = static_cast<int32_t>(key * kMost + i);
+  }
+  for (int i = 0; i < count; ++i) {
+    int before = 0;
+    for (int j = 0; j < count; ++j) before += small[j] < small[i];
+    rank[i] = before;
+    order[before] = i;
+  }
+  return true;
 }
 
 int LatticeTriangulator::EdgeLeftOf(int corner) {
