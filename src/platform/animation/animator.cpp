@@ -154,6 +154,8 @@ bool Animator::Play(NameHash stateName, float normalizedTime, float fadeSeconds)
   if (!controller) return false;
   const auto found = std::ranges::find(controller->states, stateName, [](const auto& it) { return NameHash(it.name); });
   if (found == controller->states.end()) return false;
+  // A body left unposed fades from where it would stand now, not from where it was last seen.
+  if (!posed) SampleBones();
   state = &*found;
   stateHash = stateName;
   stateTime = normalizedTime;
@@ -256,11 +258,17 @@ void Animator::MeasureReach(bool now) {
   reachRadius = (glm::length(drawn.Size()) / 2 + offCentre) * kReachGrowth + kReachSlack;
 }
 
-void Animator::PoseBones() {
+void Animator::SampleBones() {
   const float time = Clip() ? (Clip()->loop ? Repeat(stateTime, 1) : Clamp01(stateTime)) * Clip()->length : 0;
   for (Bone& bone : bones) {
     bone.shown = bone.track ? bone.track->Sample(time) : BonePose();
     if (IsFading()) bone.shown = BonePose::Blend(bone.fadeFrom, bone.shown, SmoothStep(fadeElapsed / fadeLength));
+  }
+}
+
+void Animator::PoseBones() {
+  SampleBones();
+  for (const Bone& bone : bones) {
     if (!bone.object) continue;
     bone.object->SetLocalPose(bone.rest.offset + bone.shown.offset, bone.rest.rotation * bone.shown.rotation,
                               bone.rest.scale * bone.shown.scale);

@@ -86,6 +86,8 @@ class Animator : public Component {
   bool Applies(const AnimatorController::Transition& transition) const;
   void TakeTransition();
   void FindTracks();
+  /// Works out the pose of the present moment without moving the bones.
+  void SampleBones();
   void PoseBones();
   void RaiseEvents(float from, float to);
 

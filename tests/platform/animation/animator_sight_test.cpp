@@ -75,6 +75,30 @@ TEST_F(AnimatorSightTest, ABodyOutOfViewKeepsItsClockAndIsPosedTheFrameItComesIn
   }
 }
 
+TEST_F(AnimatorSightTest, ABodyThatChangesStateOutOfViewFadesFromWhereItWouldHaveStood) {
+  Screen::Open(true);
+  Figure seen({0, 0, 0});
+  Figure away({100, 0, 0});
+  const auto resting = std::make_shared<AnimationClip>(AnimationClip{.tracks = {{"Arm", {{0, {}}}}}});
+  for (Figure* figure : {&seen, &away}) {
+    auto controller = std::make_shared<AnimatorController>(*Figure::Walking());
+    controller->states.push_back({"Rest", resting});
+    figure->animator.SetController(std::move(controller));
+  }
+  Pass(1.5f);
+  ASSERT_EQ(away.arm.LocalPosition().y, 1);
+  for (Figure* figure : {&seen, &away}) figure->animator.Play("Rest", 0, 1);
+  Pass(0.25f);
+  ASSERT_TRUE(away.animator.IsFading());
+
+  // One picture that shows both.
+  camera.orthographicSize = 60;
+  camera.object.SetPosition({50, 0, -10});
+  Step();
+  EXPECT_GT(seen.arm.LocalPosition().y, 2) << "still near the walk's lifted arm";
+  EXPECT_NEAR(away.arm.LocalPosition().y, seen.arm.LocalPosition().y, 1e-4f) << "not from its pose of long ago";
+}
+
 TEST_F(AnimatorSightTest, ABodyWhoseShadowFallsInViewIsPosed) {
   Screen::Open(true);
   auto& sun = Object::Create("Sun").Add<Light>();
