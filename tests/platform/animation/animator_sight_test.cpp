@@ -75,6 +75,26 @@ TEST_F(AnimatorSightTest, ABodyOutOfViewKeepsItsClockAndIsPosedTheFrameItComesIn
   }
 }
 
+TEST_F(AnimatorSightTest, APictureOnDemandFromAnIdleCameraShowsTheBodyPosed) {
+  Screen::Open(true);
+  Figure away({100, 0, 0});
+  away.heldCube.SetMaterial(Unlit(kRed));
+  Pass(1.5f);
+  ASSERT_EQ(away.arm.LocalPosition().y, 1);
+
+  auto& still = Object::Create("Still camera").Add<Camera>();
+  still.SetEnabled(false);
+  still.object.SetPosition({100, 0, -10});
+  still.orthographic = true;
+  still.orthographicSize = 4;
+  still.background = Camera::Background::Color;
+  const Image picture = still.RenderToImage(Screen::Size());
+  const float lift = 2 * std::fmod(away.animator.NormalizedTime(), 1.0f);
+  EXPECT_NEAR(away.arm.LocalPosition().y, 1 + lift, 1e-4f);
+  const Vec3 pixel = still.WorldToScreenPoint(away.held.Position() + Vec3(0.4f, 0, 0));
+  EXPECT_TRUE(Near(picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).ToColor(), kRed));
+}
+
 TEST_F(AnimatorSightTest, ABodyThatChangesStateOutOfViewFadesFromWhereItWouldHaveStood) {
   Screen::Open(true);
   Figure seen({0, 0, 0});
