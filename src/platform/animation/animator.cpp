@@ -235,7 +235,9 @@ Bounds Animator::Reach() const {
 
 void Animator::MeasureReach(bool now) {
   if (--framesToMeasure > 0 && !now) return;
-  framesToMeasure = kFramesBetweenMeasures;
+  // Bodies that came together are measured in different frames, so that no frame measures them all.
+  static int measures = 0;
+  framesToMeasure = kFramesBetweenMeasures + (reachRadius < 0 && !now ? measures++ % kFramesBetweenMeasures : 0);
   Bounds drawn;
   reachLayers = 0;
   for (const Renderer* renderer : object.GetAllInChildren<Renderer>()) {
