@@ -341,8 +341,8 @@ void CityFrames(benchmark::State& state, bool window, bool traffic = true, bool 
     const auto start = Clock::now();
     const Json stats = Json::Parse(game.Do(fmt::format("wait {}\nstats", kCrowdSeconds)).back());
     const double seconds = MillisecondsSince(start) / 1000;
-    for (const char* name :
-         {"frames", "cpu_ms_p50", "cpu_ms_p99", "cpu_ms_max", "draw_calls", "triangles", "peak_memory_mb"}) {
+    for (const char* name : {"frames", "cpu_ms_p50", "cpu_ms_p99", "cpu_ms_max", "draw_calls", "triangles",
+                             "peak_memory_mb", "shader_programs"}) {
       state.counters[name] = stats[name].AsNumber();
     }
     state.counters["fps"] = stats["frames"].AsNumber() / seconds;

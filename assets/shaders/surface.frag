@@ -3,6 +3,7 @@
 
 uniform sampler2D uMainTexture;
 uniform sampler2D uEmissionTexture;
+uniform float uFogTint;  // 1 to fade into the fog's colour, 0 to fade out.
 out vec4 oColor;
 
 // The share of light that gets through, from four filtered comparisons round a place in a map.
@@ -138,11 +139,7 @@ void main() {
   color = mix(color, vec4(vColor, 1.0), Framed());
 #endif
 
-#if defined(FOG) && defined(ADDITIVE)
-  color.rgb *= 1.0 - clamp(vFog.x, 0.0, 1.0);
-#elif defined(FOG)
-  color.rgb = mix(color.rgb, mix(uFogColor, uZenith, vFog.y), clamp(vFog.x, 0.0, 1.0));
-#endif
+  color.rgb = mix(color.rgb, mix(uFogColor, uZenith, vFog.y) * uFogTint, clamp(vFog.x, 0.0, 1.0));
 
 #ifdef BLENDED
   oColor = vec4(color.rgb, color.a * vAlpha);

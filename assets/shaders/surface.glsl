@@ -25,9 +25,7 @@ VARYING vec3 vGlow;
 #if defined(MAIN_TEXTURE) || defined(EMISSION_TEXTURE)
 VARYING vec2 vUv;
 #endif
-#ifdef FOG
 VARYING vec2 vFog;  // How much, and how high in the sky.
-#endif
 #ifdef PIXEL_LIGHT
 VARYING vec3 vLight;
 #endif

@@ -21,7 +21,7 @@ uniform vec4 uUvTransform;
 uniform vec3 uAmbientAbove;
 uniform vec3 uAmbientBelow;
 uniform float uGlow;
-uniform vec4 uFogPlane;
+uniform vec4 uFogPlane;  // All zero for a draw that stands clear of the fog.
 uniform mat4 uNearMap;
 uniform mat4 uFarMap;
 uniform mat4 uLampMap;
@@ -94,9 +94,7 @@ void main() {
 #if defined(MAIN_TEXTURE) || defined(EMISSION_TEXTURE)
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
-#ifdef FOG
   vFog = vec2(dot(uFogPlane, vec4(world, 1.0)), SkyHeight(normalize(world - uEye).y));
-#endif
 #if defined(LAMPS) || defined(WATER)
   vWorld = world;
 #endif

@@ -2,6 +2,7 @@
 
 #include "platform/device/device.h"
 #include "platform/json/json.h"
+#include "platform/render/gpu.h"
 #include "platform/render/graphics.h"
 
 namespace vorn {
@@ -23,6 +24,7 @@ std::string FrameStats::TakeReport() {
                                    {"cpu_ms_max", percentile(100)},
                                    {"draw_calls", drawCalls},
                                    {"triangles", triangles},
+                                   {"shader_programs", gpu::Program::LiveCount()},
                                    {"peak_memory_mb", std::lround(Device::PeakMemoryMegabytes())}};
   *this = {};
   return report.Dump();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class LayerSlot;
 class ThumbnailScreenshot;
 class VoxelEditorTopMenuViewController;
 class VornVoxelObject;
+struct VornVoxelObjectData;
 
 /// The voxel editor's controller: the open document (a box of layers, the palette, the undo records), the input state
 /// machine with its tools, and the save road. Axes: x across the width, y up, z across the depth; one unit a voxel in
@@ -231,9 +233,18 @@ class VoxelEditor : public Component {
   // The save road (voxel_editor_save.cpp).
   Ref<ThumbnailScreenshot> thumbnailScreenShot;
   Ref<VornVoxelObject> vornVoxelObjectTest;
-  /// Stores the document as a new object. The top menu hears of it once the back end has taken it; a refusal shows
-  /// the failure notice, adds no rows and sends no GLB.
+  /// Stores the document as a new object. The top menu hears of it once the back end holds it: after the answer the
+  /// player's objects are asked for, so an answer that is lost or unreadable but was made still counts, and a garbled
+  /// id is never taken. A refusal shows the failure notice, adds no rows and sends no GLB.
   void SaveAs(const std::string& voxelDataName);
+  /// A save as whose answer was lost and whose outcome the back end could not be asked: it may hold the object or not.
+  /// The next save as asks first, adds the row of one that was made, and saves over it when it has the same name, so
+  /// that saving again makes no second object.
+  struct UnansweredSave {
+    std::string name;
+    std::vector<std::string> heldBefore;  ///< The ids of the player's objects before it was sent.
+  };
+  std::vector<UnansweredSave> unansweredSaves;
   /// Stores the document over an object; `updatedThumbnail` gets the new picture at once, and `saved` the answer.
   void Save(const std::string& voxelDataId, Bytes& updatedThumbnail, std::function<void(bool)> saved = {});
   void SetPositionThumbnailCamera();
@@ -299,6 +310,16 @@ class VoxelEditor : public Component {
   void TranslateSelectedStep(int t);
   bool OverInterface(Vec2 pointer) const;
   int LayerRowAt(Vec2 pointer) const;
+
+  /// The save as of `name`, given what the player held just before; and the check of what the back end holds after
+  /// its answer.
+  void SendSaveAs(const std::string& name, std::shared_ptr<SaveFiles> files, std::vector<std::string> heldBefore);
+  void ConfirmSaveAs(const std::string& name, const std::string& answeredId, const std::shared_ptr<SaveFiles>& files,
+                     const std::vector<std::string>& heldBefore);
+  /// The object that an unanswered save made, saved over with the open document.
+  void SaveOverUnanswered(const VornVoxelObjectData& made, const std::shared_ptr<SaveFiles>& files);
+  /// The top menu told, and the GLB sent.
+  void SavedAs(const std::string& name, const std::string& id, const Bytes& optimized);
 
   int shownList = 0;
   int m_PickedColour = 0;

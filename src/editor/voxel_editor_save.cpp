@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cctype>
+
+#include "backend/records/voxel_object.h"
 #include "backend/server_manager.h"
 #include "editor/layer_slot.h"
 #include "editor/thumbnail_screenshot.h"
@@ -84,6 +88,40 @@ Bytes MergedThumbnail(VoxelEditor& editor, const VoxelBuilder& merged) {
   return picture;
 }
 
+/// Such as the back end gives: what else an answer holds is garbage, and no part of an address.
+bool LooksLikeId(std::string_view text) {
+  constexpr size_t kLongestId = 64;
+  return !text.empty() && text.size() <= kLongestId && std::ranges::all_of(text, [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+  });
+}
+
+std::vector<std::string> IdsOf(const std::vector<VornVoxelObjectData>& held) {
+  std::vector<std::string> ids;
+  ids.reserve(held.size());
+  for (const VornVoxelObjectData& record : held) ids.push_back(record._id);
+  return ids;
+}
+
+/// The object named `name` that the player holds now and did not before, other than those claimed; the one of
+/// `answeredId` first, then the newest.
+const VornVoxelObjectData* NewlyHeld(const std::vector<VornVoxelObjectData>& held, std::string_view name,
+                                     const std::vector<std::string>& heldBefore,
+                                     const std::vector<std::string>& claimed, std::string_view answeredId = {}) {
+  const VornVoxelObjectData* found = nullptr;
+  for (const VornVoxelObjectData& record : held) {
+    const auto among = [&](const std::vector<std::string>& ids) {
+      return std::ranges::find(ids, record._id) != ids.end();
+    };
+    if (record.name != name || among(heldBefore) || among(claimed)) {
+      continue;
+    }
+    if (record._id == answeredId) return &record;
+    found = &record;
+  }
+  return found;
+}
+
 }  // namespace
 
 VoxelEditor::SaveFiles VoxelEditor::BuildFiles() {
@@ -134,19 +172,85 @@ void VoxelEditor::ExportAndUploadGlb(const Bytes& optimized, const std::string& 
 }
 
 void VoxelEditor::SaveAs(const std::string& voxelDataName) {
-  SaveFiles files = BuildFiles();
-  const Bytes optimized = files.optimized;
-  ServerManager::Inst()->UploadVoxelObjectData(
-      voxelDataName, std::move(files.original), std::move(files.optimized), std::move(files.thumbnail),
-      {*this, [this, voxelDataName, optimized](const std::string& id) {
+  auto files = std::make_shared<SaveFiles>(BuildFiles());
+  ServerManager& server = *ServerManager::Inst();
+  server.FetchVoxelObjectsByUserId(
+      server.loginedUserInfo.id,
+      {*this, [this, voxelDataName, files](const std::optional<std::vector<VornVoxelObjectData>>& held) {
          const Ref<VoxelEditorTopMenuViewController> menu = Object::FindOfType<VoxelEditorTopMenuViewController>();
-         if (id.empty()) {
+         // Nothing has been sent, so nothing has changed.
+         if (!held) {
            if (menu) menu->ShowSaveFailed();
            return;
          }
-         if (menu) menu->OnSavedAs(voxelDataName, id);
-         ExportAndUploadGlb(optimized, id);
+         std::vector<std::string> claimed;
+         std::optional<VornVoxelObjectData> sameName;
+         for (const UnansweredSave& unanswered : unansweredSaves) {
+           const VornVoxelObjectData* made = NewlyHeld(*held, unanswered.name, unanswered.heldBefore, claimed);
+           if (!made) continue;
+           claimed.push_back(made->_id);
+           if (!sameName && made->name == voxelDataName) {
+             sameName = *made;
+           } else if (menu) {
+             menu->AddVoxelDataSlot(made->_id);
+           }
+         }
+         unansweredSaves.clear();
+         if (sameName) return SaveOverUnanswered(*sameName, files);
+         SendSaveAs(voxelDataName, files, IdsOf(*held));
        }});
+}
+
+void VoxelEditor::SendSaveAs(const std::string& name, std::shared_ptr<SaveFiles> files,
+                             std::vector<std::string> heldBefore) {
+  ServerManager::Inst()->UploadVoxelObjectData(
+      name, std::move(files->original), files->optimized, std::move(files->thumbnail),
+      {*this, [this, name, files, heldBefore = std::move(heldBefore)](const std::string& answer) {
+         ConfirmSaveAs(name, answer, files, heldBefore);
+       }});
+}
+
+void VoxelEditor::ConfirmSaveAs(const std::string& name, const std::string& answeredId,
+                                const std::shared_ptr<SaveFiles>& files, const std::vector<std::string>& heldBefore) {
+  ServerManager& server = *ServerManager::Inst();
+  server.FetchVoxelObjectsByUserId(
+      server.loginedUserInfo.id,
+      {*this, [this, name, answeredId, files, heldBefore](const std::optional<std::vector<VornVoxelObjectData>>& held) {
+         const Ref<VoxelEditorTopMenuViewController> menu = Object::FindOfType<VoxelEditorTopMenuViewController>();
+         if (held) {
+           if (const VornVoxelObjectData* made = NewlyHeld(*held, name, heldBefore, {}, answeredId)) {
+             return SavedAs(name, made->_id, files->optimized);
+           }
+           if (!answeredId.empty()) Log::Error("voxel The back end holds no object \"{}\" for the answer", name);
+         } else if (LooksLikeId(answeredId)) {
+           // The answer was whole, and only the check was lost.
+           return SavedAs(name, answeredId, files->optimized);
+         } else {
+           Log::Warning("voxel Whether \"{}\" was saved is not known yet", name);
+           unansweredSaves.push_back({name, heldBefore});
+         }
+         if (menu) menu->ShowSaveFailed();
+       }});
+}
+
+void VoxelEditor::SaveOverUnanswered(const VornVoxelObjectData& made, const std::shared_ptr<SaveFiles>& files) {
+  ServerManager::Inst()->UpdateVoxelObjectData(
+      made._id, std::move(files->original), files->optimized, std::move(files->thumbnail),
+      {*this, [this, made, files](bool done) {
+         if (done) return SavedAs(made.name, made._id, files->optimized);
+         // The object is there all the same; its row saves over it later.
+         const Ref<VoxelEditorTopMenuViewController> menu = Object::FindOfType<VoxelEditorTopMenuViewController>();
+         if (!menu) return;
+         menu->AddVoxelDataSlot(made._id);
+         menu->ShowSaveFailed();
+       }});
+}
+
+void VoxelEditor::SavedAs(const std::string& name, const std::string& id, const Bytes& optimized) {
+  if (const Ref<VoxelEditorTopMenuViewController> menu = Object::FindOfType<VoxelEditorTopMenuViewController>()) {
+    menu->OnSavedAs(name, id);
+  }
+  ExportAndUploadGlb(optimized, id);
 }
 
 void VoxelEditor::Save(const std::string& voxelDataId, Bytes& updatedThumbnail, std::function<void(bool)> saved) {

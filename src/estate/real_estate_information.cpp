@@ -76,26 +76,38 @@ void EstatePanelManager::RentalRefused() {
 
 void EstatePanelManager::MakeRentalShipbyTile(VornTile& tile) {
   const Ref<VornTile> asked = &tile;
+  const std::string blockId = tile.GetVornBlockInfo()._id;
   ServerManager::Inst()->CreateBlockRentalship(
-      tile.GetVornBlockInfo()._id, true,
-      {*this, [this, asked](bool done) {
-         if (!done) return RentalRefused();
-         UIManager& ui = *UIManager::Inst();
-         ui.PurchaseSomething();
-         ServerManager& server = *ServerManager::Inst();
-         server.onBalanceChanged();
-         if (!asked) return;
-         asked->GetVornBlockInfo().rentableBlock = false;
-         ui.ShowAlert(Localized{.ko = "토지대여가 완료 되었습니다.", .en = "Land rental is complete."}.Get());
-         const std::string address = AddressOf(*asked, nullptr);
-         const std::string& name = server.loginedUserInfo.username;
-         ui.ElectronicDisplayText(Localized{.ko = fmt::format("{1}님이 {0} 토지를 구매하였습니다.", address, name),
-                                            .en = fmt::format("{1} has purchased {0} land.", address, name)}
-                                      .Get(),
-                                  0);
-         rented = asked;
-         Start(OpenLater());
-       }});
+      blockId, true, {*this, [this, asked, blockId](bool done) {
+                        if (done) return Rented(asked);
+                        // The answer may be lost after the block was let: the back end says to whom, so a rental it
+                        // made is told as made, and a second tap on the block is not refused for the player's own.
+                        ServerManager::Inst()->DownloadBlockRentalship(
+                            blockId, {*this, [this, asked](const std::optional<VornBlockRentalship>& rental) {
+                                        if (rental && rental->renterId == ServerManager::Inst()->loginedUserInfo.id) {
+                                          return Rented(asked);
+                                        }
+                                        RentalRefused();
+                                      }});
+                      }});
+}
+
+void EstatePanelManager::Rented(const Ref<VornTile>& asked) {
+  UIManager& ui = *UIManager::Inst();
+  ui.PurchaseSomething();
+  ServerManager& server = *ServerManager::Inst();
+  server.onBalanceChanged();
+  if (!asked) return;
+  asked->GetVornBlockInfo().rentableBlock = false;
+  ui.ShowAlert(Localized{.ko = "토지대여가 완료 되었습니다.", .en = "Land rental is complete."}.Get());
+  const std::string address = AddressOf(*asked, nullptr);
+  const std::string& name = server.loginedUserInfo.username;
+  ui.ElectronicDisplayText(Localized{.ko = fmt::format("{1}님이 {0} 토지를 구매하였습니다.", address, name),
+                                     .en = fmt::format("{1} has purchased {0} land.", address, name)}
+                               .Get(),
+                           0);
+  rented = asked;
+  Start(OpenLater());
 }
 
 Routine EstatePanelManager::OpenLater() {

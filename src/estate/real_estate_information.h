@@ -60,6 +60,8 @@ class EstatePanelManager : public Component {
   Routine OpenLater();
   /// Tells the player that the land cannot be had now.
   void RentalRefused();
+  /// Tells the player and the room that the block is theirs, and opens its page.
+  void Rented(const Ref<VornTile>& asked);
 
   Ref<VornTile> rented;
 };

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "break.h"
 #include "server/store/database.h"
 
@@ -88,6 +90,12 @@ TEST_F(BreakJourney, ABackEndThatAnswersGarbageIsSurvivedAtTheTitleAtSignInAndFo
   }
 }
 
+/// A log line without its date and time.
+std::string MessageOf(std::string_view line) {
+  for (int words = 0; words < 2 && line.find(' ') != line.npos; ++words) line.remove_prefix(line.find(' ') + 1);
+  return std::string(line);
+}
+
 /// A place where random input is let loose, and how a player gets there from the title.
 struct Playground {
   const char* name;
@@ -147,6 +155,7 @@ TEST_F(BreakJourney, SeededRandomInputInTheEditorShopEstateViewAndPersonalWorldL
   const auto opening = books();
   uint64_t burst = 0;
   int quits = 0;
+  std::map<std::string, int> errors;
   for (const Playground& place : kPlaygrounds) {
     SCOPED_TRACE(place.name);
     for (float played = 0; played < MonkeySeconds(); played += burstSeconds) {
@@ -164,7 +173,8 @@ TEST_F(BreakJourney, SeededRandomInputInTheEditorShopEstateViewAndPersonalWorldL
         ASSERT_TRUE(game->Shows(place.mark));
         play(fmt::format("monkey {} {}", seed + burst++, burstSeconds));
         EXPECT_FALSE(game->Do("echo alive").empty());
-        game->TakeErrors();  // What the taps asked for may well fail, and say so.
+        // What the taps asked for may well fail, and say so; a long run tells which errors it met.
+        for (const std::string& error : game->TakeErrors()) ++errors[MessageOf(error)];
       } catch (const std::runtime_error& stopped) {
         // The taps may find the quit button and say yes to it: then the game ends as asked, and starts again.
         ASSERT_NE(game->LogText().find("The player quits", logBefore), std::string::npos) << stopped.what();
@@ -179,6 +189,7 @@ TEST_F(BreakJourney, SeededRandomInputInTheEditorShopEstateViewAndPersonalWorldL
   EXPECT_EQ(books(), opening);
   game->TakeErrors();
   std::cout << fmt::format("seed {}: {} bursts of {} s, {} quits\n", seed, burst, burstSeconds, quits);
+  for (const auto& [error, count] : errors) std::cout << fmt::format("{} x {}\n", count, error);
 }
 
 TEST_F(BreakJourney, SeededRandomTapsDragsAndKeysLeaveTheGameAnswering) {

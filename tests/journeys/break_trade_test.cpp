@@ -69,6 +69,9 @@ struct Trade {
   bool needsBuilding = false;
   /// The first of these is free, so the change is learnt from the second sound try.
   bool firstIsFree = false;
+  /// After an answer that is lost or refused, the game asks the back end what it holds, so a change that was made is
+  /// told as made whenever the back end can still be asked.
+  bool asksAfterALoss = false;
 };
 
 bool PostEndsWith(const RecordingListener::Request& request, std::string_view end) {
@@ -94,6 +97,12 @@ void ToFreePlot(Game& game, int) {
     if (game.Shows("Free land")) return;
   }
   throw std::runtime_error("no plot is free");
+}
+
+/// From the title into a new document with a box drawn, and its name typed in the save-as dialog.
+void ToSaveAs(Game& game, const std::string& name) {
+  game.Do(fmt::format("{}\ntap Erase\ntap Draw\n{}\nwait 0.5\ntap \"Save as\"\ntype {}", kToTheEditorSteps,
+                      kFloorBoxStep, name));
 }
 
 const Trade kTrades[] = {
@@ -127,23 +136,21 @@ const Trade kTrades[] = {
      .coin = 1'000'000,
      .cash = 0,
      .needsBuilding = true,
-     .firstIsFree = true},
+     .firstIsFree = true,
+     .asksAfterALoss = true},
     {.name = "EditorSave",
      .matches = [](const auto& request) { return PostEndsWith(request, "/voxel-object-data"); },
      .inCity = false,
-     .before =
-         [](Game& game, int attempt) {
-           game.Do(fmt::format("{}\ntap Erase\ntap Draw\n{}\nwait 0.5\ntap \"Save as\"\ntype Hut{}", kToTheEditorSteps,
-                               kFloorBoxStep, attempt));
-         },
+     .before = [](Game& game, int attempt) { ToSaveAs(game, fmt::format("Hut{}", attempt)); },
      .ask = "key Enter",
      .done = "Saved",
      .failed = "Saving failed. Please try again.",
-     .after = "tap OK\nkey Escape\nexpect \"Leave the editor?\"\ntap Leave"},
+     .after = "tap OK\nkey Escape\nexpect \"Leave the editor?\"\ntap Leave",
+     .asksAfterALoss = true},
 };
 
-/// A player who trades through a back end that is killed or answers garbage at the moment of the trade.
-class BreakTradeJourney : public ProxiedJourney, public testing::WithParamInterface<Trade> {
+/// A player whose trades go through a back end that can be killed or made to answer garbage.
+class TradeJourney : public ProxiedJourney {
  protected:
   Holdings Read() const {
     Database db(server.DatabaseFile());
@@ -168,13 +175,20 @@ class BreakTradeJourney : public ProxiedJourney, public testing::WithParamInterf
     if (game.Shows("Not again today")) game.Do("tap \"Not again today\"");
     game.CloseGifts();
   }
+};
 
+/// A player who trades through a back end that is killed or answers garbage at the moment of the trade.
+class BreakTradeJourney : public TradeJourney, public testing::WithParamInterface<Trade> {
+ protected:
   /// Each fault once, with kinds of garbage taken in turn across the trades; with LUMBROVANTER_BREAK_ALL, every kind.
   static std::vector<Break> Breaks(size_t trade) {
     std::vector<Break> breaks = {{Fault::Down}, {Fault::Dies}};
     const std::span<const Garbage> garbages = Garbages();
     for (size_t i = 0; i < garbages.size(); ++i) {
-      if (BreakAll() || i % std::size(kTrades) == trade) breaks.push_back({Fault::Garbage, &garbages[i]});
+      // Those that read as no answer at all are what the asking after a loss is for.
+      if (BreakAll() || i % std::size(kTrades) == trade || (kTrades[trade].asksAfterALoss && garbages[i].isFailure)) {
+        breaks.push_back({Fault::Garbage, &garbages[i]});
+      }
     }
     return breaks;
   }
@@ -240,6 +254,9 @@ TEST_P(BreakTradeJourney, AFailingBackEndNeitherLosesNorDoublesAndLeavesAWayOn) 
     const Holdings after = Read();
     EXPECT_TRUE(after == before || after == before + change) << "before " << before << "\nafter " << after;
     if (seen == trade.done) EXPECT_EQ(after, before + change) << "Success was shown for a change not made";
+    if (trade.asksAfterALoss && broken.fault == Fault::Garbage && after == before + change) {
+      EXPECT_EQ(seen, trade.done) << "A change that was made was told as failed";
+    }
     if (broken.fault == Fault::Down) {
       EXPECT_EQ(after, before) << "A dead server made a change";
       game.Shot(fmt::format("break_{}", trade.name));
@@ -258,6 +275,107 @@ TEST_P(BreakTradeJourney, AFailingBackEndNeitherLosesNorDoublesAndLeavesAWayOn) 
 
 INSTANTIATE_TEST_SUITE_P(Trades, BreakTradeJourney, testing::ValuesIn(kTrades),
                          [](const testing::TestParamInfo<Trade>& info) { return std::string(info.param.name); });
+
+constexpr std::pair<int64_t, int64_t> kOneExported = {1, 1};
+
+/// How many buildings of mina's have that name, and how many of those have their GLB.
+std::pair<int64_t, int64_t> BuildingsNamed(const Path& database, const std::string& name) {
+  Database db(database);
+  const Row row =
+      db.First(
+            "SELECT count(*) AS held, count(b.babylonDataAssetId) AS exported FROM buildings b JOIN users u "
+            "ON u._id = b.ownerId WHERE u.username = 'mina' AND b.name = ?",
+            name)
+          .value();
+  return {row.Integer("held"), row.Integer("exported")};
+}
+
+/// The answer to a save as is lost or spoiled after the back end has made the building, or spoiled when it has not.
+/// Neither is told as the other, and saving again never makes a second building.
+TEST_F(TradeJourney, AnEditorSaveWhoseAnswerIsLostOrGarbledIsToldTrulyAndSavingAgainMakesNoSecondBuilding) {
+  const Trade& save = kTrades[3];
+  ASSERT_EQ(std::string_view(save.name), "EditorSave");
+  {
+    Game game = Launch("mina", {"--fast"});
+    game.Do("signin mina@example.com password123");
+  }
+  Game game = LaunchThroughProxy("mina");
+  const auto editAndSaveAs = [&](const std::string& name) {
+    ToStart(game, save, 0);
+    ToSaveAs(game, name);
+    game.Do(save.ask);
+  };
+  const auto awaitExport = [&](const std::string& name) {
+    for (int i = 0; i < 2 * kWayOnSeconds && BuildingsNamed(server.DatabaseFile(), name).second == 0; ++i) {
+      game.Do("wait 0.5");
+    }
+  };
+  int attempt = 0;
+
+  // The server dies as it answers: the player cannot be told yet that it was made, and is told of the failure. The
+  // same save once the server is back goes over the building that the first made.
+  {
+    SCOPED_TRACE("the server dying as it answers");
+    const std::string name = fmt::format("Hut{}", attempt++);
+    const int64_t before = Read().buildings;
+    Spoil(save.matches, [this](RecordingListener::Reply& reply) {
+      server.Kill();
+      reply.body.clear();
+      reply.cutOff = true;
+    });
+    editAndSaveAs(name);
+    EXPECT_EQ(AwaitOneOf(game, {save.done, save.failed}), save.failed);
+    EXPECT_GT(Mend(), 0);
+    Revive();
+    EXPECT_EQ(Read().buildings, before + 1) << "The dying server did not make the building";
+    game.Do(fmt::format("tap OK\ntap \"Save as\"\ntype {}\nkey Enter", name));
+    EXPECT_EQ(AwaitOneOf(game, {save.done, save.failed}), save.done);
+    awaitExport(name);
+    EXPECT_EQ(BuildingsNamed(server.DatabaseFile(), name), kOneExported);
+    EXPECT_EQ(Read().buildings, before + 1);
+    game.Do(save.after);
+    LeaveForTheTitle(game);
+    game.TakeErrors();
+  }
+
+  // A spoiled answer to a save that was made: the back end is asked, and the building is saved under its true id, so
+  // its row and its GLB are the building's.
+  for (const Garbage& garbage : Garbages()) {
+    constexpr std::string_view kEach[] = {"mere bytes", "truncated", "error status", "cut off"};
+    if (!BreakAll() && std::ranges::find(kEach, garbage.name) == std::end(kEach)) continue;
+    SCOPED_TRACE(garbage.name);
+    const std::string name = fmt::format("Hut{}", attempt++);
+    const int64_t before = Read().buildings;
+    Spoil(save.matches, garbage.spoil);
+    editAndSaveAs(name);
+    EXPECT_EQ(AwaitOneOf(game, {save.done, save.failed}), save.done);
+    EXPECT_GT(Mend(), 0);
+    EXPECT_TRUE(game.Shows(name)) << "The building's row is missing";
+    awaitExport(name);
+    EXPECT_EQ(BuildingsNamed(server.DatabaseFile(), name), kOneExported);
+    EXPECT_EQ(Read().buildings, before + 1);
+    game.Do(save.after);
+    LeaveForTheTitle(game);
+    game.TakeErrors();
+  }
+
+  // A garbled yes to a save that the back end refused is a failure, and the player may try again.
+  {
+    SCOPED_TRACE("a garbled yes to a refusal");
+    const int64_t before = Read().buildings;
+    Spoil(save.matches, [](RecordingListener::Reply& reply) { reply = {.body = "\x01\xfe garbage \xff"}; });
+    editAndSaveAs(std::string(300, 'a'));
+    EXPECT_EQ(AwaitOneOf(game, {save.done, save.failed}), save.failed);
+    EXPECT_GT(Mend(), 0);
+    EXPECT_EQ(Read().buildings, before);
+    game.Do(fmt::format("tap OK\ntap \"Save as\"\ntype Hut{}\nkey Enter", attempt++));
+    EXPECT_EQ(AwaitOneOf(game, {save.done, save.failed}), save.done);
+    EXPECT_EQ(Read().buildings, before + 1);
+    game.Do(save.after);
+    LeaveForTheTitle(game);
+    game.TakeErrors();
+  }
+}
 
 }  // namespace
 }  // namespace vorn

@@ -44,6 +44,17 @@ TEST_F(BubblesTest, ATallerTextStaysLonger) {
   }
 }
 
+TEST_F(BubblesTest, AVendorsLongSayWrapsWideRatherThanTall) {
+  bubbles->PopupBubbleText(
+      "Hello! I sell strawberry, apple, choco, vanilla and banana donuts. Which flavour would you like?", ann);
+  Pass(0.1f);
+  const Label& chat = *Over(ann)->chat;
+  const float line = chat.PreferredSize(1e4f).y;
+  EXPECT_GT(chat.rect.Size().x, TextBubble::kWidestText);
+  EXPECT_LE(chat.rect.Size().x, TextBubble::kWidestLongText);
+  EXPECT_LE(chat.rect.Size().y, 4 * line + 1);
+}
+
 TEST_F(BubblesTest, APooledBubbleThatHasMovedOnIsLeftAlone) {
   bubbles->PopupBubbleText("first", ann);
   Pass(3);

@@ -1,5 +1,10 @@
 #include "platform/animation/animator.h"
 
+#include "platform/device/screen.h"
+#include "platform/render/graphics.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+#include "platform/render/view.h"
 #include "platform/scene/runtime.h"
 
 namespace vorn {
@@ -8,6 +13,26 @@ namespace {
 using Parameter = AnimatorController::Parameter;
 using Test = AnimatorController::Condition::Test;
 
+/// Room for a body's motion between two measures of its reach, and for the camera's between the frame's start and
+/// its drawing: a share of its size, and so much in world units.
+constexpr float kReachGrowth = 1.25f, kReachSlack = 1.0f;
+/// Frames between two measures of a body's reach.
+constexpr int kFramesBetweenMeasures = 30;
+
+/// What one camera shows, and the volumes that its shadows are drawn from.
+struct Sight {
+  View view;
+  Lighting lighting{view};
+};
+
+bool Sees(const View& view, const Lighting& lighting, const Animator& animator) {
+  if (!(animator.ReachLayers() & view.layers)) return false;
+  const Bounds reach = animator.Reach();
+  if (view.frustum.Intersects(reach)) return true;
+  return std::ranges::any_of(lighting.shadowMaps,
+                             [&](const Lighting::ShadowMap& map) { return map.frustum.Intersects(reach); });
+}
+
 struct LiveAnimators : Tracked {
   static std::vector<Ref<Animator>>& Get() {
     static LiveAnimators live;
@@ -15,11 +40,39 @@ struct LiveAnimators : Tracked {
   }
 
   LiveAnimators() {
-    Runtime::On(Phase::Animation).Connect(*this, [this] {
-      for (const auto snapshot = list; Animator * animator : snapshot) {
-        if (animator && animator->IsLive()) animator->Advance(Time::Delta());
+    Runtime::On(Phase::Animation).Connect(*this, [this] { AdvanceAll(); });
+    // A body that came into view since the frame's start, by a cut of the camera, is posed before it is drawn.
+    Graphics::onCulling.Connect(*this, [this](const View& view, const Lighting& lighting) {
+      for (size_t i = 0; i < list.size(); ++i) {
+        Animator* animator = list[i];
+        if (animator && animator->IsLive() && !animator->IsPosed() && Sees(view, lighting, *animator)) {
+          animator->Pose();
+        }
       }
     });
+  }
+
+  void AdvanceAll() {
+    // Where nothing is drawn, or no camera looks, every body is posed: something else may read its bones.
+    std::vector<Sight> sights;
+    if (Screen::IsOpen()) {
+      for (const Camera* camera : Camera::AllLive()) {
+        sights.push_back({View(*camera, camera->target ? camera->target->Size() : Screen::Size())});
+      }
+    }
+    for (const auto snapshot = list; Animator * animator : snapshot) {
+      if (!animator || !animator->IsLive()) continue;
+      if (sights.empty()) {
+        animator->Advance(Time::Delta());
+        continue;
+      }
+      animator->AdvanceUnposed(Time::Delta());
+      animator->MeasureReach();
+      const bool seen = animator->Reach().Empty() || std::ranges::any_of(sights, [&](const Sight& sight) {
+                          return Sees(sight.view, sight.lighting, *animator);
+                        });
+      if (seen) animator->Pose();
+    }
   }
 
   std::vector<Ref<Animator>> list;
@@ -152,6 +205,11 @@ void Animator::FindTracks() {
 }
 
 void Animator::Advance(float seconds) {
+  AdvanceUnposed(seconds);
+  Pose();
+}
+
+void Animator::AdvanceUnposed(float seconds) {
   if (!state) return;
   if (!std::exchange(bound, true)) FindTracks();
   TakeTransition();
@@ -160,8 +218,42 @@ void Animator::Advance(float seconds) {
   const float before = stateTime;
   if (const float played = seconds * pace / (Clip() ? Clip()->length : 1); std::isfinite(played)) stateTime += played;
   fadeElapsed += seconds;
-  PoseBones();
+  posed = false;
   RaiseEvents(before, stateTime);
+}
+
+void Animator::Pose() {
+  if (std::exchange(posed, true) || !state) return;
+  PoseBones();
+}
+
+Bounds Animator::Reach() const {
+  if (reachRadius < 0) return {};
+  const Vec3 middle = object.Position() + kUp * reachLift;
+  return {middle - Vec3(reachRadius), middle + Vec3(reachRadius)};
+}
+
+void Animator::MeasureReach(bool now) {
+  if (--framesToMeasure > 0 && !now) return;
+  framesToMeasure = kFramesBetweenMeasures;
+  Bounds drawn;
+  reachLayers = 0;
+  for (const Renderer* renderer : object.GetAllInChildren<Renderer>()) {
+    const Bounds bounds = renderer->WorldBounds();
+    if (bounds.Empty() || !renderer->IsLive()) continue;
+    drawn.Include(bounds);
+    reachLayers |= Layers::Bit(renderer->object.Layer());
+  }
+  if (drawn.Empty()) {
+    reachRadius = -1;
+    return;
+  }
+  // A box that holds the drawn objects however the body turns about its upright axis.
+  const Vec3 feet = object.Position();
+  const Vec3 middle = drawn.Center();
+  reachLift = middle.y - feet.y;
+  const float offCentre = glm::length(glm::vec2(middle.x - feet.x, middle.z - feet.z));
+  reachRadius = (glm::length(drawn.Size()) / 2 + offCentre) * kReachGrowth + kReachSlack;
 }
 
 void Animator::PoseBones() {

@@ -3,12 +3,17 @@
 #include <span>
 
 #include "platform/animation/controller.h"
+#include "platform/math/shapes.h"
 #include "platform/scene/component.h"
 
 namespace vorn {
 
 /// Plays a controller on the objects below its own, on game time. Their poses when it first plays are the rest pose.
 /// A parameter that the controller lacks reads as 0, and setting it does nothing.
+///
+/// While a screen is open and a camera is live, a body that no camera and no shadow of it can show keeps its clock,
+/// its state and its events, but its bones stand still until it comes into view; it is posed in the frame in which it
+/// does, before anything of it is drawn. An animator with nothing drawn below it is posed every frame.
 class Animator : public Component {
  public:
   explicit Animator(AnimatorControllerPtr initial = {});
@@ -46,8 +51,21 @@ class Animator : public Component {
   float NormalizedTime() const;
   bool IsFading() const { return fadeElapsed < fadeLength; }
 
-  /// Runs the machine and poses the bones now. Each frame does this for every live animator.
+  /// Runs the machine and poses the bones now. Each frame does this for every live animator that may be seen.
   void Advance(float seconds);
+  /// Runs the machine, its clock and its events, and leaves the bones where they are until Pose.
+  void AdvanceUnposed(float seconds);
+  /// Brings the bones to the machine's present moment; nothing if they are there already.
+  void Pose();
+  /// Whether the bones show the machine's present moment.
+  bool IsPosed() const { return posed; }
+  /// A box round the drawn objects below, with room for their motion, as they stood when last measured; empty while
+  /// nothing below is drawn. Measured again every few frames by MeasureReach.
+  Bounds Reach() const;
+  /// The layers of those drawn objects.
+  LayerMask ReachLayers() const { return reachLayers; }
+  /// Counts a frame, and measures the reach again when it is due or `now`.
+  void MeasureReach(bool now = false);
 
  private:
   struct Bone {
@@ -81,6 +99,12 @@ class Animator : public Component {
   float stateTime = 0;
   float fadeElapsed = 0;
   float fadeLength = 0;
+  bool posed = true;
+  /// The reach: its middle above the object, and its half size, in world units.
+  float reachLift = 0;
+  float reachRadius = -1;
+  LayerMask reachLayers = 0;
+  int framesToMeasure = 0;
 };
 
 }  // namespace vorn

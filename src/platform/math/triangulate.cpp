@@ -1,6 +1,7 @@
 #include "platform/math/triangulate.h"
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 
 namespace vorn {
@@ -12,6 +13,14 @@ Vec2i Sign(Vec2i v) { return {(v.x > 0) - (v.x < 0), (v.y > 0) - (v.y < 0)}; }
 Wide Cross(Vec2i a, Vec2i b) { return Wide{a.x} * b.y - Wide{a.y} * b.x; }
 Wide Dot(Vec2i a, Vec2i b) { return Wide{a.x} * b.x + Wide{a.y} * b.y; }
 int SignOf(Wide value) { return (value > 0) - (value < 0); }
+
+/// As one step: a list's insert of an initialiser list goes through a general copy.
+void AppendThree(std::vector<int>& list, int a, int b, int c) {
+  const size_t at = list.size();
+  list.resize(at + 3);
+  int* const three = list.data() + at;
+  three[0] = a, three[1] = b, three[2] = c;
+}
 
 /// The sign of a + e b + e^2 c for a vanishing e.
 int SignOf(Wide a, Wide b, Wide c) { return a ? SignOf(a) : b ? SignOf(b) : SignOf(c); }
@@ -25,7 +34,8 @@ int64_t SweepKey(Vec2i point, Vec2i pull) {
 
 }  // namespace
 
-int LatticeTriangulator::Turn(int a, int b, int c) const {
+// Inlined into every sweep step: a call each time costs more than the sum.
+[[gnu::always_inline]] inline int LatticeTriangulator::Turn(int a, int b, int c) const {
   const Place &pa = places[a], &pb = places[b], &pc = places[c];
   const Vec2i ab = pb.point - pa.point, ac = pc.point - pa.point;
   if (const Wide turn = Cross(ab, ac)) return SignOf(turn);
@@ -56,7 +66,8 @@ std::span<const int> LatticeTriangulator::Cut(std::span<const Vec2i> points, std
     return triangles;
   }
   FlipFlatTriangles();
-  for (const int corner : triangleCorners) triangles.push_back(corners[corner].vertex);
+  triangles.resize(triangleCorners.size());
+  for (size_t i = 0; i < triangleCorners.size(); ++i) triangles[i] = corners[triangleCorners[i]].vertex;
   return triangles;
 }
 
@@ -84,7 +95,7 @@ bool LatticeTriangulator::CutFan(std::span<const Vec2i> points, std::span<const 
       triangles.clear();
       return false;
     }
-    triangles.insert(triangles.end(), {corners[apex].vertex, a, b});
+    AppendThree(triangles, corners[apex].vertex, a, b);
   }
   return true;
 }
@@ -127,12 +138,14 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
   }
 
   order.resize(count);
-  std::iota(order.begin(), order.end(), 0);
-  keys.resize(count);
-  for (int i = 0; i < count; ++i) keys[i] = SweepKey(places[i].point, places[i].pull);
-  std::ranges::sort(order, {}, [&](int i) { return keys[i]; });
   rank.resize(count);
-  for (int i = 0; i < count; ++i) rank[order[i]] = i;
+  if (!RankSmall()) {
+    keys.resize(count);
+    for (int i = 0; i < count; ++i) keys[i] = SweepKey(places[i].point, places[i].pull);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&](int i) { return keys[i]; });
+    for (int i = 0; i < count; ++i) rank[order[i]] = i;
+  }
 
   kinds.resize(count);
   for (int i = 0; i < count; ++i) {
@@ -145,6 +158,38 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
       kinds[i] = beforeBelow ? Kind::RightChain : Kind::LeftChain;
     }
   }
+}
+
+/// A small polygon's corners are ranked by counting, for each, the corners that come before it: with keys of 32 bits
+/// that is a few vector instructions a corner, where a sort guesses wrong at every other comparison. False, and
+/// nothing done, where the polygon is too large or too spread out for that.
+bool LatticeTriangulator::RankSmall() {
+  constexpr int kMost = 64;
+  const int count = static_cast<int>(places.size());
+  if (count > kMost) return false;
+  int top = INT_MIN, bottom = INT_MAX, leftmost = INT_MAX, rightmost = INT_MIN;
+  for (const Place& place : places) {
+    top = std::max(top, place.point.y), bottom = std::min(bottom, place.point.y);
+    leftmost = std::min(leftmost, place.point.x), rightmost = std::max(rightmost, place.point.x);
+  }
+  // The sweep's order in a smaller range: by row from the top, then by x * 16 plus the code of the pull, which lies
+  // from -4 to 12. The corner's number below makes every key its own, as the keys of one polygon are already.
+  const Wide across = (Wide{rightmost} - leftmost + 2) * 16;
+  if ((Wide{top} - bottom + 1) * across * kMost > INT32_MAX) return false;
+  int32_t small[kMost];
+  for (int i = 0; i < count; ++i) {
+    const Place& place = places[i];
+    const Wide key = (Wide{top} - place.point.y) * across + (Wide{place.point.x} - leftmost + 1) * 16 +
+                     (1 - place.pull.y) * 3 + (place.pull.x + 1);
+    small[i] = static_cast<int32_t>(key * kMost + i);
+  }
+  for (int i = 0; i < count; ++i) {
+    int before = 0;
+    for (int j = 0; j < count; ++j) before += small[j] < small[i];
+    rank[i] = before;
+    order[before] = i;
+  }
+  return true;
 }
 
 int LatticeTriangulator::EdgeLeftOf(int corner) {
@@ -302,33 +347,41 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
     if (byRank(bottom, i)) bottom = i;
   }
 
-  // Counter-clockwise from the top runs down the left side.
-  sorted.clear();
-  onLeft.clear();
-  sorted.push_back(corners[top]);
-  onLeft.push_back(true);
-  for (int left = (top + 1) % count, right = (top + count - 1) % count; left != bottom || right != bottom;) {
+  // Counter-clockwise from the top runs down the left side. The steps round the ring wrap by a comparison, which costs
+  // less than a division.
+  sorted.resize(count);
+  onLeft.resize(count);
+  sorted[0] = corners[top];
+  onLeft[0] = true;
+  const auto after = [count](int i) { return i + 1 == count ? 0 : i + 1; };
+  const auto before = [count](int i) { return i == 0 ? count - 1 : i - 1; };
+  int placed = 1;
+  for (int left = after(top), right = before(top); left != bottom || right != bottom; ++placed) {
     if (right == bottom || (left != bottom && byRank(left, right))) {
-      sorted.push_back(corners[left]);
-      onLeft.push_back(true);
-      left = (left + 1) % count;
+      sorted[placed] = corners[left];
+      onLeft[placed] = true;
+      left = after(left);
     } else {
-      sorted.push_back(corners[right]);
-      onLeft.push_back(false);
-      right = (right + count - 1) % count;
+      sorted[placed] = corners[right];
+      onLeft[placed] = false;
+      right = before(right);
     }
   }
-  sorted.push_back(corners[bottom]);
-  onLeft.push_back(false);
+  sorted[placed] = corners[bottom];
+  onLeft[placed] = false;
 
   const auto fan = [&](int apex) {
     for (size_t k = 0; k + 1 < stack.size(); ++k) Emit(sorted[apex], sorted[stack[k]], sorted[stack[k + 1]]);
   };
-  stack.assign({0, 1});
+  stack.clear();
+  stack.push_back(0);
+  stack.push_back(1);
   for (int j = 2; j < count - 1; ++j) {
     if (onLeft[j] != onLeft[stack.back()]) {
       fan(j);
-      stack.assign({j - 1, j});
+      stack.clear();
+      stack.push_back(j - 1);
+      stack.push_back(j);
       continue;
     }
     int last = stack.back();
@@ -350,7 +403,7 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
 
 void LatticeTriangulator::Emit(int a, int b, int c) {
   if (Turn(a, b, c) < 0) std::swap(b, c);
-  triangleCorners.insert(triangleCorners.end(), {a, b, c});
+  AppendThree(triangleCorners, a, b, c);
 }
 
 /// A triangle can span three points of one line once the drawn-in corners are back on their points, as where a

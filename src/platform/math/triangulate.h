@@ -42,6 +42,7 @@ class LatticeTriangulator {
 
   bool CutFan(std::span<const Vec2i> points, std::span<const Corner> corners);
   void Prepare(std::span<const Vec2i> points, std::span<const Corner> corners);
+  bool RankSmall();
   void SplitIntoMonotonePieces();
   /// The edge of the status just left of the corner, or kNone.
   int EdgeLeftOf(int corner);

@@ -24,8 +24,9 @@ struct Walker {
   float Feet() const { return capsule.center.y - capsule.height / 2; }
 
   void LeaveOverlaps() {
+    static std::vector<Overlap> overlaps;  // Kept, with its memory, for the next walker.
     for (int i = 0; i < kMaxSlides; ++i) {
-      const auto overlaps = PhysicsWorld::Get().Overlaps(capsule, filter);
+      PhysicsWorld::Get().Overlaps(capsule, filter, overlaps);
       const auto deepest = std::ranges::max_element(overlaps, {}, &Overlap::depth);
       if (deepest == overlaps.end() || deepest->depth < Skin() / 2) return;
       capsule.center += deepest->normal * deepest->depth;

@@ -39,23 +39,33 @@ void StepBodies() {
   }
 }
 
-/// Only colliders that came or moved are asked what they overlap, so a still scene costs nothing.
+/// Only colliders that came or moved are asked what they overlap, so a still scene costs nothing; the lists keep their
+/// memory from step to step.
 void StepTriggers() {
   PhysicsWorld& world = PhysicsWorld::Get();
+  static std::vector<Pair> before;
+  static std::vector<Ref<Collider>> changed;
+  static std::vector<Overlap> overlaps;
   std::erase_if(overlapping, [](const Pair& pair) { return !pair.Live(); });
-  const std::vector<Pair> before = overlapping;
-  for (Collider* collider : world.TakeChanged()) {
+  before = overlapping;
+  world.TakeChanged(changed);
+  for (Collider* collider : changed) {
+    if (!collider) continue;
     std::erase_if(overlapping, [&](const Pair& pair) { return pair.Has(collider); });
-    const ColliderFilter filter{
-        .triggers = Triggers::Include, .except = &collider->object, .onlyTriggers = !collider->IsTrigger()};
-    for (const Overlap& overlap : world.Overlaps(*collider, filter)) {
-      if (collider->object.IsUnder(overlap.collider->object)) continue;
-      if (world.IsMover(*collider) || world.IsMover(*overlap.collider))
-        overlapping.push_back({collider, overlap.collider});
+    // A pair counts only if one of the two moves.
+    const ColliderFilter filter{.triggers = Triggers::Include,
+                                .except = &collider->object,
+                                .onlyTriggers = !collider->IsTrigger(),
+                                .onlyMovers = !world.IsMover(*collider)};
+    world.Overlaps(*collider, filter, overlaps);
+    for (const Overlap& overlap : overlaps) {
+      if (!collider->object.IsUnder(overlap.collider->object)) overlapping.push_back({collider, overlap.collider});
     }
   }
 
-  const std::vector<Pair> now = overlapping;
+  // A handler may change the pairs.
+  static std::vector<Pair> now;
+  now = overlapping;
   for (const Pair& pair : before) {
     if (!Contains(now, pair)) TellBoth(pair, &Contacts::onTriggerExit);
   }

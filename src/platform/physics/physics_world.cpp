@@ -265,8 +265,9 @@ struct SweepQuery : Filtered<btCollisionWorld::ConvexResultCallback> {
   std::optional<RayHit> hit;
 };
 
-struct OverlapQuery : Filtered<btCollisionWorld::ContactResultCallback> {
-  using Filtered::Filtered;
+/// The deepest point of each collider that the probe reaches into, added to `found`.
+struct OverlapQuery : btCollisionWorld::ContactResultCallback {
+  OverlapQuery(const btCollisionObject& shape, std::vector<Overlap>& into) : probe(shape), found(into) {}
 
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
@@ -277,13 +278,32 @@ struct OverlapQuery : Filtered<btCollisionWorld::ContactResultCallback> {
                            FromLibrary(probeIsA ? point.m_normalWorldOnB : -point.m_normalWorldOnB)},
                           static_cast<float>(-point.getDistance())};
     // One collider's points arrive together.
-    if (found.empty() || found.back().collider != overlap.collider) found.push_back(overlap);
+    if (found.size() == first || found.back().collider != overlap.collider) found.push_back(overlap);
     if (overlap.depth > found.back().depth) found.back() = overlap;
     return 0;
   }
 
-  btCollisionObject probe;
-  std::vector<Overlap> found;
+  const btCollisionObject& probe;
+  std::vector<Overlap>& found;
+  size_t first = found.size();
+};
+
+/// The colliders whose boxes meet a box and that a filter lets through.
+struct Candidates : btBroadphaseAabbCallback {
+  Candidates(const ColliderFilter& wanted, const btCollisionObject* skipped, std::vector<ColliderProxy*>& into)
+      : filter(wanted), self(skipped), found(into) {
+    found.clear();
+  }
+
+  bool process(const btBroadphaseProxy* entry) override {
+    ColliderProxy& proxy = ColliderProxy::Of(*entry);
+    if (&proxy.body != self && (!filter.onlyMovers || proxy.moved) && proxy.Passes(filter)) found.push_back(&proxy);
+    return true;
+  }
+
+  const ColliderFilter& filter;
+  const btCollisionObject* self;
+  std::vector<ColliderProxy*>& found;
 };
 
 }  // namespace
@@ -316,12 +336,41 @@ struct PhysicsWorld::Library {
     world.addCollisionObject(&proxy.body, kFixedGroup, kBodyGroup);
   }
 
-  std::vector<Overlap> Overlaps(btCollisionShape& shape, const btTransform& pose, const ColliderFilter& filter) {
-    OverlapQuery query(filter);
-    query.probe.setCollisionShape(&shape);
-    query.probe.setWorldTransform(pose);
-    world.contactTest(&query.probe, query);
-    return std::move(query.found);
+  /// The overlaps of a shape at a pose, into `found`: the broad phase first, so that a shape with nothing near it
+  /// costs one look at the boxes.
+  void Overlaps(btCollisionShape& shape, const btTransform& pose, const ColliderFilter& filter,
+                std::vector<Overlap>& found) {
+    found.clear();
+    btVector3 min, max;
+    shape.getAabb(pose, min, max);
+    if (!NearBy(min, max, filter, nullptr).empty()) Touching(shape, pose, found);
+  }
+
+  /// How the shape at the pose reaches into each of the colliders that NearBy found last, into `found`.
+  void Touching(btCollisionShape& shape, const btTransform& pose, std::vector<Overlap>& found) {
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(pose);
+    OverlapQuery query(probe, found);
+    for (ColliderProxy* proxy : near) world.contactPairTest(&probe, &proxy->body, query);
+    probe.setCollisionShape(nullptr);
+  }
+
+  /// The colliders whose boxes meet the box and that the filter lets through, but for `self`.
+  const std::vector<ColliderProxy*>& NearBy(const btVector3& min, const btVector3& max, const ColliderFilter& filter,
+                                            const btCollisionObject* self) {
+    Candidates candidates(filter, self, near);
+    broadphase.aabbTest(min, max, candidates);
+    return near;
+  }
+
+  /// A capsule of this size for a query, kept for the next one: the walkers are of few sizes.
+  btConvexShape& QueryCapsule(float radius, float height) {
+    constexpr size_t kKept = 32;
+    for (const auto& [size, shape] : capsules) {
+      if (size == glm::vec2(radius, height)) return *shape;
+    }
+    if (capsules.size() >= kKept) capsules.erase(capsules.begin());
+    return *capsules.emplace_back(glm::vec2(radius, height), MakeCapsule(radius, height)).second;
   }
 
   static void Drive(ColliderProxy& proxy, const RigidBody& settings) {
@@ -356,6 +405,10 @@ struct PhysicsWorld::Library {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  /// Kept from query to query, with their memory.
+  btCollisionObject probe;
+  std::vector<ColliderProxy*> near;
+  std::vector<std::pair<glm::vec2, std::unique_ptr<btConvexShape>>> capsules;
 };
 
 PhysicsWorld::PhysicsWorld() : library(std::make_unique<Library>()) { StartPhysicsSteps(); }
@@ -425,9 +478,9 @@ std::vector<Vec3> PhysicsWorld::Triangles(const Bounds& box, const ColliderFilte
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::TakeChanged() {
-  Sync();
-  std::erase_if(changed, [](Collider* it) { return !it || !it->proxy || !std::exchange(it->proxy->changed, false); });
-  return std::exchange(changed, {});
+  std::vector<Ref<Collider>> taken;
+  TakeChanged(taken);
+  return taken;
 }
 
 bool PhysicsWorld::IsMover(const Collider& collider) { return collider.proxy && collider.proxy->moved; }
@@ -461,36 +514,52 @@ std::optional<RayHit> PhysicsWorld::Sweep(const Capsule& capsule, Vec3 direction
   query.length = distance;
   const btTransform from = ToLibrary(capsule.center, {});
   const btTransform to(from.getBasis(), from.getOrigin() + ToLibrary(direction) * distance);
-  library->world.convexSweepTest(MakeCapsule(capsule.radius, capsule.height).get(), from, to, query);
+  library->world.convexSweepTest(&library->QueryCapsule(capsule.radius, capsule.height), from, to, query);
   return query.hit;
 }
 
-std::vector<Overlap> PhysicsWorld::Overlaps(const Capsule& capsule, const ColliderFilter& filter) {
+void PhysicsWorld::Overlaps(const Capsule& capsule, const ColliderFilter& filter, std::vector<Overlap>& found) {
   Sync();
-  return library->Overlaps(*MakeCapsule(capsule.radius, capsule.height), ToLibrary(capsule.center, {}), filter);
+  library->Overlaps(library->QueryCapsule(capsule.radius, capsule.height), ToLibrary(capsule.center, {}), filter,
+                    found);
+}
+
+std::vector<Overlap> PhysicsWorld::Overlaps(const Capsule& capsule, const ColliderFilter& filter) {
+  std::vector<Overlap> found;
+  Overlaps(capsule, filter, found);
+  return found;
 }
 
 std::vector<Overlap> PhysicsWorld::Overlaps(Vec3 center, Vec3 halfSize, Quat rotation, const ColliderFilter& filter) {
   Sync();
-  return library->Overlaps(*MakeBox(halfSize), ToLibrary(center, rotation), filter);
+  std::vector<Overlap> found;
+  library->Overlaps(*MakeBox(halfSize), ToLibrary(center, rotation), filter, found);
+  return found;
+}
+
+void PhysicsWorld::Overlaps(Collider& collider, const ColliderFilter& filter, std::vector<Overlap>& found) {
+  Sync();
+  found.clear();
+  if (!collider.proxy || !collider.proxy->shape) return;
+  ColliderProxy& proxy = *collider.proxy;
+  // A look at the neighbours' boxes first, so that a mesh with nothing near it never builds its tree.
+  const Bounds bounds = proxy.WorldBounds();
+  if (library->NearBy(ToLibrary(bounds.min), ToLibrary(bounds.max), filter, &proxy.body).empty()) return;
+  proxy.Realize();
+  library->Touching(*proxy.shape, proxy.body.getWorldTransform(), found);
 }
 
 std::vector<Overlap> PhysicsWorld::Overlaps(Collider& collider, const ColliderFilter& filter) {
+  std::vector<Overlap> found;
+  Overlaps(collider, filter, found);
+  return found;
+}
+
+void PhysicsWorld::TakeChanged(std::vector<Ref<Collider>>& into) {
   Sync();
-  if (!collider.proxy || !collider.proxy->shape) return {};
-  ColliderProxy& proxy = *collider.proxy;
-  // A cheap look at the neighbours' boxes first, so that a mesh with nothing near it never builds its tree.
-  struct Neighbours : btBroadphaseAabbCallback {
-    explicit Neighbours(const ColliderFilter& wanted) : filter(wanted) {}
-    bool process(const btBroadphaseProxy* entry) override { return any |= ColliderProxy::Of(*entry).Passes(filter); }
-    const ColliderFilter& filter;
-    bool any = false;
-  } neighbours(filter);
-  const Bounds bounds = proxy.WorldBounds();
-  library->broadphase.aabbTest(ToLibrary(bounds.min), ToLibrary(bounds.max), neighbours);
-  if (!neighbours.any) return {};
-  proxy.Realize();
-  return library->Overlaps(*proxy.shape, proxy.body.getWorldTransform(), filter);
+  std::erase_if(changed, [](Collider* it) { return !it || !it->proxy || !std::exchange(it->proxy->changed, false); });
+  into.swap(changed);
+  changed.clear();
 }
 
 std::vector<std::pair<Ref<Collider>, Contact>> PhysicsWorld::Simulate(std::span<const Ref<RigidBody>> bodies) {

@@ -19,6 +19,8 @@ struct ColliderFilter {
   /// Its colliders, and those below it, are passed over.
   const Object* except = nullptr;
   bool onlyTriggers = false;
+  /// Only colliders that have moved since they were placed, or are of a kind that does.
+  bool onlyMovers = false;
 };
 
 /// An upright capsule in the world.
@@ -49,6 +51,9 @@ class PhysicsWorld {
   std::vector<Overlap> Overlaps(const Capsule& capsule, const ColliderFilter& filter);
   std::vector<Overlap> Overlaps(Vec3 center, Vec3 halfSize, Quat rotation, const ColliderFilter& filter);
   std::vector<Overlap> Overlaps(Collider& collider, const ColliderFilter& filter);
+  /// The same into `found`, which is cleared and keeps its memory: a query allocates nothing once it has grown.
+  void Overlaps(const Capsule& capsule, const ColliderFilter& filter, std::vector<Overlap>& found);
+  void Overlaps(Collider& collider, const ColliderFilter& filter, std::vector<Overlap>& found);
 
   /// Physics::SolidTriangles, with any filter.
   std::vector<Vec3> Triangles(const Bounds& box, const ColliderFilter& filter);
@@ -57,6 +62,8 @@ class PhysicsWorld {
   std::vector<std::pair<Ref<Collider>, Contact>> Simulate(std::span<const Ref<RigidBody>> bodies);
   /// The live colliders that came or moved since the last call.
   std::vector<Ref<Collider>> TakeChanged();
+  /// The same into `into`, whose memory is kept for the next call.
+  void TakeChanged(std::vector<Ref<Collider>>& into);
   /// Whether it has moved since it was placed, or is of a kind that does.
   static bool IsMover(const Collider& collider);
 

@@ -67,7 +67,14 @@ void Program::Use() {
   glUseProgram(handle.Id());
 }
 
+void Program::Release() {
+  if (std::exchange(counted, false)) --liveCount;
+  handle.Reset();
+}
+
 void Program::Link() {
+  // One made in a context that has gone is not counted twice.
+  if (std::exchange(counted, false)) --liveCount;
   std::string preamble = "#version 300 es\nprecision highp float;\n";
   for (const std::string& define : switches) preamble += fmt::format("#define {}\n", define);
   const std::pair<GLenum, std::string> stages[] = {{GL_VERTEX_SHADER, preamble + ReadShader(name + ".vert")},
@@ -93,6 +100,8 @@ void Program::Link() {
     handle.Reset();
     throw std::runtime_error(fmt::format("The shader \"{}\" does not compile: {}{}", name, messages, text.data()));
   }
+  counted = true;
+  ++liveCount;
 
   GLint count = 0;
   glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);

@@ -41,9 +41,16 @@ class Program {
  public:
   explicit Program(std::string shaderName, std::vector<std::string> defines = {})
       : name(std::move(shaderName)), switches(std::move(defines)) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  ~Program() { Release(); }
 
   /// Throws std::runtime_error with the compiler's message.
   void Use();
+  /// Gives the compiled program back to the driver; the next Use compiles it again.
+  void Release();
+  /// Programs compiled and not yet released or destroyed. On a software renderer each holds a megabyte or so.
+  static int LiveCount() { return liveCount; }
   /// After Use. A uniform that the shader lacks is ignored; a sampler is set to its slot.
   void Set(const char* uniform, int value);
   void Set(const char* uniform, float value);
@@ -58,9 +65,12 @@ class Program {
   void Link();
   int Locate(std::string_view uniform) const;
 
+  static inline int liveCount = 0;
+
   std::string name;
   std::vector<std::string> switches;
   Handle handle{Handle::Kind::Program};
+  bool counted = false;
   std::vector<std::pair<std::string, int>> locations;
 };
 

@@ -68,6 +68,7 @@ void PaintView(const View& view, const Lighting& lighting, const Destination& de
 void DrawView(const View& view, const Destination& destination, DrawStats& stats) {
   if (view.pixels.width < 1 || view.pixels.height < 1) return;
   const Lighting lighting(view);
+  Graphics::onCulling(view, lighting);
   SceneDraws& list = Studio::Get().list;
   list.Gather(view, lighting, destination.submit);
   list.Count(stats);

@@ -7,6 +7,8 @@
 namespace vorn {
 
 class Camera;
+struct Lighting;
+struct View;
 
 /// The cost of one frame's drawing, shadows and widgets included.
 struct DrawStats {
@@ -37,6 +39,9 @@ struct Graphics {
 
   /// At the start of FinishPictures: the last moment to make a picture that a headless run has done without.
   static inline Signal<> onPixelsWanted;
+  /// Before a view is culled, with the lights that reach it: the last moment to bring up to date what it may show,
+  /// in the view or in a shadow map.
+  static inline Signal<const View&, const Lighting&> onCulling;
   /// After each camera's scene, with its depth buffer: for widgets in the world.
   static inline Signal<const OverlayPass&> onWorldOverlay;
   /// After all cameras: for widgets on the screen.

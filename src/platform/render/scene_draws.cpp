@@ -88,7 +88,9 @@ void SceneDraws::Take(const Piece& piece) {
 }
 
 void SceneDraws::GatherBatches(const View& view, const Lighting& lighting) {
+  outlinedBatches.clear();
   for (auto& [key, batch] : Scenery::Get().Batches()) {
+    if (key.material->outlined && view.frustum.Intersects(batch.bounds)) outlinedBatches.push_back(&batch);
     const float distance = NearestDistance(view.eye, batch.bounds);
     if (key.isFine && distance > view.detailDistances.fine) continue;
     const bool seen = view.frustum.Intersects(batch.bounds);
@@ -280,12 +282,11 @@ void SceneDraws::GatherOutlines(const View& view) {
       add(*renderer, subMesh, material.outlineColor, material.outlineWidth + material.lineSize);
     }
   }
-  for (const auto& [key, batch] : Scenery::Get().Batches()) {
-    if (!key.material->outlined || !view.frustum.Intersects(batch.bounds)) continue;
-    for (const Batch::Member& member : batch.members) {
+  for (const Batch* batch : outlinedBatches) {
+    const Material& material = *batch->key.material;
+    for (const Batch::Member& member : batch->members) {
       if (seen(*member.renderer)) {
-        add(*member.renderer, member.subMesh, key.material->outlineColor,
-            key.material->outlineWidth + key.material->lineSize);
+        add(*member.renderer, member.subMesh, material.outlineColor, material.outlineWidth + material.lineSize);
       }
     }
   }

@@ -85,6 +85,8 @@ class SceneDraws {
   void GatherOutlines(const View& view);
   /// Loose renderers in view whose material has the outline look, found while gathering.
   std::vector<const Renderer*> outlinedLoose;
+  /// Batches in view whose material has the outline look, found while gathering.
+  std::vector<const Batch*> outlinedBatches;
   void Take(const Piece& piece);
   void ListOpaque(const View& view, const Lighting& lighting);
   void ListBlended(const View& view);

@@ -15,20 +15,18 @@ enum Feature : unsigned {
   kMainTexture = 1 << 3,
   kEmissionTexture = 1 << 4,
   kBlended = 1 << 5,
-  kAdditive = 1 << 6,
-  kFog = 1 << 7,
-  kSunShadows = 1 << 8,
-  kSoftShadows = 1 << 9,
-  kLamps = 1 << 10,
-  kLampShadows = 1 << 11,
-  kEditing = 1 << 12,
-  kPosed = 1 << 13,
-  kInstanced = 1 << 14,
-  kGrid = 1 << 15,
+  kSunShadows = 1 << 6,
+  kSoftShadows = 1 << 7,
+  kLamps = 1 << 8,
+  kLampShadows = 1 << 9,
+  kEditing = 1 << 10,
+  kPosed = 1 << 11,
+  kInstanced = 1 << 12,
+  kGrid = 1 << 13,
 };
-constexpr const char* kFeatureNames[] = {
-    "PLACED",      "UNLIT",        "WATER", "MAIN_TEXTURE", "EMISSION_TEXTURE", "BLENDED", "ADDITIVE",  "FOG",
-    "SUN_SHADOWS", "SOFT_SHADOWS", "LAMPS", "LAMP_SHADOWS", "EDITING",          "POSED",   "INSTANCED", "GRID"};
+constexpr const char* kFeatureNames[] = {"PLACED",  "UNLIT",       "WATER",        "MAIN_TEXTURE", "EMISSION_TEXTURE",
+                                         "BLENDED", "SUN_SHADOWS", "SOFT_SHADOWS", "LAMPS",        "LAMP_SHADOWS",
+                                         "EDITING", "POSED",       "INSTANCED",    "GRID"};
 
 enum Slot { kMainSlot, kEmissionSlot, kNoiseSlot, kSunMapSlot, kLampMapSlot, kPosesSlot, kInstancesSlot };
 
@@ -61,12 +59,25 @@ struct NearLamps {
   std::array<Vec4, kMax> places, lights;
 };
 
-unsigned FeaturesOf(const Draw& draw, const View& view, const Lighting& lighting, const NearLamps& lamps) {
-  const Material& material = *draw.material;
-  const bool lit = material.shading == Shading::Lit || material.shading == Shading::Water;
+/// Whether any of a draw lies in the fog. Fog is a uniform rather than a variant, which would double the programs.
+bool IsFogged(const Draw& draw, const View& view) {
   const Vec3 forward = view.Forward();
   const float farthest =
       glm::dot(draw.bounds.Center() - view.eye, forward) + glm::dot(draw.bounds.Size() / 2.0f, glm::abs(forward));
+  return draw.material->fogged && view.environment.fog && farthest > view.environment.fogStart;
+}
+
+/// Where the fog begins and how deep it is, as a plane that the shader measures from; all zero for no fog.
+Vec4 FogPlane(const Draw& draw, const View& view) {
+  if (!IsFogged(draw, view)) return {};
+  const Environment& environment = view.environment;
+  const Vec4 pastFogStart{view.Forward(), -glm::dot(view.Forward(), view.eye) - environment.fogStart};
+  return pastFogStart / std::max(environment.fogEnd - environment.fogStart, 1e-3f);
+}
+
+unsigned FeaturesOf(const Draw& draw, const Lighting& lighting, const NearLamps& lamps) {
+  const Material& material = *draw.material;
+  const bool lit = material.shading == Shading::Lit || material.shading == Shading::Water;
   const bool sunShadows = lit && lighting.sunShadows != Shadows::None;
   const std::pair<bool, Feature> wanted[] = {
       {draw.placement, kPlaced},
@@ -77,8 +88,6 @@ unsigned FeaturesOf(const Draw& draw, const View& view, const Lighting& lighting
       {material.mainTexture != nullptr, kMainTexture},
       {material.emissionTexture && Vec3(material.emission.ToVec4()) != Vec3(), kEmissionTexture},
       {material.blend != Blend::Opaque, kBlended},
-      {material.blend == Blend::Additive, kAdditive},
-      {material.fogged && view.environment.fog && farthest > view.environment.fogStart, kFog},
       {sunShadows, kSunShadows},
       {sunShadows && lighting.sunShadows == Shadows::Soft, kSoftShadows},
       {lit && lamps.count > 0, kLamps},
@@ -103,6 +112,8 @@ void SetMaterial(gpu::Program& program, unsigned features, const Material& mater
   program.Set("uColor", material.color.ToVec4());
   program.Set("uEmission", Vec3(material.emission.ToVec4()));
   program.Set("uUvTransform", Vec4(material.uvScale, material.uvOffset));
+  // What adds light only fades in the fog, and takes none of its colour.
+  program.Set("uFogTint", material.blend == Blend::Additive ? 0.0f : 1.0f);
   if (features & kEditing) {
     program.Set("uOverrideColor", material.overrideColor.ToVec4());
     program.Set("uFade", material.faded ? Material::kFadeColor.ToVec4() : Vec4(0));
@@ -136,12 +147,18 @@ void PaintShapes(std::span<gpu::Program, 3> programs, const Prepare& prepare, co
 
 void SurfacePainter::PaintShadowMaps(const Lighting& lighting, const SceneDraws& list) {
   constexpr int kIdleViews = 60;
-  const auto keep = [](bool wanted, int& idle, gpu::Target& maps) {
+  const auto keep = [&](bool wanted, int& idle, gpu::Target& maps, unsigned readers) {
     idle = wanted ? 0 : idle + 1;
-    if (idle == kIdleViews) maps.Release();
+    if (idle != kIdleViews) return;
+    // The programs that read the maps go with them, and those that paint maps once neither kind is wanted.
+    maps.Release();
+    std::erase_if(variants, [&](const auto& variant) { return (variant.first & readers) != 0; });
+    if (viewsWithoutSun >= kIdleViews && viewsWithoutLamp >= kIdleViews) {
+      for (gpu::Program& program : depthPrograms) program.Release();
+    }
   };
-  keep(lighting.sunShadows != Shadows::None, viewsWithoutSun, sunMaps);
-  keep(lighting.LampCastsShadows(), viewsWithoutLamp, lampMap);
+  keep(lighting.sunShadows != Shadows::None, viewsWithoutSun, sunMaps, kSunShadows);
+  keep(lighting.LampCastsShadows(), viewsWithoutLamp, lampMap, kLampShadows);
   const auto paint = [&](size_t map) {
     gpu::Apply({.depthTest = true, .depthWrite = true, .cullBack = true});
     PaintShapes(depthPrograms, [](gpu::Program&) {}, lighting.shadowMaps[map].worldToClip, list.casters[map]);
@@ -168,13 +185,14 @@ void SurfacePainter::Paint(const View& view, const Lighting& lighting, std::span
   std::optional<unsigned> current;
   for (const Draw& draw : draws) {
     const NearLamps lamps(lighting, draw.bounds);
-    const unsigned features = FeaturesOf(draw, view, lighting, lamps);
+    const unsigned features = FeaturesOf(draw, lighting, lamps);
     gpu::Program& program = Variant(features);
     if (std::exchange(current, features) != features) {
       program.Use();
       SetView(program, features, view, lighting);
     }
     SetMaterial(program, features, *draw.material);
+    program.Set("uFogPlane", FogPlane(draw, view));
     if (draw.placement) {
       program.Set("uPlacement", *draw.placement);
       program.Set("uNormalPlacement", Mat4(NormalMatrix(*draw.placement)));
@@ -221,8 +239,6 @@ void SurfacePainter::SetView(gpu::Program& program, unsigned features, const Vie
   program.Set("uAmbientAbove", lighting.ambientAbove);
   program.Set("uAmbientBelow", lighting.ambientBelow);
   program.Set("uGlow", environment.glow);
-  const Vec4 pastFogStart{view.Forward(), -glm::dot(view.Forward(), view.eye) - environment.fogStart};
-  program.Set("uFogPlane", pastFogStart / std::max(environment.fogEnd - environment.fogStart, 1e-3f));
   program.Set("uMainTexture", kMainSlot);
   program.Set("uEmissionTexture", kEmissionSlot);
   if (features & kWater) {

@@ -28,7 +28,8 @@ class SurfacePainter {
   /// The sun's two maps lie side by side.
   gpu::Target sunMaps, lampMap;
   /// Views painted in a row without the sun's or a lamp's shadows; after a second or so of them (one picture taken
-  /// with shadows, or shadows turned off) the maps' memory goes back to the driver.
+  /// with shadows, or shadows turned off) the maps' memory goes back to the driver, and so do the programs that paint
+  /// and read them.
   int viewsWithoutSun = 0, viewsWithoutLamp = 0;
 };
 

@@ -44,11 +44,15 @@ void BuildPictureBubble(Object& root) {
   root.Add<BubbleImage>().bubbleImage = Photo(panel.object, "Picture", {}, Vec2(72));
 }
 
+/// A walking figure and the walk's progress on a dark pill, so that the bar reads over pale paving as well as grass.
 void BuildWalkSlider(Object& root) {
+  constexpr Vec2 kBar{200, kMargin};
   auto& slider = root.Add<BubbleSlider>();
   slider.offset = {0, 0.33f, 0};
-  slider.fill = ProgressBar(BubbleCanvas(root, 0.002f), "Walk", kGood);
-  Place(*slider.fill->object.Parent(), Anchor::Centre, {}, {200, kMargin});
+  Object& pill = Place(HudPill(BubbleCanvas(root, 0.002f), "Walk"), Anchor::Centre);
+  Tinted(Icon(pill, "directions_walk"), kCard);
+  slider.fill = ProgressBar(pill, "Progress", kGood);
+  Sized(*slider.fill->object.Parent()->Get<Picture>(), kBar);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/templates.h"
 #include "quests/play_reward.h"
+#include "scenes/kit/theme.h"
 #include "scenes/quests/quest_parts.h"
 #include "scenes/shop/shop_parts.h"
 
@@ -61,10 +62,14 @@ void RegisterQuestPictures() {
                   {{0.45f, 0.05f}, {0.45f, -0.1f}, 0.07f, kBlue}});
   });
   Resources<Sprite>::Register("Attendance/coin", Coin);
+  // A green stamp over the day's coin: a disc on its own shadow, a fine white ring and a bold white tick.
   Resources<Sprite>::Register("Attendance/claimed", [] {
-    return Drawn({{{0, 0}, {0, 0}, 0.85f, kRed, 0.7f},
-                  {{-0.4f, 0}, {-0.1f, -0.35f}, 0.11f, kRed},
-                  {{-0.1f, -0.35f}, {0.45f, 0.4f}, 0.11f, kRed}});
+    const Color green = theme::kGood;
+    return Drawn({{{0, -0.07f}, {0, -0.07f}, 0.86f, green.Shaded(0.7f)},
+                  {{0, 0.02f}, {0, 0.02f}, 0.86f, green},
+                  {{0, 0.02f}, {0, 0.02f}, 0.74f, kSnow, 0.69f},
+                  {{-0.34f, 0.04f}, {-0.1f, -0.22f}, 0.1f, kSnow},
+                  {{-0.1f, -0.22f}, {0.34f, 0.3f}, 0.1f, kSnow}});
   });
 }
 

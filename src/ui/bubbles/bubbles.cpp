@@ -54,8 +54,11 @@ void TextBubble::SetBubbleTextScale() {
 }
 
 void TextBubble::FitToText() {
-  const float width = std::min(chat->PreferredSize().x, kWidestText);
-  chat->rect.SetSize({width, chat->PreferredSize(kWidestText).y});
+  // A long say, such as a vendor's, widens the panel rather than standing as a tall, thin column of lines.
+  constexpr float kLongLines = 3;
+  const float natural = chat->PreferredSize().x;
+  const float widest = std::clamp(natural / kLongLines, kWidestText, kWidestLongText);
+  chat->rect.SetSize({std::min(natural, widest), chat->PreferredSize(widest).y});
   const Vec2 panel = glm::max(chat->rect.Size() + padding, kSmallestPanel);
   bubbleImage->rect.SetSize(panel);
   bubbleImage->rect.SetAnchoredPosition(panel * Vec2(0.2f, 0.5f) - Vec2(20, 80));

@@ -11,7 +11,8 @@ namespace vorn {
 class TextBubble : public CanvasObject {
  public:
   static constexpr float kHeightOverTarget = 0.9f;
-  static constexpr float kWidestText = 200;
+  /// How wide a short text may grow before it wraps, and how wide a long one may.
+  static constexpr float kWidestText = 200, kWidestLongText = 420;
 
   Ref<Picture> bubbleImage;
   Ref<Label> chat;

@@ -3,9 +3,24 @@
 #include "platform/math/random.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh.h"
 #include "support/scene_test.h"
+
+namespace {
+/// Allocations on this thread while `counting`.
+thread_local bool counting = false;
+thread_local int allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations += counting;
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace vorn {
 namespace {
@@ -180,6 +195,31 @@ TEST_P(PhysicsTest, ABodyAtRestHearsTheWalkerThatWalksIntoIt) {
   heard.clear();
   Walk(kRight, 2);
   EXPECT_THAT(heard, testing::Contains("Walker"));
+}
+
+TEST_P(PhysicsTest, AWalkersQueryMeetsWhatItsSizeReachesAndOnceWarmAllocatesNothing) {
+  Collider& post = Block({1, 1, 0}, {0.2f, 2, 0.2f});
+  std::vector<Overlap> found;
+  const auto reaches = [&](float radius) {
+    PhysicsWorld::Get().Overlaps(Capsule{kOrigin + Vec3(0.5f, 1.5f, 0), radius, 2}, {}, found);
+    return std::ranges::any_of(found, [&](const Overlap& it) { return it.collider == &post; });
+  };
+  for (const auto [radius, reached] : {std::pair{0.2f, false}, {0.6f, true}, {0.2f, false}, {0.45f, true}}) {
+    EXPECT_EQ(reaches(radius), reached) << radius;
+  }
+  EXPECT_EQ(found.size(), 1u) << "the ground lies below the capsule";
+
+  walker.Move(kRight * 0.001f);
+  counting = true;
+  allocations = 0;
+  int met = 0;
+  for (int i = 0; i < 20; ++i) {
+    met += reaches(0.45f);
+    walker.Move(kRight * 0.001f);
+  }
+  counting = false;
+  EXPECT_EQ(met, 20);
+  EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/device/window.h"
 #include "platform/render/environment.h"
+#include "platform/render/gpu.h"
 #include "platform/render/light.h"
 #include "platform/render/particles.h"
 #include "platform/render/picture_fixture.h"
@@ -367,9 +368,12 @@ TEST_F(LightTest, DaylightShowsTrueColoursAndBlueShade) {
   }
   slab.SetCastsShadows(false);
   EXPECT_TRUE(Near(At(shade), kPaving));
-  // Long without shadows, the maps are given back; shadows turned on again take them anew.
+  // Long without shadows, the maps and the programs that drew them are given back; shadows turned on again take them
+  // anew.
   light.shadows = Shadows::None;
+  const int withShadows = gpu::Program::LiveCount();
   for (int i = 0; i < 70; ++i) At(-shade);
+  EXPECT_LT(gpu::Program::LiveCount(), withShadows);
   slab.SetCastsShadows(true);
   light.shadows = Shadows::Hard;
   EXPECT_LT(At(shade).r, kPaving.r * 0.75f);
@@ -405,10 +409,12 @@ TEST_F(LightTest, GlowBloomAndFogFollowTheEnvironmentUnlessTheCameraIgnoresThem)
   camera.bloom = true;
 
   environment.bloom = 0;
+  const int programs = gpu::Program::LiveCount();
   environment.fogColor = kBlue;
   environment.fogStart = 5;
   environment.fogEnd = 15;
   EXPECT_TRUE(Near(At({3, 0, 0}), kBlue.Shaded(0.5f)));
+  EXPECT_EQ(gpu::Program::LiveCount(), programs) << "the fog needs no program of its own";
   camera.useEnvironment = false;
   EXPECT_TRUE(Near(At({3, 0, 0}), kPaving));
 }
