@@ -182,11 +182,8 @@ struct NavMeshAgent::Walker final : NavMeshListener {
     const Vec3 wantedPosition = from + step;
     corridor.movePosition(&wantedPosition.x, built.query.get(), &NavMeshData::Walkable());
     const Vec3 to(corridor.getPos()[0], corridor.getPos()[1], corridor.getPos()[2]);
-    // With one corner left the way is already straight, and there is no shortcut to look for.
-    if (count > 1) {
-      corridor.optimizePathVisibility(&corners[count - 1].x, kShortcutRadii * agent.radius, built.query.get(),
-                                      &NavMeshData::Walkable());
-    }
+    corridor.optimizePathVisibility(&corners[count - 1].x, kShortcutRadii * agent.radius, built.query.get(),
+                                    &NavMeshData::Walkable());
     agent.velocity = (to - from) / seconds;
     agent.object.SetPosition(to);
     written = to;
