@@ -69,7 +69,8 @@ TEST_F(MyWorldJourney, AnnFurnishesHerWorldAndBenVisitsIt) {
     ann.Do("call MyWorldController Tile 1\nwait 0.5\ntap Remove\nwait 0.5\ntap House\nwait 1\ntap Place\nwait 1");
     ann.Do("call MyWorldController Tile 2\ntap Tower\nwait 1\ntap Place\nwait 1");
     ann.Do("call MyWorldController Tile 2\nwait 0.5\ntap Remove\nwait 0.5\ntap close\nwait 1");
-    const auto placed = testing::ElementsAre("0|House|90|true", "1|House|0|true");
+    // The list goes in the order the buildings came, which the plots do not depend on.
+    const auto placed = testing::UnorderedElementsAre("0|House|90|true", "1|House|0|true");
     EXPECT_THAT(ann.Do("call MyWorldController Placed"), placed);
 
     // Another outdoor theme, the Townhouse and back.
@@ -93,7 +94,7 @@ TEST_F(MyWorldJourney, AnnFurnishesHerWorldAndBenVisitsIt) {
     Game ann = Launch("ann", {Link(world)});
     ann.Do("signin ann@example.com password123\nexpect \"Let's go\" 60\nwait 1");
     // A stored building's name is not part of its placement.
-    EXPECT_THAT(ann.Do("call MyWorldController Placed"), testing::ElementsAre("0||90|true", "1||0|true"));
+    EXPECT_THAT(ann.Do("call MyWorldController Placed"), testing::UnorderedElementsAre("0||90|true", "1||0|true"));
     EXPECT_THAT(ann.Do("call MyWorldManager Id").at(0), HasSubstr("|true|Ann's park"));
   }
   const std::optional<Image> thumbnail = StoredThumbnail(world);
