@@ -13,6 +13,7 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/render/graphics.h"
 #include "platform/render/texture.h"
 #include "platform/scene/runtime.h"
 #include "scenes/catalogue.h"
@@ -72,7 +73,9 @@ std::optional<Image> RenderedDiorama(benchmark::State& state) {
     return std::nullopt;
   }
   Log::SetTerminalLevel(LogLevel::Warning);
-  return MyWorldPostcard(0)->texture->ReadPixels();
+  const SpritePtr card = MyWorldPostcards(Object::Create("Screen"))[0];
+  Graphics::FinishPictures();
+  return card->texture->ReadPixels();
 }
 
 /// The capture's work after the render: with the background, a copy and the PNG; without, the comparison too.

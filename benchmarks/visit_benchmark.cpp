@@ -193,22 +193,28 @@ void Trips(benchmark::State& state) {
 }
 BENCHMARK(Trips)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// Opening the own personal world until its loading screen has closed and the guide shows, ten times.
-void PersonalWorld(benchmark::State& state) {
+/// Opening the own personal world until its loading screen has closed and the guide shows, ten times. In a window
+/// the loading screen's pictures are taken too, on the first visit.
+void PersonalWorld(benchmark::State& state, bool window) {
   LocalServer server;
   const TempFolder folder;
-  Session game(folder.path, {"--headless", "--config", server.ClientFile()}, Environment());
+  std::vector<std::string> arguments{"--config", server.ClientFile()};
+  if (!window) arguments.emplace_back("--headless");
+  Session game(folder.path, arguments, Environment());
   game.Do("signin mina@example.com password123\nupload House teacup\nupload Tower clock-tower");
+  if (window) game.Do("call Device Resize 1280 720");
   std::vector<double> milliseconds;
   for (auto _ : state) {
     for (int visit = 0; visit < 10; ++visit) {
       milliseconds.push_back(game.TimeOf("world\nexpect \"Let's go\" 30"));
     }
   }
+  state.counters["first_ms"] = milliseconds.front();
   Report(state, "loaded_ms", std::move(milliseconds));
   state.counters["load_1min"] = LoadAverage();
 }
-BENCHMARK(PersonalWorld)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(PersonalWorld, Headless, false)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(PersonalWorld, Window, true)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// The world browser's newest tab scrolled from its top to its end, three pages of the seeded worlds and the player's
 /// own, while every card's thumbnail arrives and is decoded; the frames are timed from the first wheel to a second

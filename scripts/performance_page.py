@@ -249,11 +249,12 @@ for case, what, aim, limit in (
     aim_row(what, aim, f"{number(row['real_time'], 2)} ms{extra}", load_of([row]),
             verdict(row["real_time"] < limit))
 
-personal = rows("personal")
-for row in personal:
-    aim_row("title to the own personal world on loopback, until its guide shows, that is until `onGameLoaded` "
-            "(10 visits)", "under 1.5 s", f"median {number(row['loaded_ms_p50'])} ms, worst "
-            f"{number(row['loaded_ms_max'])} ms", load_of([row]), verdict(row["loaded_ms_max"] < 1500))
+for name, where in (("personal", "headless"), ("personalwindow", "in a window, which also takes the loading pictures")):
+    for row in rows(name):
+        first = f", the first {number(row['first_ms'])} ms" if "first_ms" in row else ""
+        aim_row(f"title to the own personal world on loopback, until its guide shows, that is until `onGameLoaded` "
+                f"(10 visits, {where})", "under 1.5 s", f"median {number(row['loaded_ms_p50'])} ms, worst "
+                f"{number(row['loaded_ms_max'])} ms{first}", load_of([row]), verdict(row["loaded_ms_max"] < 1500))
 for row in rows("browser"):
     aim_row(f"the world browser's newest tab scrolled through its three pages against the local server, each card's "
             f"thumbnail decoded as it comes ({number(row['frames'])} frames, {number(row['cards'])} cards): slowest "

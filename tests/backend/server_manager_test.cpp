@@ -191,6 +191,31 @@ TEST_F(Client, APurchaseWhoseAnswerCannotBeReadAlertsAndAsksForTheBalanceAgain) 
   EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(Client, APurchaseWhoseAnswerIsLostAsksForTheBalanceAgainAndARefusalDoesNot) {
+  ActSignedIn();
+  server.onAlert.Connect(*this,
+                         [&](const std::string& text) { probe.calls.push_back(text.substr(0, text.find('\n'))); });
+  server.onBalanceChanged.Connect(*this, [&] { probe.calls.push_back("balance"); });
+  const struct {
+    RecordingListener::Reply reply;
+    bool asksAgain;
+  } cases[] = {
+      {{.body = R"([{"_id":"x"}])", .cutOff = true}, true},
+      {{.status = 502, .body = "bad gateway"}, true},
+      {{.status = 400, .body = R"({"message":"not enough coins"})"}, false},
+  };
+  for (const auto& each : cases) {
+    probe.calls.clear();
+    listener.Answer("/api/v2/product/p/purchase", each.reply);
+    server.PurchaseProduct("p", probe);
+    Settle();
+    const bool asked = std::ranges::find(probe.calls, "balance") != probe.calls.end();
+    EXPECT_EQ(asked, each.asksAgain) << each.reply.status << " " << each.reply.body;
+    EXPECT_THAT(probe.calls, testing::Contains("An unknown error has occurred."));
+  }
+  TakeErrors();
+}
+
 TEST_F(Client, QuestFilesAreReadFromTheirFolderAndNowhereElse) {
   ActSignedIn();
   server.packagedFolder = "file://" + (dataFolder / "packaged").string();

@@ -135,6 +135,9 @@ TEST_F(LandJourney, AnnBuysRentsBuildsTurnsAndGivesBackWhileBobAndCyWatch) {
       "expect \"Building information has been updated.\" 10");
   ann.Shot("land-placed");
   ASSERT_TRUE(SeesCat(bob, "30.00 0.00 125.00")) << Cat(bob);
+  // Bob's board tells of it in his language.
+  bob.Do("expect \"ann has built\" 10");
+  bob.Shot("land-built-notice");
   ann.Do("tap TurnLeft\nexpect \"Rotation has been applied.\" 10");
   EXPECT_TRUE(SeesCat(bob, "30.00 0.00 125.00 270")) << Cat(bob);
   ann.Do("wait 2.5\ntap TurnRight\nexpect \"Rotation has been applied.\" 10");

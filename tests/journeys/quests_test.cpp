@@ -133,7 +133,7 @@ class QuestsJourney : public Journey {
   static int ShownNumber(Game& game, const char* pattern) {
     const std::regex number(pattern);
     int found = 0;
-    game.DoUntil("dump", [&](const std::vector<std::string>& lines) {
+    game.DoUntil("where\ndump", [&](const std::vector<std::string>& lines) {
       return std::ranges::any_of(lines, [&](const std::string& line) {
         std::smatch match;
         if (!std::regex_search(line, match, number)) return false;
@@ -168,8 +168,10 @@ TEST_F(QuestsJourney, ANewcomerPlaysTodaysMissionsBoxAttendanceWheelAndBoardAndF
       game.Do("tap Jump\nwait 1.5\ntap Jump\nwait 1.5\ntap Jump\nwait 1.5\ntap Jump\nwait 1.5\ntap Jump\nwait 1.5");
       game.Do("tap Missions\nexpect \"(5 / 10)\"\ntap CloseMissions");
 
-      // A hundred seconds after the room took us in, a box falls one step ahead; walking into it pays.
+      // A hundred seconds after the room took us in, a box falls one step ahead; walking into it pays. It falls on
+      // open paving: where the player arrived, it might come down on a bench or by a lamp, out of the way.
       const int64_t coinsBeforeBox = Coins(userId);
+      game.Do("call Player Place 17.5 0 113\nwait 0.5");
       game.Do("call Player Face 0\nstick 0 1 0.2\nwait 0.5");  // Facing along the camera, so the box falls ahead.
       game.DoUntil(
           "wait 1", [&](const auto&) { return game.LogText().find("A reward box drops") != std::string::npos; }, 120);

@@ -198,9 +198,10 @@ TEST_F(TrafficJourney, AnOwnVehicleIsSummonedRiddenAndBoostedAndGoesForBothWhenL
   Game ann = Launch("ann", {"--language", "ko"});
   Arrive(mina, "mina");
   Arrive(ann, "ann", true);
-  // Side by side and well apart, so that neither airship comes down on the other player, wherever the two arrived.
-  const Vec3 spot = mina.Where();
-  ann.Do(fmt::format("call Player Place {} {} {}\nwait 0.5", spot.x + 5, spot.y, spot.z));
+  // Where each stands when it summons: the airship comes down two units ahead, here on open paving. Where a player
+  // happens to arrive it may come down on a park lamp or the news stand and rest there, off the ground.
+  mina.Do("call Player Place 15.5 0 113.5\nwait 0.5");
+  ann.Do("call Player Place 19.5 0 112.5\nwait 0.5");
 
   // Each summons the airship; the key panel tells how to ride it, and Escape or its close button puts it away.
   mina.Do("call VehicleManager TestCreate\nexpect \"Riding your vehicle\"");

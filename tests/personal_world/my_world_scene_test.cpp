@@ -20,10 +20,13 @@
 #include "personal_world/my_world_sun.h"
 #include "personal_world/my_world_theme.h"
 #include "personal_world/my_world_theme_ui.h"
+#include "platform/device/screen.h"
 #include "platform/image/image.h"
+#include "platform/render/graphics.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/local_settings.h"
@@ -171,6 +174,25 @@ TEST_F(MyWorldSceneTest, TheOwnerPlacesTurnsReplacesAndRemovesBuildingsThatComeB
   ASSERT_TRUE(Tile(0).voxelObject()) << "the building is back on its plot";
   EXPECT_NEAR(glm::dot(Tile(0).voxelObject()->object.Rotation(), AngleAxis(90, kUp)), 1, 1e-4);
   EXPECT_FALSE(Tile(1).voxelObject());
+}
+
+TEST_F(MyWorldSceneTest, TheLoadingPicturesAreTakenOnceTheLoadingShowsAndGivenBackWhenItCloses) {
+  Screen::Open(true);
+  SignIn("eve");
+  LocalSettings::SetText(setting::kMyWorldId, "");
+  Scenes::LoadNow(kMyWorldScene);
+  manager = MyWorldManager::Inst();
+  const SpritePtr card = manager->loadingSprite.at(0);
+  const Vec2i blank = card->texture->Size();
+  EXPECT_LT(blank.x, 960) << "making the scene takes no picture";
+  ASSERT_TRUE(StepUntil([&] { return manager->loadingUI->ActiveSelf(); }));
+  Graphics::FinishPictures();
+  EXPECT_EQ(card->texture->Size(), Vec2i(960, 540));
+  bool loaded = false;
+  manager->onGameLoaded.Connect(*this, [&loaded] { loaded = true; });
+  ASSERT_TRUE(StepUntil([&] { return loaded; }, 60));
+  EXPECT_EQ(card->texture->Size(), blank);
+  Screen::Close();
 }
 
 TEST_F(MyWorldSceneTest, ARemovalWhileThePreviewIsOnItsWayDropsThePreview) {

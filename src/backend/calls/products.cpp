@@ -56,6 +56,9 @@ void ServerManager::PurchaseProduct(Text productId, Reply<VornProductPropertys> 
         error = unreadable.what();
         onBalanceChanged();
       }
+    } else if (!response.Refused() || response.status >= 500) {
+      // No whole answer, or the server failed on its way: the purchase may have been made all the same.
+      onBalanceChanged();
     }
     const Localized failure{.ko = "알수없는 오류가 발생하였습니다.", .en = "An unknown error has occurred."};
     onAlert(fmt::format("{}\n({})", failure.Get(), error));

@@ -2,6 +2,7 @@
 
 #include "platform/device/screen.h"
 #include "platform/render/graphics.h"
+#include "platform/render/light.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/render/view.h"
@@ -19,18 +20,26 @@ constexpr float kReachGrowth = 1.25f, kReachSlack = 1.0f;
 /// Frames between two measures of a body's reach.
 constexpr int kFramesBetweenMeasures = 30;
 
-/// What one camera shows, and the volumes that its shadows are drawn from.
+/// What one camera shows, and the volumes that its shadows are drawn from when any light casts them.
 struct Sight {
+  Sight(const Camera& camera, bool shadows) : view(camera, camera.target ? camera.target->Size() : Screen::Size()) {
+    if (shadows) lighting.emplace(view);
+  }
+
   View view;
-  Lighting lighting{view};
+  std::optional<Lighting> lighting;
 };
 
-bool Sees(const View& view, const Lighting& lighting, const Animator& animator) {
+bool Sees(const View& view, const Lighting* lighting, const Animator& animator) {
   if (!(animator.ReachLayers() & view.layers)) return false;
   const Bounds reach = animator.Reach();
   if (view.frustum.Intersects(reach)) return true;
-  return std::ranges::any_of(lighting.shadowMaps,
-                             [&](const Lighting::ShadowMap& map) { return map.frustum.Intersects(reach); });
+  return lighting && std::ranges::any_of(lighting->shadowMaps,
+                                         [&](const Lighting::ShadowMap& map) { return map.frustum.Intersects(reach); });
+}
+
+bool AnyLightCastsShadows() {
+  return std::ranges::any_of(Light::AllLive(), [](const Light* light) { return light->shadows != Shadows::None; });
 }
 
 struct LiveAnimators : Tracked {
@@ -45,7 +54,7 @@ struct LiveAnimators : Tracked {
     Graphics::onCulling.Connect(*this, [this](const View& view, const Lighting& lighting) {
       for (size_t i = 0; i < list.size(); ++i) {
         Animator* animator = list[i];
-        if (animator && animator->IsLive() && !animator->IsPosed() && Sees(view, lighting, *animator)) {
+        if (animator && animator->IsLive() && !animator->IsPosed() && Sees(view, &lighting, *animator)) {
           animator->Pose();
         }
       }
@@ -56,9 +65,8 @@ struct LiveAnimators : Tracked {
     // Where nothing is drawn, or no camera looks, every body is posed: something else may read its bones.
     std::vector<Sight> sights;
     if (Screen::IsOpen()) {
-      for (const Camera* camera : Camera::AllLive()) {
-        sights.push_back({View(*camera, camera->target ? camera->target->Size() : Screen::Size())});
-      }
+      const bool shadows = AnyLightCastsShadows();
+      for (const Camera* camera : Camera::AllLive()) sights.emplace_back(*camera, shadows);
     }
     for (const auto snapshot = list; Animator * animator : snapshot) {
       if (!animator || !animator->IsLive()) continue;
@@ -69,7 +77,7 @@ struct LiveAnimators : Tracked {
       animator->AdvanceUnposed(Time::Delta());
       animator->MeasureReach();
       const bool seen = animator->Reach().Empty() || std::ranges::any_of(sights, [&](const Sight& sight) {
-                          return Sees(sight.view, sight.lighting, *animator);
+                          return Sees(sight.view, sight.lighting ? &*sight.lighting : nullptr, *animator);
                         });
       if (seen) animator->Pose();
     }
@@ -235,7 +243,9 @@ Bounds Animator::Reach() const {
 
 void Animator::MeasureReach(bool now) {
   if (--framesToMeasure > 0 && !now) return;
-  framesToMeasure = kFramesBetweenMeasures;
+  // Bodies that came together are measured in different frames, so that no frame measures them all.
+  static int measures = 0;
+  framesToMeasure = kFramesBetweenMeasures + (reachRadius < 0 && !now ? measures++ % kFramesBetweenMeasures : 0);
   Bounds drawn;
   reachLayers = 0;
   for (const Renderer* renderer : object.GetAllInChildren<Renderer>()) {

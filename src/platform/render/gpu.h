@@ -47,7 +47,9 @@ class Program {
 
   /// Throws std::runtime_error with the compiler's message.
   void Use();
-  /// Gives the compiled program back to the driver; the next Use compiles it again.
+  /// Gives the compiled program back to the driver; the next Use compiles it again. The software renderer's compiler
+  /// frees with free() a buffer it took with operator new when it drops a program, which AddressSanitizer reports as
+  /// a mismatch: the sanitize test preset turns that one check off, since the driver's code is not ours to mend.
   void Release();
   /// Programs compiled and not yet released or destroyed. On a software renderer each holds a megabyte or so.
   static int LiveCount() { return liveCount; }

@@ -27,6 +27,11 @@ void BlobShadow::OnLateFrame() {
   const Vec3 feet = body->object.Position();
   const bool wanted = body->IsRendered() && !SunCastsShadows();
   const Quat facing = body->object.Rotation();
+  if (!animator) animator = body->object.Get<Animator>();
+  if (wanted && animator && !animator->IsPosed()) {
+    groundedAt.reset();
+    return;
+  }
   if (wanted && groundedAt == feet && groundedFacing == facing && groundedScale == scale && blob->Enabled()) return;
   std::optional<RayHit> ground;
   if (wanted) ground = Physics::Raycast({feet + kUp * kKneeHeight * scale, -kUp}, kReach * scale, kGround);

@@ -33,35 +33,34 @@ Image Shoot(const ZoneLayout& layout, const Format& format) {
   });
 }
 
-Image LoadOrShoot(std::string_view zoneName, const Format& format) {
-  const Path file = Device::DataFolder() / "cache" / fmt::format("{}_{}_{}.jpg", format.view, zoneName, kEdition);
+Image LoadOrShoot(const Path& file, Vec2i size, const std::function<Image()>& shoot) {
   std::optional<Image> stored = Image::Decode(ReadFile(file).value_or(Bytes()));
-  if (stored && stored->Size() == format.size) return std::move(*stored);
-  Image picture = Shoot(*ZoneLayout::Find(zoneName), format);
+  if (stored && stored->Size() == size) return std::move(*stored);
+  Image picture = shoot();
   if (!WriteFile(file, picture.EncodeJpg(kQuality))) Log::Warning("Cannot write {}", file.string());
   return picture;
 }
 
 /// What a print shows until it is developed: the sky, at a twentieth of the size.
-Sprite Blank(const Format& format) {
-  return *Sprite::Make(Image(format.size.x / 20, format.size.y / 20, Sky().horizon));
-}
+Sprite Blank(Vec2i size) { return *Sprite::Make(Image(size.x / 20, size.y / 20, Sky().horizon)); }
 
 struct Print {
   void Develop() {
     if (std::exchange(developed, true)) return;
-    *sprite = *Sprite::Make(LoadOrShoot(zoneName, format));
+    *sprite = *Sprite::Make(LoadOrShoot(Device::DataFolder() / "cache" / fmt::format("{}.jpg", name), size, shoot));
   }
   /// Gives the pixels back while no screen shows the print; they come back from the cache when one does.
   void PutAway() {
     if (!std::exchange(developed, false)) return;
-    *sprite = Blank(format);
+    *sprite = Blank(size);
     putAway = true;
   }
 
-  std::string zoneName;
-  Format format;
-  SpritePtr sprite = std::make_shared<Sprite>(Blank(format));
+  /// Its file's name in the cache.
+  std::string name;
+  Vec2i size;
+  std::function<Image()> shoot;
+  SpritePtr sprite = std::make_shared<Sprite>(Blank(size));
   bool developed = false;
   /// Developed once, so in the cache.
   bool putAway = false;
@@ -107,12 +106,20 @@ class Darkroom : public Component {
   std::vector<Print*> prints;
 };
 
-SpritePtr Order(std::string_view zoneName, const Format& format, Object& screen) {
+SpritePtr Order(std::string name, Vec2i size, std::function<Image()> shoot, Object& screen) {
   static auto& prints = *new std::map<std::string, Print>;
-  const std::string key = fmt::format("{} {}", zoneName, format.view);
-  Print& print = prints.try_emplace(key, std::string(zoneName), format).first->second;
+  auto found = prints.find(name);
+  if (found == prints.end())
+    found = prints.emplace(name, Print{.name = name, .size = size, .shoot = std::move(shoot)}).first;
+  Print& print = found->second;
   screen.GetOrAdd<Darkroom>().Show(print);
   return print.sprite;
+}
+
+SpritePtr Order(std::string_view zoneName, const Format& format, Object& screen) {
+  return Order(
+      fmt::format("{}_{}_{}", format.view, zoneName, kEdition), format.size,
+      [zone = std::string(zoneName), format] { return Shoot(*ZoneLayout::Find(zone), format); }, screen);
 }
 
 }  // namespace
@@ -120,5 +127,9 @@ SpritePtr Order(std::string_view zoneName, const Format& format, Object& screen)
 SpritePtr Postcard(std::string_view zoneName, Object& screen) { return Order(zoneName, kPostcard, screen); }
 
 SpritePtr Poster(Object& screen) { return Order("seoul", kPoster, screen); }
+
+SpritePtr StudioPrint(std::string name, Vec2i size, std::function<Image()> shoot, Object& screen) {
+  return Order(std::move(name), size, std::move(shoot), screen);
+}
 
 }  // namespace vorn

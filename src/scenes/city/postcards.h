@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
+#include "platform/image/image.h"
 #include "platform/render/assets.h"
 #include "platform/scene/object.h"
 
@@ -16,5 +19,8 @@ inline constexpr const char* kPostcardZones[] = {"seoul", "busan", "myeongdong"}
 SpritePtr Postcard(std::string_view zoneName, Object& screen);
 /// The title's picture: square, to be cropped to an upright window or a wide one.
 SpritePtr Poster(Object& screen);
+/// Any other picture of `size` that `shoot` takes, kept in the cache under `name`, which changes with what it shows;
+/// developed as the cities' are.
+SpritePtr StudioPrint(std::string name, Vec2i size, std::function<Image()> shoot, Object& screen);
 
 }  // namespace vorn

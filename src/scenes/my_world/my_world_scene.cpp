@@ -187,7 +187,7 @@ void BuildMyWorld() {
   manager.worldGuide = BuildGuide(
       top, {.ko = "나만의 마이월드에 오신 것을 환영해요!", .en = "Welcome to your own world!"}, kMyWorldSkyButtons);
   BuildMyWorldLoading(top, manager);
-  manager.loadingSprite = MyWorldPostcards(managerObject);
+  manager.loadingSprite = MyWorldPostcards(*manager.loadingUI);
   BuildClouds(top);
   BuildFailureNotice(top, manager);
   ConnectSound(manager, hud.screen);

@@ -33,10 +33,9 @@ const MaterialPtr& MyWorldBulbMaterial();
 /// The Townhouse's window panes: the day's bright sky, or the dark of the night.
 const MaterialPtr& MyWorldWindowMaterial();
 
-/// A picture of a diorama (0 to 3), taken once and then kept in the profile's cache.
-SpritePtr MyWorldPostcard(int look);
-/// The four pictures, plain sky until `holder` is made, and then developed.
-std::vector<SpritePtr> MyWorldPostcards(Object& holder);
+/// Pictures of the four dioramas, taken once and then kept in the profile's cache: plain sky until `screen` shows,
+/// and then developed one a frame.
+std::vector<SpritePtr> MyWorldPostcards(Object& screen);
 
 /// The sun, the moon and the weather, in a row at the top left.
 inline constexpr int kMyWorldSkyButtons = 3;

@@ -14,6 +14,7 @@
 #include "platform/render/texture.h"
 #include "platform/widgets/pointer.h"
 #include "scenes/city/map_templates.h"
+#include "scenes/city/postcards.h"
 #include "scenes/kit/kit.h"
 #include "scenes/my_world/my_world_scene.h"
 #include "scenes/studio.h"
@@ -217,7 +218,7 @@ void BuildTheme(Object& root, int look) {
 
 constexpr Vec2i kPostcardSize{960, 540};
 constexpr float kPostcardFieldOfView = 55;
-constexpr int kPostcardEdition = 2, kPostcardQuality = 92;
+constexpr int kPostcardEdition = 2;
 
 Image Shoot(int look) {
   return ShootStudio(kPostcardSize, kPostcardFieldOfView, [look](Object& studio, Camera& camera) {
@@ -243,33 +244,14 @@ const MaterialPtr& MyWorldWindowMaterial() {
   return material;
 }
 
-/// Develops the loading screen's pictures once the scene has been made: a picture taken while the scene is still
-/// being put together would show nothing, since its objects do not draw yet.
-class PostcardDeveloper : public Component {
- public:
+std::vector<SpritePtr> MyWorldPostcards(Object& screen) {
   std::vector<SpritePtr> prints;
-
- private:
-  void OnCreate() override {
-    for (int look = 0; look < std::ssize(prints); ++look) *prints[look] = *MyWorldPostcard(look);
-  }
-};
-
-std::vector<SpritePtr> MyWorldPostcards(Object& holder) {
-  auto& developer = holder.Add<PostcardDeveloper>();
+  prints.reserve(kMyWorldLooks);
   for (int look = 0; look < kMyWorldLooks; ++look) {
-    developer.prints.push_back(Sprite::Make(Image(48, 27, Color32{228, 244, 255, 255})));
+    prints.push_back(StudioPrint(
+        fmt::format("myworld_{}_{}", look, kPostcardEdition), kPostcardSize, [look] { return Shoot(look); }, screen));
   }
-  return developer.prints;
-}
-
-SpritePtr MyWorldPostcard(int look) {
-  const Path file = Device::DataFolder() / "cache" / fmt::format("myworld_{}_{}.jpg", look, kPostcardEdition);
-  std::optional<Image> stored = Image::Decode(ReadFile(file).value_or(Bytes()));
-  if (stored && stored->Size() == kPostcardSize) return Sprite::Make(std::move(*stored));
-  Image picture = Shoot(look);
-  if (!WriteFile(file, picture.EncodeJpg(kPostcardQuality))) Log::Warning("Cannot write {}", file.string());
-  return Sprite::Make(std::move(picture));
+  return prints;
 }
 
 std::vector<Template> MyWorldThemeTemplates(bool indoor) {

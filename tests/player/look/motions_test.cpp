@@ -2,7 +2,9 @@
 
 #include "content/avatars/looks.h"
 #include "content/sounds/sounds.h"
+#include "platform/device/screen.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "scenes/avatar/avatar_look.h"
 #include "scenes/sunlight.h"
 #include "support/scene_test.h"
@@ -110,6 +112,28 @@ TEST_F(AvatarMotionTest, TheBlobStaysOnTheGroundWhileThereAreNoShadows) {
   sun.shadows = Shadows::Soft;
   Step();
   EXPECT_FALSE(blob.Enabled());
+}
+
+TEST_F(AvatarMotionTest, AnUnseenBodysBlobGoesAlongAndFindsTheGroundOnceItIsSeen) {
+  Object::Create("Ground").Add<BoxCollider>(Vec3(10, 1, 10), kUp * -0.5f);
+  Object::Create("Step").Add<BoxCollider>(Vec3(2, 0.6f, 2), Vec3(5, 0, 0));
+  auto& camera = Object::Create("Camera").Add<Camera>();
+  camera.object.SetPosition({0, 2, -10});
+  Screen::Open(true);
+  const Renderer& blob = *avatar.FindChild("Blob")->Get<Renderer>();
+  avatar.SetPosition({1, 0.65f, 2});
+  Step(2);
+  EXPECT_LT(glm::distance(blob.object.Position(), {1, 0, 2}), 0.02f);
+
+  camera.object.SetEulerAngles({0, 180, 0});
+  avatar.SetPosition({5, 0.65f, 0});
+  Step(2);
+  EXPECT_LT(glm::distance(blob.object.Position(), {5, 0, 0}), 0.02f) << "unseen, it kept its place below the body";
+
+  camera.object.SetEulerAngles({});
+  Step();
+  EXPECT_LT(glm::distance(blob.object.Position(), {5, 0.3f, 0}), 0.02f) << "seen, it lies on the step";
+  Screen::Close();
 }
 
 TEST(AvatarLooks, EveryOutfitKeepsToTheTriangleBudget) {
