@@ -65,7 +65,18 @@ T* RoomAt(std::vector<T>& list, size_t at, size_t count) {
 template <SliceAxes kAxes, bool kFar>
 void VoxelBuilder::AddPolygon(std::span<const Vec2i> points, std::span<const int> triangles, float plane,
                               uint8_t colour) {
-  const size_t count = points.size();
+  // Most regions of a detailed model are one rectangle, whose lists of fixed length the compiler writes out in full.
+  if (points.size() == 4 && triangles.size() == 6) {
+    AddPolygon<kAxes, kFar>(points.data(), std::integral_constant<size_t, 4>(), triangles.data(),
+                            std::integral_constant<size_t, 6>(), plane, colour);
+  } else {
+    AddPolygon<kAxes, kFar>(points.data(), points.size(), triangles.data(), triangles.size(), plane, colour);
+  }
+}
+
+template <SliceAxes kAxes, bool kFar>
+void VoxelBuilder::AddPolygon(const Vec2i* points, auto count, const int* triangles, auto corners, float plane,
+                              uint8_t colour) {
   const auto base = static_cast<uint32_t>(vertexCount);
   Vec3* const vertices = RoomAt(m_Vertex, vertexCount, count);
   Vec3* const normals = RoomAt(m_Normal, vertexCount, count);
@@ -83,12 +94,12 @@ void VoxelBuilder::AddPolygon(std::span<const Vec2i> points, std::span<const int
   }
   std::fill_n(colours, count, colour);
 
-  uint32_t* const indices = RoomAt(m_Triangles, indexCount, triangles.size());
-  indexCount += triangles.size();
+  uint32_t* const indices = RoomAt(m_Triangles, indexCount, corners);
+  indexCount += corners;
   // Corners come counter-clockwise in (a, b), which faces along the axis where that turns the right way round.
   constexpr bool kCcw = kFar == kAxes.farIsCcw;
   constexpr int kSecond = kCcw ? 1 : 2, kThird = kCcw ? 2 : 1;
-  for (size_t i = 0; i < triangles.size(); i += 3) {
+  for (size_t i = 0; i < corners; i += 3) {
     indices[i] = base + triangles[i];
     indices[i + 1] = base + triangles[i + kSecond];
     indices[i + 2] = base + triangles[i + kThird];

@@ -62,6 +62,9 @@ class VoxelBuilder {
   /// One side of one slice: lattice point (a, b) lies at `plane` along the axis and at a and b along the others.
   template <SliceAxes kAxes, bool kFar>
   void AddPolygon(std::span<const Vec2i> points, std::span<const int> triangles, float plane, uint8_t colour);
+  /// `count` points and `corners` triangle corners, each a number or a constant.
+  template <SliceAxes kAxes, bool kFar>
+  void AddPolygon(const Vec2i* points, auto count, const int* triangles, auto corners, float plane, uint8_t colour);
 
   // Kept from one build to the next, so that a builder used again takes no fresh memory.
   BorderFaceFinder borderFaces;
