@@ -135,8 +135,9 @@ TEST_F(PetsJourney, TheDogIsNamedObeysEatsWalksAndIsSentBack) {
 
   EXPECT_THAT(Pets(a).at(0).rest, testing::HasSubstr("state=2 move=1")) << "after its meal the dog wanders again";
   // Told to wait, it stands still to be tapped. On a loaded machine it may still be slowing when its place is read,
-  // so a tap that finds nothing is tried again at its new place, as a player would. They stand on open paving first:
-  // where she arrived, a park lamp or a bench may stand between the camera and the dog, and take the tap.
+  // so a tap that finds nothing is tried again at its new place, as a player would. They stand on open paving first,
+  // away from the fountain where Haneul walks: where she arrived, a passer-by may come between the camera and the dog
+  // and take the tap.
   a.Do("call Player Place 17.5 0 114.5\nwait 3");
   Say(a, "기다려");
   a.Do("wait 1.5");
