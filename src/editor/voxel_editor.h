@@ -298,6 +298,7 @@ class VoxelEditor : public Component {
   Vec3i CellOf(Vec3 point, Vec3 normal, float k) const;
   /// The preview cycle: back to the last record, `draw`, and the leaves of this and the last preview remeshed.
   void Preview(const std::function<void()>& draw);
+  void ReshapeSelection(const std::function<void(Voxel&)>& reshape);
   void ApplyBox();
   /// Marks the box as selected, remeshes what changed and fits the selection's outline to it.
   void ShowSelection(const Bound& box);

@@ -80,20 +80,19 @@ void VoxelEditor::Paste() {
 }
 
 void VoxelEditor::ClickMirror(int axis) {
-  if (!m_Voxel || Busy()) return;
-  m_Voxel->Ready(true);
-  m_Voxel->EraseSelect();
-  m_Voxel->MirrorSelected(axis);
-  m_Voxel->DrawSelect();
-  m_Voxel->FlushMesh(true);
-  SaveRecord();
+  ReshapeSelection([axis](Voxel& voxel) { voxel.MirrorSelected(axis); });
 }
 
 void VoxelEditor::ClickRotate(int direction) {
+  ReshapeSelection([direction](Voxel& voxel) { voxel.RotateSelected(direction); });
+}
+
+/// The selection is lifted off the grid, reshaped, put back down and kept as one step of the history.
+void VoxelEditor::ReshapeSelection(const std::function<void(Voxel&)>& reshape) {
   if (!m_Voxel || Busy()) return;
   m_Voxel->Ready(true);
   m_Voxel->EraseSelect();
-  m_Voxel->RotateSelected(direction);
+  reshape(*m_Voxel);
   m_Voxel->DrawSelect();
   m_Voxel->FlushMesh(true);
   SaveRecord();
