@@ -67,16 +67,20 @@ RegionMesher::Result RegionMesher::Cut(const SliceOutlines& slice, const SliceOu
 
   Result cut;
   const bool ownPoints = lone && PassesEachPointOnce(slice, ring);
-  rings.clear();
+  // The rings are written field by field into a list of the right length: a corner put together on the stack and
+  // copied whole stalls on reading back its two halves as one.
   if (ownPoints) {
     // Its corners are its vertices, in order.
-    for (int i = 0; i < outline.count; ++i) rings.push_back({i, i + 1 == outline.count ? 0 : i + 1});
+    rings.resize(outline.count);
+    for (int i = 0; i < outline.count; ++i) rings[i].vertex = i, rings[i].next = i + 1;
+    rings.back().next = 0;
     cut = {ring, triangulator.Cut(ring, rings)};
   } else {
     CollectCorners(slice, outline);
     JoinTouchingHoles();
     NumberVertices();
-    for (const Corner& corner : corners) rings.push_back({corner.vertex, corner.next});
+    rings.resize(corners.size());
+    for (size_t i = 0; i < corners.size(); ++i) rings[i].vertex = corners[i].vertex, rings[i].next = corners[i].next;
     cut = {points, triangulator.Cut(points, rings)};
   }
   Remember(slice, outline, hash, slot, cut, ownPoints);

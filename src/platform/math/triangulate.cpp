@@ -46,6 +46,7 @@ int64_t SweepKey(Vec2i point, Vec2i pull) {
 std::span<const int> LatticeTriangulator::Cut(std::span<const Vec2i> points, std::span<const Corner> corners) {
   triangles.clear();
   triangleCorners.clear();
+  flats.clear();
   failed = false;
   if (corners.size() < 3 || CutFan(points, corners)) return triangles;
   Prepare(points, corners);
@@ -109,9 +110,11 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
     previous[next[i]] = i;
   }
   // Two rings that meet at a point, each turning back there, are joined into one that keeps a quarter on each pass.
-  uses.assign(points.size(), 0);
-  passedBy.resize(points.size());
-  for (int i = 0; i < count; ++i) {
+  // Where there are as many points as corners, no point is passed twice and none is drawn in.
+  shared = std::ssize(points) != count;
+  uses.assign(shared ? points.size() : 0, 0);
+  passedBy.resize(uses.size());
+  for (int i = 0; shared && i < count; ++i) {
     const int vertex = corners[i].vertex;
     if (uses[vertex]++ == 0) {
       passedBy[vertex] = i;
@@ -131,10 +134,13 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
   places.resize(count);
   for (int i = 0; i < count; ++i) {
     const Vec2i point = points[corners[i].vertex];
-    const bool shared = uses[corners[i].vertex] > 1;
+    if (!shared || uses[corners[i].vertex] < 2) {
+      places[i] = {point, Vec2i(0)};
+      continue;
+    }
     const Vec2i toPrevious = points[corners[previous[i]].vertex] - point;
     const Vec2i toNext = points[corners[next[i]].vertex] - point;
-    places[i] = {point, shared ? Sign(toPrevious) + Sign(toNext) : Vec2i(0)};
+    places[i] = {point, Sign(toPrevious) + Sign(toNext)};
   }
 
   order.resize(count);
@@ -403,6 +409,10 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
 
 void LatticeTriangulator::Emit(int a, int b, int c) {
   if (Turn(a, b, c) < 0) std::swap(b, c);
+  // Noted as it comes, so that a polygon with none skips the mending.
+  if (Cross(places[b].point - places[a].point, places[c].point - places[a].point) == 0) {
+    flats.push_back(static_cast<int>(triangleCorners.size()));
+  }
   AppendThree(triangleCorners, a, b, c);
 }
 
@@ -424,10 +434,6 @@ void LatticeTriangulator::FlipFlatTriangles() {
     }
     return longest;
   };
-  flats.clear();
-  for (int t = 0; t < std::ssize(triangleCorners); t += 3) {
-    if (measure(t).first) flats.push_back(t);
-  }
 
   for (int steps = 0; !flats.empty() && steps < 8 * std::ssize(triangleCorners); ++steps) {
     const auto longest = std::ranges::max_element(flats, {}, [&](int t) { return measure(t).first; });

@@ -78,6 +78,7 @@ class LatticeTriangulator {
   std::vector<int> triangleCorners, triangles;
   std::vector<int> flats;  ///< Triangles with no area once every corner is back on its point.
   bool failed = false;     ///< The rings cross, or do not close.
+  bool shared = false;     ///< Some point is passed twice.
 };
 
 }  // namespace vorn
