@@ -27,11 +27,9 @@ void ForEachKey(const SliceOutlines& slice, const SliceOutlines::Loop& outline, 
 
 }  // namespace
 
-RegionMesher::Result RegionMesher::Cut(const SliceOutlines& slice, const SliceOutlines::Loop& outline) {
-  static constexpr int kRectangle[] = {0, 1, 2, 0, 2, 3};
+RegionMesher::Result RegionMesher::CutShape(const SliceOutlines& slice, const SliceOutlines::Loop& outline) {
   const bool lone = outline.nextHole == SliceOutlines::kNone;
   const std::span<const Vec2i> ring = slice.PointsOf(outline);
-  if (lone && outline.count == 4) return {ring, kRectangle};
   if (lone && outline.count == 6) {
     if (const std::span<const int> triangles = CutL(ring); !triangles.empty()) return {ring, triangles};
   }

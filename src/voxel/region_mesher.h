@@ -18,7 +18,12 @@ class RegionMesher {
     std::span<const int> triangles;  ///< Counter-clockwise.
   };
 
-  Result Cut(const SliceOutlines& slice, const SliceOutlines::Loop& outline);
+  Result Cut(const SliceOutlines& slice, const SliceOutlines::Loop& outline) {
+    // Most regions of a detailed model are lone rectangles: these take no call.
+    static constexpr int kRectangle[] = {0, 1, 2, 0, 2, 3};
+    if (outline.count == 4 && outline.nextHole == SliceOutlines::kNone) return {slice.PointsOf(outline), kRectangle};
+    return CutShape(slice, outline);
+  }
   /// Drops the shapes met so far, keeping the memory.
   void ForgetShapes();
 
@@ -35,6 +40,7 @@ class RegionMesher {
     int vertex = kNone;
   };
 
+  Result CutShape(const SliceOutlines& slice, const SliceOutlines::Loop& outline);
   void CollectCorners(const SliceOutlines& slice, const SliceOutlines::Loop& outline);
   void JoinTouchingHoles();
   void NumberVertices();

@@ -53,10 +53,12 @@ void VoxelBuilder::AddSlices(const BorderFaces& faces, Vec3i size) {
 
 namespace {
 
-/// Makes room for `count` entries from `at` on, doubling the list when it is short.
+/// Makes room for `count` entries from `at` on. The list grows by a short step past what it needs: its memory still
+/// doubles as it fills, but a build the size of the last one clears only that step's entries, which it then drops.
 template <typename T>
 T* RoomAt(std::vector<T>& list, size_t at, size_t count) {
-  if (list.size() < at + count) list.resize(std::max(at + count, 2 * list.size()));
+  constexpr size_t kStep = 1024;
+  if (list.size() < at + count) list.resize(at + count + kStep);
   return list.data() + at;
 }
 
