@@ -58,7 +58,7 @@ std::span<const int> LatticeTriangulator::Cut(std::span<const Vec2i> points, std
   }
   if (piece.size() == order.size()) {
     CutMonotone(piece);  // One ring, monotone already.
-  } else {
+  } else if (!CutPiecesOfLoneDiagonals()) {
     CollectSpokes();
     CutPieces();
   }
@@ -335,6 +335,41 @@ void LatticeTriangulator::CutPieces() {
       if (failed) return;
     }
   }
+}
+
+/// Where no corner has more than one diagonal, as in most small polygons, each corner's ways out are its side and its
+/// diagonal in that order, so the pieces are walked straight off the diagonals: the same pieces in the same order as
+/// CutPieces finds them, with nothing to sort. False, and nothing done, where a corner has two diagonals.
+bool LatticeTriangulator::CutPiecesOfLoneDiagonals() {
+  constexpr uint8_t kSide = 1, kDiagonal = 2;
+  const int count = static_cast<int>(order.size());
+  partner.assign(count, kNone);
+  for (const auto& [a, b] : diagonals) {
+    if (partner[a] != kNone || partner[b] != kNone) return false;
+    partner[a] = b, partner[b] = a;
+  }
+  walked.assign(count, 0);
+  for (int first = 0; first < count; ++first) {
+    for (const uint8_t way : {kSide, kDiagonal}) {
+      if (walked[first] & way || (way == kDiagonal && partner[first] == kNone)) continue;
+      piece.clear();
+      for (int at = first, along = way; !(walked[at] & along);) {
+        walked[at] |= along;
+        piece.push_back(at);
+        const int to = along == kSide ? next[at] : partner[at];
+        // Arriving along a side, the diagonal is the first way clockwise of the way back; along the diagonal, the side.
+        along = along == kSide && partner[to] != kNone ? kDiagonal : kSide;
+        at = to;
+        if (piece.size() > order.size()) {
+          failed = true;
+          return true;
+        }
+      }
+      CutMonotone(piece);
+      if (failed) return true;
+    }
+  }
+  return true;
 }
 
 /// The walk of the textbook down a piece that is monotone in the sweep: a corner on the same side as the last cuts off
