@@ -207,8 +207,13 @@ int LatticeTriangulator::EdgeLeftOf(int corner) {
   return found[-1];
 }
 
+// The status holds a few edges: they are shifted by hand, where a list's insert and erase call a general copy.
 void LatticeTriangulator::InsertEdge(int edge) {
-  status.insert(std::ranges::partition_point(status, [&](int other) { return RightOfEdge(other, edge); }), edge);
+  const auto at = std::ranges::partition_point(status, [&](int other) { return RightOfEdge(other, edge); });
+  const size_t place = at - status.begin();
+  status.push_back(edge);
+  for (size_t i = status.size() - 1; i > place; --i) status[i] = status[i - 1];
+  status[place] = edge;
   helper[edge] = edge;
 }
 
@@ -218,7 +223,8 @@ void LatticeTriangulator::EraseEdge(int edge) {
     failed = true;
     return;
   }
-  status.erase(found);
+  std::ranges::copy(found + 1, status.end(), found);  // As erase does, but inlined.
+  status.pop_back();
 }
 
 /// The sweep of the textbook: each corner where the boundary turns back on itself gets a diagonal to the last corner
@@ -411,33 +417,35 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
   sorted[placed] = corners[bottom];
   onLeft[placed] = false;
 
+  // The stack never holds more than the piece's corners, so it is a plain array and a depth.
+  stack.resize(count);
+  int* const held = stack.data();
+  int depth = 0;
   const auto fan = [&](int apex) {
-    for (size_t k = 0; k + 1 < stack.size(); ++k) Emit(sorted[apex], sorted[stack[k]], sorted[stack[k + 1]]);
+    for (int k = 0; k + 1 < depth; ++k) Emit(sorted[apex], sorted[held[k]], sorted[held[k + 1]]);
   };
-  stack.clear();
-  stack.push_back(0);
-  stack.push_back(1);
+  held[depth++] = 0;
+  held[depth++] = 1;
   for (int j = 2; j < count - 1; ++j) {
-    if (onLeft[j] != onLeft[stack.back()]) {
+    if (onLeft[j] != onLeft[held[depth - 1]]) {
       fan(j);
-      stack.clear();
-      stack.push_back(j - 1);
-      stack.push_back(j);
+      depth = 0;
+      held[depth++] = j - 1;
+      held[depth++] = j;
       continue;
     }
-    int last = stack.back();
-    stack.pop_back();
-    while (!stack.empty()) {
-      const int seen = stack.back();
+    int last = held[--depth];
+    while (depth > 0) {
+      const int seen = held[depth - 1];
       const bool ear =
           onLeft[j] ? Turn(sorted[seen], sorted[last], sorted[j]) > 0 : Turn(sorted[j], sorted[last], sorted[seen]) > 0;
       if (!ear) break;
       Emit(sorted[j], sorted[last], sorted[seen]);
       last = seen;
-      stack.pop_back();
+      --depth;
     }
-    stack.push_back(last);
-    stack.push_back(j);
+    held[depth++] = last;
+    held[depth++] = j;
   }
   fan(count - 1);
 }
