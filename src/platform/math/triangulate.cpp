@@ -153,16 +153,14 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
     for (int i = 0; i < count; ++i) rank[order[i]] = i;
   }
 
+  // Looked up rather than branched on: the kinds follow one another with no pattern to guess.
+  static constexpr Kind kKinds[] = {Kind::Merge,      Kind::End,        Kind::LeftChain, Kind::LeftChain,
+                                    Kind::RightChain, Kind::RightChain, Kind::Split,     Kind::Start};
   kinds.resize(count);
   for (int i = 0; i < count; ++i) {
     const int before = previous[i], after = next[i];
-    const bool beforeBelow = Above(i, before), afterBelow = Above(i, after);
-    const bool convex = Turn(before, i, after) > 0;
-    if (beforeBelow == afterBelow) {
-      kinds[i] = beforeBelow ? (convex ? Kind::Start : Kind::Split) : (convex ? Kind::End : Kind::Merge);
-    } else {
-      kinds[i] = beforeBelow ? Kind::RightChain : Kind::LeftChain;
-    }
+    const int beforeBelow = Above(i, before), afterBelow = Above(i, after), convex = Turn(before, i, after) > 0;
+    kinds[i] = kKinds[beforeBelow * 4 + afterBelow * 2 + convex];
   }
 }
 
@@ -387,6 +385,10 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
     failed = true;
     return;
   }
+  // Each step changes the stack's depth by one less than the triangles it makes, so a piece gives exactly one triangle
+  // fewer than its corners minus one, whatever its shape: their room is made once.
+  emitted = triangleCorners.size();
+  triangleCorners.resize(emitted + 3 * (count - 2));
   const auto byRank = [&](int a, int b) { return rank[corners[a]] < rank[corners[b]]; };
   int top = 0, bottom = 0;
   for (int i = 1; i < count; ++i) {
@@ -450,13 +452,15 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
   fan(count - 1);
 }
 
-void LatticeTriangulator::Emit(int a, int b, int c) {
+inline void LatticeTriangulator::Emit(int a, int b, int c) {
   if (Turn(a, b, c) < 0) std::swap(b, c);
   // Noted as it comes, so that a polygon with none skips the mending.
   if (Cross(places[b].point - places[a].point, places[c].point - places[a].point) == 0) {
-    flats.push_back(static_cast<int>(triangleCorners.size()));
+    flats.push_back(static_cast<int>(emitted));
   }
-  AppendThree(triangleCorners, a, b, c);
+  int* const three = triangleCorners.data() + emitted;
+  three[0] = a, three[1] = b, three[2] = c;
+  emitted += 3;
 }
 
 /// A triangle can span three points of one line once the drawn-in corners are back on their points, as where a

@@ -78,6 +78,7 @@ class LatticeTriangulator {
   std::vector<int> piece, sorted, stack;
   std::vector<uint8_t> onLeft;  ///< By place in `sorted`.
   std::vector<int> triangleCorners, triangles;
+  size_t emitted = 0;      ///< The triangle corners written so far.
   std::vector<int> flats;  ///< Triangles with no area once every corner is back on its point.
   bool failed = false;     ///< The rings cross, or do not close.
   bool shared = false;     ///< Some point is passed twice.
