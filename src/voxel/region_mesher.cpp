@@ -1,34 +1,142 @@
 #include "voxel/region_mesher.h"
 
-#include <queue>
+#include <algorithm>
+#include <functional>
 
 namespace vorn {
 
-RegionMesher::Result RegionMesher::Cut(const SliceOutlines& slice, const SliceOutlines::Loop& outline) {
-  static constexpr int kRectangle[] = {0, 1, 2, 0, 2, 3};
-  if (outline.nextHole == SliceOutlines::kNone) {
-    if (outline.count == 4) return {slice.PointsOf(outline), kRectangle};
-    if (outline.count == 6) {
-      if (const std::span<const int> triangles = CutL(slice.PointsOf(outline)); !triangles.empty()) {
-        return {slice.PointsOf(outline), triangles};
-      }
+namespace {
+
+/// A point of a shape, from the outline's first, and whether it ends its ring, in one word: the words of its rings in
+/// order tell a shape wherever it lies.
+uint64_t KeyOf(Vec2i offset, bool last) {
+  return uint64_t{static_cast<uint32_t>(offset.x)} | uint64_t{static_cast<uint32_t>(offset.y * 2 + last)} << 32;
+}
+
+/// Gives `take` the key of each point of the outline and its holes, until it returns false.
+void ForEachKey(const SliceOutlines& slice, const SliceOutlines::Loop& outline, auto take) {
+  const Vec2i origin = slice.points[outline.first];
+  for (const SliceOutlines::Loop* loop = &outline;; loop = &slice.loops[loop->nextHole]) {
+    const std::span<const Vec2i> ring = slice.PointsOf(*loop);
+    for (size_t i = 0; i + 1 < ring.size(); ++i) {
+      if (!take(KeyOf(ring[i] - origin, false))) return;
     }
-    if (const std::span<const Vec2i> ring = slice.PointsOf(outline); PassesEachPointOnce(slice, ring)) {
-      return {ring, CutOrRecall(ring)};
-    }
+    if (!take(KeyOf(ring.back() - origin, true)) || loop->nextHole == SliceOutlines::kNone) return;
+  }
+}
+
+}  // namespace
+
+RegionMesher::Result RegionMesher::CutShape(const SliceOutlines& slice, const SliceOutlines::Loop& outline) {
+  const bool lone = outline.nextHole == SliceOutlines::kNone;
+  const std::span<const Vec2i> ring = slice.PointsOf(outline);
+  if (lone && outline.count == 6) {
+    if (const std::span<const int> triangles = CutL(ring); !triangles.empty()) return {ring, triangles};
   }
 
-  CollectCorners(slice, outline);
-  JoinTouchingHoles();
-  NumberVertices();
-  return {points, CutOrRecall()};
+  // A shape met before is recognised from the traced rings alone, so that it is neither collected nor joined again.
+  uint64_t hash = 0x9E3779B97F4A7C15;
+  ForEachKey(slice, outline, [&](uint64_t key) {
+    hash = (hash ^ key) * 0x100000001B3;
+    return true;
+  });
+  hash ^= hash >> 32;
+  hash *= 0xD6E8FEB86659FD93;
+  hash ^= hash >> 29;
+  if (2 * (known.size() + 1) > slots.size()) {
+    slots.assign(std::max<size_t>(64, 2 * slots.size()), kNone);
+    for (int i = 0; i < std::ssize(known); ++i) {
+      size_t slot = known[i].hash & (slots.size() - 1);
+      while (slots[slot] != kNone) slot = (slot + 1) & (slots.size() - 1);
+      slots[slot] = i;
+    }
+  }
+  bool found = false;
+  const size_t slot = Find(slice, outline, hash, found);
+  if (found) {
+    const KnownShape& shape = known[slots[slot]];
+    const std::span<const int> triangles(knownTriangles.data() + shape.triangles, shape.triangleCount);
+    if (shape.pointCount == kNone) return {ring, triangles};
+    const Vec2i origin = ring.front();
+    points.resize(shape.pointCount);
+    for (int i = 0; i < shape.pointCount; ++i) points[i] = origin + knownPoints[shape.points + i];
+    return {points, triangles};
+  }
+
+  Result cut;
+  const bool ownPoints = lone && PassesEachPointOnce(slice, ring);
+  // The rings are written field by field into a list of the right length: a corner put together on the stack and
+  // copied whole stalls on reading back its two halves as one.
+  if (ownPoints) {
+    // Its corners are its vertices, in order.
+    rings.resize(outline.count);
+    for (int i = 0; i < outline.count; ++i) rings[i].vertex = i, rings[i].next = i + 1;
+    rings.back().next = 0;
+    cut = {ring, triangulator.Cut(ring, rings)};
+  } else {
+    CollectCorners(slice, outline);
+    JoinTouchingHoles();
+    NumberVertices();
+    rings.resize(corners.size());
+    for (size_t i = 0; i < corners.size(); ++i) rings[i].vertex = corners[i].vertex, rings[i].next = corners[i].next;
+    cut = {points, triangulator.Cut(points, rings)};
+  }
+  Remember(slice, outline, hash, slot, cut, ownPoints);
+  return cut;
 }
 
 void RegionMesher::ForgetShapes() {
   known.clear();
   knownKeys.clear();
   knownTriangles.clear();
+  knownPoints.clear();
   std::ranges::fill(slots, kNone);
+}
+
+/// An open table of a power of two slots, at most half full, whose keys, points and triangles lie in shared lists: a
+/// shape met again costs a hash and a comparison, and a new one no memory of its own.
+size_t RegionMesher::Find(const SliceOutlines& slice, const SliceOutlines::Loop& outline, uint64_t hash,
+                          bool& found) const {
+  size_t slot = hash & (slots.size() - 1);
+  for (; slots[slot] != kNone; slot = (slot + 1) & (slots.size() - 1)) {
+    const KnownShape& shape = known[slots[slot]];
+    if (shape.hash != hash) continue;
+    const uint64_t* key = knownKeys.data() + shape.key;
+    bool same = true;
+    int at = 0;
+    ForEachKey(slice, outline, [&](uint64_t word) {
+      same = at < shape.keyLength && key[at] == word;
+      ++at;
+      return same;
+    });
+    if (same && at == shape.keyLength) {
+      found = true;
+      break;
+    }
+  }
+  return slot;
+}
+
+void RegionMesher::Remember(const SliceOutlines& slice, const SliceOutlines::Loop& outline, uint64_t hash, size_t slot,
+                            Result cut, bool ownPoints) {
+  KnownShape& shape = known.emplace_back();
+  slots[slot] = static_cast<int>(known.size()) - 1;
+  shape.hash = hash;
+  shape.key = static_cast<int>(knownKeys.size());
+  ForEachKey(slice, outline, [&](uint64_t word) {
+    knownKeys.push_back(word);
+    return true;
+  });
+  shape.keyLength = static_cast<int>(knownKeys.size()) - shape.key;
+  shape.triangles = static_cast<int>(knownTriangles.size());
+  shape.triangleCount = static_cast<int>(cut.triangles.size());
+  knownTriangles.insert(knownTriangles.end(), cut.triangles.begin(), cut.triangles.end());
+  if (!ownPoints) {
+    shape.points = static_cast<int>(knownPoints.size());
+    shape.pointCount = static_cast<int>(cut.points.size());
+    const Vec2i origin = slice.points[outline.first];
+    for (const Vec2i& point : cut.points) knownPoints.push_back(point - origin);
+  }
 }
 
 void RegionMesher::CollectCorners(const SliceOutlines& slice, const SliceOutlines::Loop& outline) {
@@ -53,17 +161,20 @@ void RegionMesher::CollectCorners(const SliceOutlines& slice, const SliceOutline
 
 /// Splices into the outline, earliest first, each hole that shares a point with it or with a hole spliced before.
 void RegionMesher::JoinTouchingHoles() {
-  std::priority_queue<int, std::vector<int>, std::greater<>> touching;
+  touching.clear();
   const auto absorb = [&](int ring) {
     for (size_t i = ringStarts[ring]; i < corners.size() && corners[i].ring == ring; ++i) {
       corners[i].ring = 0;
-      if (corners[i].twin != kNone) touching.push(corners[corners[i].twin].ring);
+      if (corners[i].twin == kNone) continue;
+      touching.push_back(corners[corners[i].twin].ring);
+      std::ranges::push_heap(touching, std::greater<>());
     }
   };
 
   for (absorb(0); !touching.empty();) {
-    const int ring = touching.top();
-    touching.pop();
+    std::ranges::pop_heap(touching, std::greater<>());
+    const int ring = touching.back();
+    touching.pop_back();
     if (ring == 0 || ringStarts[ring] == kNone) continue;
     int inHole = ringStarts[ring];
     while (corners[inHole].twin == kNone || corners[corners[inHole].twin].ring != 0) ++inHole;
@@ -124,70 +235,6 @@ std::span<const int> RegionMesher::CutL(std::span<const Vec2i> ring) {
     fan.insert(fan.end(), {apex, a, b});
   }
   return fan;
-}
-
-/// One ring that passes each point once: its corners are its vertices, in order.
-std::span<const int> RegionMesher::CutOrRecall(std::span<const Vec2i> ring) {
-  const int count = static_cast<int>(ring.size());
-  shape.clear();
-  for (int i = 0; i < count; ++i) {
-    const Vec2i offset = ring[i] - ring[0];
-    shape.push_back(offset.x);
-    shape.push_back(offset.y * 2 + (i == count - 1));
-  }
-  return Recall([&] {
-    rings.clear();
-    for (int i = 0; i < count; ++i) rings.push_back({i, i + 1 == count ? 0 : i + 1});
-    return triangulator.Cut(ring, rings);
-  });
-}
-
-std::span<const int> RegionMesher::CutOrRecall() {
-  // The rings' corners, taken from the first one, tell the shape wherever it lies.
-  shape.clear();
-  for (int i = 0; i < std::ssize(corners); ++i) {
-    const Vec2i offset = corners[i].point - corners[0].point;
-    shape.push_back(offset.x);
-    shape.push_back(offset.y * 2 + (corners[i].next != i + 1));
-  }
-  return Recall([&] {
-    rings.clear();
-    for (const Corner& corner : corners) rings.push_back({corner.vertex, corner.next});
-    return triangulator.Cut(points, rings);
-  });
-}
-
-/// An open table of a power of two slots, at most half full, whose keys and triangles lie in two shared lists: a shape
-/// met again costs a hash and a comparison, and a new one no memory of its own.
-std::span<const int> RegionMesher::Recall(auto cut) {
-  uint64_t hash = 0x9E3779B97F4A7C15 ^ shape.size();
-  for (const int32_t value : shape) hash = (hash ^ static_cast<uint32_t>(value)) * 0x100000001B3;
-  hash ^= hash >> 29;
-
-  if (2 * (known.size() + 1) > slots.size()) {
-    slots.assign(std::max<size_t>(64, 2 * slots.size()), kNone);
-    for (int i = 0; i < std::ssize(known); ++i) {
-      size_t slot = known[i].hash & (slots.size() - 1);
-      while (slots[slot] != kNone) slot = (slot + 1) & (slots.size() - 1);
-      slots[slot] = i;
-    }
-  }
-  size_t slot = hash & (slots.size() - 1);
-  for (; slots[slot] != kNone; slot = (slot + 1) & (slots.size() - 1)) {
-    const KnownShape& shapeThere = known[slots[slot]];
-    if (shapeThere.hash == hash && shapeThere.keyLength == std::ssize(shape) &&
-        std::equal(shape.begin(), shape.end(), knownKeys.begin() + shapeThere.key)) {
-      return std::span(knownTriangles).subspan(shapeThere.triangles, shapeThere.triangleCount);
-    }
-  }
-
-  const std::span<const int> triangles = cut();
-  slots[slot] = static_cast<int>(known.size());
-  known.push_back({hash, static_cast<int>(knownKeys.size()), static_cast<int>(shape.size()),
-                   static_cast<int>(knownTriangles.size()), static_cast<int>(triangles.size())});
-  knownKeys.insert(knownKeys.end(), shape.begin(), shape.end());
-  knownTriangles.insert(knownTriangles.end(), triangles.begin(), triangles.end());
-  return std::span(knownTriangles).subspan(known.back().triangles, triangles.size());
 }
 
 }  // namespace vorn

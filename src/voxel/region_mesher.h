@@ -18,7 +18,12 @@ class RegionMesher {
     std::span<const int> triangles;  ///< Counter-clockwise.
   };
 
-  Result Cut(const SliceOutlines& slice, const SliceOutlines::Loop& outline);
+  Result Cut(const SliceOutlines& slice, const SliceOutlines::Loop& outline) {
+    // Most regions of a detailed model are lone rectangles: these take no call.
+    static constexpr int kRectangle[] = {0, 1, 2, 0, 2, 3};
+    if (outline.count == 4 && outline.nextHole == SliceOutlines::kNone) return {slice.PointsOf(outline), kRectangle};
+    return CutShape(slice, outline);
+  }
   /// Drops the shapes met so far, keeping the memory.
   void ForgetShapes();
 
@@ -35,36 +40,41 @@ class RegionMesher {
     int vertex = kNone;
   };
 
+  Result CutShape(const SliceOutlines& slice, const SliceOutlines::Loop& outline);
   void CollectCorners(const SliceOutlines& slice, const SliceOutlines::Loop& outline);
   void JoinTouchingHoles();
   void NumberVertices();
-  std::span<const int> CutOrRecall();
   /// Whether the ring, an outline with no holes, never comes back to a point, so that it needs no joining.
   bool PassesEachPointOnce(const SliceOutlines& slice, std::span<const Vec2i> ring);
-  std::span<const int> CutOrRecall(std::span<const Vec2i> ring);
   std::span<const int> CutL(std::span<const Vec2i> ring);
+
+  /// A shape met before, by where its key, points and triangles lie in the lists below.
+  struct KnownShape {
+    uint64_t hash = 0;
+    int key = 0, keyLength = 0, triangles = 0, triangleCount = 0;
+    int points = 0, pointCount = kNone;  ///< No count where the points are the outline's own.
+  };
+  /// The slot of the shape in `slots`, or of the free slot where it belongs; `found` tells which.
+  size_t Find(const SliceOutlines& slice, const SliceOutlines::Loop& outline, uint64_t hash, bool& found) const;
+  void Remember(const SliceOutlines& slice, const SliceOutlines::Loop& outline, uint64_t hash, size_t slot, Result cut,
+                bool ownPoints);
 
   std::vector<Corner> corners;
   std::vector<int> ringStarts;   ///< The outline's first.
   std::vector<int> cornerAt;     ///< By lattice point.
+  std::vector<int> touching;     ///< A heap of the rings still to splice, earliest on top.
   std::vector<uint32_t> seenIn;  ///< By lattice point: the last call whose ring passed it.
   uint32_t call = 0;
   std::vector<Vec2i> points;
   std::vector<int> fan;
   std::vector<LatticeTriangulator::Corner> rings;
   LatticeTriangulator triangulator;
-  std::span<const int> Recall(auto cut);
 
-  /// A shape met before, by where its key and triangles lie in the lists below.
-  struct KnownShape {
-    uint64_t hash = 0;
-    int key = 0, keyLength = 0, triangles = 0, triangleCount = 0;
-  };
-  std::vector<int32_t> shape;  ///< The key of the shape at hand.
   std::vector<KnownShape> known;
-  std::vector<int32_t> knownKeys;
+  std::vector<uint64_t> knownKeys;
   std::vector<int> knownTriangles;
-  std::vector<int> slots;  ///< Into `known`, or kNone.
+  std::vector<Vec2i> knownPoints;  ///< From the outline's first point.
+  std::vector<int> slots;          ///< Into `known`, or kNone.
 };
 
 }  // namespace vorn

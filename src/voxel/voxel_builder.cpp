@@ -53,11 +53,15 @@ void VoxelBuilder::AddSlices(const BorderFaces& faces, Vec3i size) {
 
 namespace {
 
-/// Makes room for `count` entries from `at` on, doubling the list when it is short.
-template <typename T>
-T* RoomAt(std::vector<T>& list, size_t at, size_t count) {
-  if (list.size() < at + count) list.resize(std::max(at + count, 2 * list.size()));
-  return list.data() + at;
+/// Makes room for `count` entries from `at` on in each list, which are all as long as the first. They grow by a short
+/// step past what they need: their memory still doubles as they fill, but a build the size of the last one clears only
+/// that step's entries, which it then drops.
+template <typename First, typename... Rest>
+void MakeRoom(size_t at, size_t count, std::vector<First>& first, std::vector<Rest>&... rest) {
+  constexpr size_t kStep = 1024;
+  if (first.size() >= at + count) return;
+  first.resize(at + count + kStep);
+  (rest.resize(at + count + kStep), ...);
 }
 
 }  // namespace
@@ -78,9 +82,11 @@ template <SliceAxes kAxes, bool kFar>
 void VoxelBuilder::AddPolygon(const Vec2i* points, auto count, const int* triangles, auto corners, float plane,
                               uint8_t colour) {
   const auto base = static_cast<uint32_t>(vertexCount);
-  Vec3* const vertices = RoomAt(m_Vertex, vertexCount, count);
-  Vec3* const normals = RoomAt(m_Normal, vertexCount, count);
-  uint8_t* const colours = RoomAt(m_Colors, vertexCount, count);
+  // The colours' length is the cheapest to read: it takes no division.
+  MakeRoom(vertexCount, count, m_Colors, m_Vertex, m_Normal);
+  Vec3* const vertices = m_Vertex.data() + vertexCount;
+  Vec3* const normals = m_Normal.data() + vertexCount;
+  uint8_t* const colours = m_Colors.data() + vertexCount;
   vertexCount += count;
   Vec3 normal(0);
   normal[kAxes.axis] = kFar ? 1 : -1;
@@ -94,7 +100,8 @@ void VoxelBuilder::AddPolygon(const Vec2i* points, auto count, const int* triang
   }
   std::fill_n(colours, count, colour);
 
-  uint32_t* const indices = RoomAt(m_Triangles, indexCount, corners);
+  MakeRoom(indexCount, corners, m_Triangles);
+  uint32_t* const indices = m_Triangles.data() + indexCount;
   indexCount += corners;
   // Corners come counter-clockwise in (a, b), which faces along the axis where that turns the right way round.
   constexpr bool kCcw = kFar == kAxes.farIsCcw;

@@ -159,5 +159,43 @@ TEST(RegionMesher, CutsRandomRegionsAsTheRefereeDoes) {
   EXPECT_GT(touching, 15'000);
 }
 
+/// A small random pattern repeated across a slice, so that most regions are shapes met before, with their holes,
+/// touching holes and points passed twice: each must come out as it does when cut for the first time.
+TEST(RegionMesher, RecallsAShapeAsItCutItFirst) {
+  RandomSource random(31);
+  BorderFaceFinder finder;
+  RegionMesher remembering, fresh;
+  int lookedUp = 0;
+  for (int round = 0; round < 400; ++round) {
+    const Vec2i tile(random.Range(2, 8), random.Range(2, 8));
+    const int copies = random.Range(2, 4);
+    const Vec3i size(tile.x * copies + copies - 1, tile.y * copies + copies - 1, 1);
+    Bytes pattern(tile.x * tile.y);
+    for (uint8_t& cell : pattern) cell = !random.Chance(0.8f) ? 0 : random.Chance(0.2f) ? 2 : 1;
+    Bytes cells(size.x * size.y);
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        // A column and a row of empty cells between the copies.
+        const Vec2i in(x % (tile.x + 1), y % (tile.y + 1));
+        if (in.x < tile.x && in.y < tile.y) cells[x + y * size.x] = pattern[in.x + in.y * tile.x];
+      }
+    }
+    SliceOutlines outlines({size.x, size.y});
+    outlines.Trace(finder.Find(cells, size)[2][0][0]);
+    for (const SliceOutlines::Loop& outline : outlines.loops) {
+      if (outline.parent != SliceOutlines::kNone) continue;
+      const auto [points, triangles] = remembering.Cut(outlines, outline);
+      const std::vector<Vec2i> keptPoints(points.begin(), points.end());
+      const std::vector<int> keptTriangles(triangles.begin(), triangles.end());
+      fresh.ForgetShapes();
+      const auto [expectedPoints, expectedTriangles] = fresh.Cut(outlines, outline);
+      ASSERT_TRUE(std::ranges::equal(keptPoints, expectedPoints)) << "round " << round;
+      ASSERT_TRUE(std::ranges::equal(keptTriangles, expectedTriangles)) << "round " << round;
+      lookedUp += outline.count > 6;  // Past the short cuts for rectangles and most L shapes.
+    }
+  }
+  EXPECT_GT(lookedUp, 2000);
+}
+
 }  // namespace
 }  // namespace vorn

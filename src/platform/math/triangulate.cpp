@@ -46,6 +46,7 @@ int64_t SweepKey(Vec2i point, Vec2i pull) {
 std::span<const int> LatticeTriangulator::Cut(std::span<const Vec2i> points, std::span<const Corner> corners) {
   triangles.clear();
   triangleCorners.clear();
+  flats.clear();
   failed = false;
   if (corners.size() < 3 || CutFan(points, corners)) return triangles;
   Prepare(points, corners);
@@ -57,7 +58,7 @@ std::span<const int> LatticeTriangulator::Cut(std::span<const Vec2i> points, std
   }
   if (piece.size() == order.size()) {
     CutMonotone(piece);  // One ring, monotone already.
-  } else {
+  } else if (!CutPiecesOfLoneDiagonals()) {
     CollectSpokes();
     CutPieces();
   }
@@ -109,9 +110,11 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
     previous[next[i]] = i;
   }
   // Two rings that meet at a point, each turning back there, are joined into one that keeps a quarter on each pass.
-  uses.assign(points.size(), 0);
-  passedBy.resize(points.size());
-  for (int i = 0; i < count; ++i) {
+  // Where there are as many points as corners, no point is passed twice and none is drawn in.
+  shared = std::ssize(points) != count;
+  uses.assign(shared ? points.size() : 0, 0);
+  passedBy.resize(uses.size());
+  for (int i = 0; shared && i < count; ++i) {
     const int vertex = corners[i].vertex;
     if (uses[vertex]++ == 0) {
       passedBy[vertex] = i;
@@ -131,10 +134,13 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
   places.resize(count);
   for (int i = 0; i < count; ++i) {
     const Vec2i point = points[corners[i].vertex];
-    const bool shared = uses[corners[i].vertex] > 1;
+    if (!shared || uses[corners[i].vertex] < 2) {
+      places[i] = {point, Vec2i(0)};
+      continue;
+    }
     const Vec2i toPrevious = points[corners[previous[i]].vertex] - point;
     const Vec2i toNext = points[corners[next[i]].vertex] - point;
-    places[i] = {point, shared ? Sign(toPrevious) + Sign(toNext) : Vec2i(0)};
+    places[i] = {point, Sign(toPrevious) + Sign(toNext)};
   }
 
   order.resize(count);
@@ -147,16 +153,14 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
     for (int i = 0; i < count; ++i) rank[order[i]] = i;
   }
 
+  // Looked up rather than branched on: the kinds follow one another with no pattern to guess.
+  static constexpr Kind kKinds[] = {Kind::Merge,      Kind::End,        Kind::LeftChain, Kind::LeftChain,
+                                    Kind::RightChain, Kind::RightChain, Kind::Split,     Kind::Start};
   kinds.resize(count);
   for (int i = 0; i < count; ++i) {
     const int before = previous[i], after = next[i];
-    const bool beforeBelow = Above(i, before), afterBelow = Above(i, after);
-    const bool convex = Turn(before, i, after) > 0;
-    if (beforeBelow == afterBelow) {
-      kinds[i] = beforeBelow ? (convex ? Kind::Start : Kind::Split) : (convex ? Kind::End : Kind::Merge);
-    } else {
-      kinds[i] = beforeBelow ? Kind::RightChain : Kind::LeftChain;
-    }
+    const int beforeBelow = Above(i, before), afterBelow = Above(i, after), convex = Turn(before, i, after) > 0;
+    kinds[i] = kKinds[beforeBelow * 4 + afterBelow * 2 + convex];
   }
 }
 
@@ -201,8 +205,13 @@ int LatticeTriangulator::EdgeLeftOf(int corner) {
   return found[-1];
 }
 
+// The status holds a few edges: they are shifted by hand, where a list's insert and erase call a general copy.
 void LatticeTriangulator::InsertEdge(int edge) {
-  status.insert(std::ranges::partition_point(status, [&](int other) { return RightOfEdge(other, edge); }), edge);
+  const auto at = std::ranges::partition_point(status, [&](int other) { return RightOfEdge(other, edge); });
+  const size_t place = at - status.begin();
+  status.push_back(edge);
+  for (size_t i = status.size() - 1; i > place; --i) status[i] = status[i - 1];
+  status[place] = edge;
   helper[edge] = edge;
 }
 
@@ -212,7 +221,8 @@ void LatticeTriangulator::EraseEdge(int edge) {
     failed = true;
     return;
   }
-  status.erase(found);
+  std::ranges::copy(found + 1, status.end(), found);  // As erase does, but inlined.
+  status.pop_back();
 }
 
 /// The sweep of the textbook: each corner where the boundary turns back on itself gets a diagonal to the last corner
@@ -331,6 +341,41 @@ void LatticeTriangulator::CutPieces() {
   }
 }
 
+/// Where no corner has more than one diagonal, as in most small polygons, each corner's ways out are its side and its
+/// diagonal in that order, so the pieces are walked straight off the diagonals: the same pieces in the same order as
+/// CutPieces finds them, with nothing to sort. False, and nothing done, where a corner has two diagonals.
+bool LatticeTriangulator::CutPiecesOfLoneDiagonals() {
+  constexpr uint8_t kSide = 1, kDiagonal = 2;
+  const int count = static_cast<int>(order.size());
+  partner.assign(count, kNone);
+  for (const auto& [a, b] : diagonals) {
+    if (partner[a] != kNone || partner[b] != kNone) return false;
+    partner[a] = b, partner[b] = a;
+  }
+  walked.assign(count, 0);
+  for (int first = 0; first < count; ++first) {
+    for (const uint8_t way : {kSide, kDiagonal}) {
+      if (walked[first] & way || (way == kDiagonal && partner[first] == kNone)) continue;
+      piece.clear();
+      for (int at = first, along = way; !(walked[at] & along);) {
+        walked[at] |= along;
+        piece.push_back(at);
+        const int to = along == kSide ? next[at] : partner[at];
+        // Arriving along a side, the diagonal is the first way clockwise of the way back; along the diagonal, the side.
+        along = along == kSide && partner[to] != kNone ? kDiagonal : kSide;
+        at = to;
+        if (piece.size() > order.size()) {
+          failed = true;
+          return true;
+        }
+      }
+      CutMonotone(piece);
+      if (failed) return true;
+    }
+  }
+  return true;
+}
+
 /// The walk of the textbook down a piece that is monotone in the sweep: a corner on the same side as the last cuts off
 /// what it can see, and one on the other side sees all that is left. Where points lie on one line this can leave flat
 /// triangles, which FlipFlatTriangles mends.
@@ -340,6 +385,10 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
     failed = true;
     return;
   }
+  // Each step changes the stack's depth by one less than the triangles it makes, so a piece gives exactly one triangle
+  // fewer than its corners minus one, whatever its shape: their room is made once.
+  emitted = triangleCorners.size();
+  triangleCorners.resize(emitted + 3 * (count - 2));
   const auto byRank = [&](int a, int b) { return rank[corners[a]] < rank[corners[b]]; };
   int top = 0, bottom = 0;
   for (int i = 1; i < count; ++i) {
@@ -370,40 +419,48 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
   sorted[placed] = corners[bottom];
   onLeft[placed] = false;
 
+  // The stack never holds more than the piece's corners, so it is a plain array and a depth.
+  stack.resize(count);
+  int* const held = stack.data();
+  int depth = 0;
   const auto fan = [&](int apex) {
-    for (size_t k = 0; k + 1 < stack.size(); ++k) Emit(sorted[apex], sorted[stack[k]], sorted[stack[k + 1]]);
+    for (int k = 0; k + 1 < depth; ++k) Emit(sorted[apex], sorted[held[k]], sorted[held[k + 1]]);
   };
-  stack.clear();
-  stack.push_back(0);
-  stack.push_back(1);
+  held[depth++] = 0;
+  held[depth++] = 1;
   for (int j = 2; j < count - 1; ++j) {
-    if (onLeft[j] != onLeft[stack.back()]) {
+    if (onLeft[j] != onLeft[held[depth - 1]]) {
       fan(j);
-      stack.clear();
-      stack.push_back(j - 1);
-      stack.push_back(j);
+      depth = 0;
+      held[depth++] = j - 1;
+      held[depth++] = j;
       continue;
     }
-    int last = stack.back();
-    stack.pop_back();
-    while (!stack.empty()) {
-      const int seen = stack.back();
+    int last = held[--depth];
+    while (depth > 0) {
+      const int seen = held[depth - 1];
       const bool ear =
           onLeft[j] ? Turn(sorted[seen], sorted[last], sorted[j]) > 0 : Turn(sorted[j], sorted[last], sorted[seen]) > 0;
       if (!ear) break;
       Emit(sorted[j], sorted[last], sorted[seen]);
       last = seen;
-      stack.pop_back();
+      --depth;
     }
-    stack.push_back(last);
-    stack.push_back(j);
+    held[depth++] = last;
+    held[depth++] = j;
   }
   fan(count - 1);
 }
 
-void LatticeTriangulator::Emit(int a, int b, int c) {
+inline void LatticeTriangulator::Emit(int a, int b, int c) {
   if (Turn(a, b, c) < 0) std::swap(b, c);
-  AppendThree(triangleCorners, a, b, c);
+  // Noted as it comes, so that a polygon with none skips the mending.
+  if (Cross(places[b].point - places[a].point, places[c].point - places[a].point) == 0) {
+    flats.push_back(static_cast<int>(emitted));
+  }
+  int* const three = triangleCorners.data() + emitted;
+  three[0] = a, three[1] = b, three[2] = c;
+  emitted += 3;
 }
 
 /// A triangle can span three points of one line once the drawn-in corners are back on their points, as where a
@@ -424,10 +481,6 @@ void LatticeTriangulator::FlipFlatTriangles() {
     }
     return longest;
   };
-  flats.clear();
-  for (int t = 0; t < std::ssize(triangleCorners); t += 3) {
-    if (measure(t).first) flats.push_back(t);
-  }
 
   for (int steps = 0; !flats.empty() && steps < 8 * std::ssize(triangleCorners); ++steps) {
     const auto longest = std::ranges::max_element(flats, {}, [&](int t) { return measure(t).first; });

@@ -50,6 +50,7 @@ class LatticeTriangulator {
   void EraseEdge(int edge);
   void CollectSpokes();
   void CutPieces();
+  bool CutPiecesOfLoneDiagonals();
   void CutMonotone(std::span<const int> corners);
   void Emit(int a, int b, int c);
   void FlipFlatTriangles();
@@ -72,12 +73,15 @@ class LatticeTriangulator {
   std::vector<std::pair<int, int>> diagonals;
   std::vector<int> spokeStart, spokes,
       fill;                     ///< By corner: the corners it is joined to, counter-clockwise from `next`.
-  std::vector<uint8_t> walked;  ///< By spoke.
+  std::vector<uint8_t> walked;  ///< By spoke, or by corner where each has one diagonal at most.
+  std::vector<int> partner;     ///< By corner: the other end of its diagonal.
   std::vector<int> piece, sorted, stack;
   std::vector<uint8_t> onLeft;  ///< By place in `sorted`.
   std::vector<int> triangleCorners, triangles;
+  size_t emitted = 0;      ///< The triangle corners written so far.
   std::vector<int> flats;  ///< Triangles with no area once every corner is back on its point.
   bool failed = false;     ///< The rings cross, or do not close.
+  bool shared = false;     ///< Some point is passed twice.
 };
 
 }  // namespace vorn
