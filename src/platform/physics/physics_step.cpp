@@ -5,9 +5,16 @@
 namespace vorn {
 namespace {
 
+/// Two colliders that overlap, with each one's listener as it was when they began to: a pair that lasts is told of
+/// every step, and looking for the listeners each time cost more than the rest of the step.
 struct Pair {
   Ref<Collider> a, b;
+  Ref<Contacts> aHears, bHears;
 
+  static Pair Between(Collider& first, Collider& second) {
+    return {first, second, first.object.Get<Contacts>(), second.object.Get<Contacts>()};
+  }
+  Pair Reversed() const { return {b, a, bHears, aHears}; }
   bool Live() const { return a && b && a->IsLive() && b->IsLive(); }
   bool Has(const Collider* collider) const { return a == collider || b == collider; }
   bool operator==(const Pair& other) const { return Has(other.a) && Has(other.b); }
@@ -22,9 +29,9 @@ bool Contains(const std::vector<Pair>& pairs, const Pair& pair) {
 }
 
 void TellBoth(const Pair& pair, Signal<Collider&> Contacts::* signal) {
-  for (const auto& [listener, other] : {pair, Pair{pair.b, pair.a}}) {
-    if (!listener || !other) return;
-    if (const Contacts* contacts = listener->object.As<Contacts>()) (contacts->*signal)(*other);
+  for (const Pair& side : {pair, pair.Reversed()}) {
+    if (!side.a || !side.b) return;
+    if (side.aHears) (side.aHears.Get()->*signal)(*side.b);
   }
 }
 
@@ -46,12 +53,18 @@ void StepTriggers() {
   static std::vector<Pair> before;
   static std::vector<Ref<Collider>> changed;
   static std::vector<Overlap> overlaps;
+  static std::vector<Pair> held;
   std::erase_if(overlapping, [](const Pair& pair) { return !pair.Live(); });
   before = overlapping;
   world.TakeChanged(changed);
   for (Collider* collider : changed) {
     if (!collider) continue;
-    std::erase_if(overlapping, [&](const Pair& pair) { return pair.Has(collider); });
+    held.clear();
+    std::erase_if(overlapping, [&](const Pair& pair) {
+      if (!pair.Has(collider)) return false;
+      held.push_back(pair.a == collider ? pair : pair.Reversed());
+      return true;
+    });
     // A pair counts only if one of the two moves.
     const ColliderFilter filter{.triggers = Triggers::Include,
                                 .except = &collider->object,
@@ -59,7 +72,10 @@ void StepTriggers() {
                                 .onlyMovers = !world.IsMover(*collider)};
     world.Overlaps(*collider, filter, overlaps);
     for (const Overlap& overlap : overlaps) {
-      if (!collider->object.IsUnder(overlap.collider->object)) overlapping.push_back({collider, overlap.collider});
+      if (collider->object.IsUnder(overlap.collider->object)) continue;
+      const auto lasting =
+          std::ranges::find(held, overlap.collider.Get(), [](const Pair& pair) { return pair.b.Get(); });
+      overlapping.push_back(lasting != held.end() ? *lasting : Pair::Between(*collider, *overlap.collider));
     }
   }
 
