@@ -65,7 +65,7 @@ void StepBodies() {
   auto before = std::exchange(touching, {});
   // A new collider may take the address of one that is gone.
   std::erase_if(before, [](const Pair& pair) { return !pair.a || !pair.b; });
-  for (const auto& [listener, contact] : touches) touching.push_back({listener, contact.collider});
+  for (const auto& [listener, contact] : touches) touching.emplace_back(listener, contact.collider);
   for (const auto& [listener, contact] : touches) {
     if (!listener || !contact.collider || Contains(before, {listener, contact.collider})) continue;
     if (const Contacts* contacts = listener->object.As<Contacts>()) contacts->onCollisionEnter(contact);
