@@ -63,6 +63,7 @@ struct NavMeshAgent::Walker final : NavMeshListener {
 
   void Unplace() {
     placed = false;
+    resting = false;
     surface = nullptr;
     corridor.reset(0, &written.x);
   }
@@ -75,6 +76,7 @@ struct NavMeshAgent::Walker final : NavMeshListener {
     agent.object.SetPosition(place.point);
     written = place.point;
     replan = hasGoal;
+    resting = false;
   }
 
   bool PlaceNear(Vec3 point, Vec3 reach) {
@@ -116,11 +118,12 @@ struct NavMeshAgent::Walker final : NavMeshListener {
     goal = endPoint;
     hasGoal = true;
     replan = agent.stale = false;
+    resting = false;
     return true;
   }
 
   void DropGoal() {
-    hasGoal = replan = agent.stale = false;
+    hasGoal = replan = agent.stale = resting = false;
     if (Data()) corridor.reset(corridor.getFirstPoly(), corridor.getPos());
   }
 
@@ -154,6 +157,9 @@ struct NavMeshAgent::Walker final : NavMeshListener {
       agent.velocity = {};
       return;
     }
+    // Halted within its stopping distance, it would stay where it is until something of that changes.
+    if (resting && agent.stoppingDistance >= restingStop) return;
+    resting = false;
     NavMeshData& built = *Data();
     std::array<Vec3, kMaxCorners> corners;
     const int count = Corners(corners);
@@ -187,6 +193,10 @@ struct NavMeshAgent::Walker final : NavMeshListener {
     agent.velocity = (to - from) / seconds;
     agent.object.SetPosition(to);
     written = to;
+    if (braking <= 0 && agent.velocity == Vec3(0)) {
+      resting = true;
+      restingStop = agent.stoppingDistance;
+    }
     if (agent.updateRotation && glm::length(Flat(agent.velocity)) > kTurningSpeed) {
       const Quat heading = LookRotation(glm::normalize(Flat(agent.velocity)));
       agent.object.SetRotation(RotateTowards(agent.object.Rotation(), heading, agent.angularSpeed * seconds));
@@ -202,6 +212,9 @@ struct NavMeshAgent::Walker final : NavMeshListener {
   bool hasGoal = false;
   /// It found its place anew, so its corridor holds only where it stands.
   bool replan = false;
+  /// It has halted within `restingStop` of its destination, and stands where it halted.
+  bool resting = false;
+  float restingStop = 0;
   Vec3 goal;
   /// Where it last put its object.
   Vec3 written;

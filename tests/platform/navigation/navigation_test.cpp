@@ -83,6 +83,32 @@ TEST_F(NavigationTest, AgentsWalkRoundTheWallAndHaltAtTheirGoals) {
   EXPECT_GT(agents[0]->object.Forward().z, 0.3f);
 }
 
+TEST_F(NavigationTest, AHaltedAgentWalksOnWhenItsStopShrinksItsGoalMovesOrItIsPushed) {
+  ASSERT_TRUE(surface.BuildNavMesh());
+  NavMeshAgent& agent = Walker({-4, 0, -8});
+  agent.stoppingDistance = 2;
+  ASSERT_TRUE(agent.SetDestination(kOrigin + Vec3(4, 0, -8)));
+  NavMeshAgent* const walking[] = {&agent};
+  const auto gap = [&](Vec3 goal) { return glm::distance(Flat(Where(agent)), goal); };
+  WalkUntilHalted(walking);
+  EXPECT_NEAR(gap({4, 0, -8}), 2, 0.1f);
+  Step(30);  // Halted, it stays.
+  EXPECT_NEAR(gap({4, 0, -8}), 2, 0.1f);
+  EXPECT_EQ(agent.Velocity(), Vec3(0));
+
+  agent.stoppingDistance = 0.5f;
+  WalkUntilHalted(walking);
+  EXPECT_NEAR(gap({4, 0, -8}), 0.5f, 0.1f);
+
+  agent.object.SetPosition(kOrigin + Vec3(-2, 0, -8));
+  WalkUntilHalted(walking);
+  EXPECT_NEAR(gap({4, 0, -8}), 0.5f, 0.1f);
+
+  ASSERT_TRUE(agent.SetDestination(kOrigin + Vec3(4, 0, -4)));
+  WalkUntilHalted(walking);
+  EXPECT_NEAR(gap({4, 0, -4}), 0.5f, 0.1f);
+}
+
 TEST_F(NavigationTest, AnAgentTurnsNoFasterThanItsAngularSpeed) {
   ASSERT_TRUE(surface.BuildNavMesh());
   NavMeshAgent& agent = Walker({-4, 0, -8});

@@ -144,6 +144,40 @@ TEST_P(PhysicsTest, TriggersReportWhicheverSideMoves) {
   EXPECT_EQ(heard, "+Walker-Zone+Walker");
 }
 
+TEST_P(PhysicsTest, APairThatLastsIsToldEachStepOnBothSidesWhicheverMoves) {
+  auto& zone = Object::Create("Zone").Add<BoxCollider>(Vec3(4, 2, 4));
+  zone.SetTrigger(true);
+  zone.object.SetPosition(kOrigin + Vec3(0, 1, 0));
+  std::string heard;
+  int zoneStays = 0, walkerStays = 0;
+  auto& zoneHears = zone.object.Add<Contacts>();
+  zoneHears.onTriggerStay.Connect(*this, [&](Collider& other) { zoneStays += other.object.name == "Walker"; });
+  zoneHears.onTriggerExit.Connect(*this, [&](Collider& other) { heard += "-" + other.object.name; });
+  auto& walkerHears = walker.object.Add<Contacts>();
+  walkerHears.onTriggerStay.Connect(*this, [&](Collider& other) { walkerStays += other.object.name == "Zone"; });
+  walkerHears.onTriggerEnter.Connect(*this, [&](Collider& other) { heard += "+" + other.object.name; });
+  const auto toldEachStep = [&](const char* phase, const std::function<void()>& play) {
+    const int before = walkerStays;
+    play();  // A second: fifty steps.
+    EXPECT_EQ(zoneStays, walkerStays) << phase;
+    EXPECT_GE(walkerStays - before, 48) << phase;
+  };
+  toldEachStep("the walker moves", [&] { Walk(kRight * 0.5f, 1); });
+  toldEachStep("neither moves", [&] { Pass(1); });
+  toldEachStep("the trigger moves", [&] {
+    for (int frame = 0; frame < 30; ++frame) {
+      zone.object.Move(kForward * 0.01f);
+      Step();
+    }
+  });
+  Walk(kRight * 2.0f, 3);
+  const int left = walkerStays;
+  Pass(1);
+  EXPECT_EQ(walkerStays, left);
+  EXPECT_EQ(zoneStays, left);
+  EXPECT_EQ(heard, "+Zone-Walker");
+}
+
 TEST_P(PhysicsTest, AThrownBodyLandsAndReportsIt) {
   Object& ball = Object::Create("Ball");
   ball.SetPosition(kOrigin + Vec3(1, 2, 0));
