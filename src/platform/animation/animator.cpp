@@ -121,12 +121,18 @@ void Animator::SetController(AnimatorControllerPtr replacement) {
   controller = std::move(replacement);
   names.clear();
   values.clear();
+  conditionParameters.clear();
   state = nullptr;
   Rebind();
   if (!controller) return;
   for (const Parameter& parameter : controller->parameters) {
     names.emplace_back(parameter.name);
     values.push_back(parameter.initial);
+  }
+  for (const AnimatorController::Transition& transition : controller->transitions) {
+    for (const AnimatorController::Condition& condition : transition.conditions) {
+      conditionParameters.push_back(IndexOf(condition.parameter));
+    }
   }
   if (!controller->states.empty()) Play(controller->states.front().name);
 }
@@ -181,16 +187,23 @@ float Animator::NormalizedTime() const { return stateTime; }
 
 const AnimationClip* Animator::Clip() const { return state ? state->clip.get() : nullptr; }
 
-bool Animator::Applies(const AnimatorController::Transition& transition) const {
+bool Animator::Applies(const AnimatorController::Transition& transition, const int* parameters) const {
   if (transition.from ? *transition.from != stateHash : transition.to == stateHash) return false;
   if (transition.exitTime && stateTime < *transition.exitTime) return false;
-  return std::ranges::all_of(transition.conditions, [&](const AnimatorController::Condition& condition) {
-    return Holds(condition.test, GetFloat(condition.parameter), condition.value);
-  });
+  for (const AnimatorController::Condition& condition : transition.conditions) {
+    const int index = *parameters++;
+    if (!Holds(condition.test, index < 0 ? 0 : values[index], condition.value)) return false;
+  }
+  return true;
 }
 
 void Animator::TakeTransition() {
-  const auto taken = std::ranges::find_if(controller->transitions, [&](const auto& it) { return Applies(it); });
+  const int* parameters = conditionParameters.data();
+  const auto taken = std::ranges::find_if(controller->transitions, [&](const AnimatorController::Transition& it) {
+    const bool applies = Applies(it, parameters);
+    parameters += it.conditions.size();
+    return applies;
+  });
   if (taken == controller->transitions.end()) return;
   for (const AnimatorController::Condition& condition : taken->conditions) {
     const int index = IndexOf(condition.parameter);
@@ -271,7 +284,7 @@ void Animator::MeasureReach(bool now) {
 void Animator::SampleBones() {
   const float time = Clip() ? (Clip()->loop ? Repeat(stateTime, 1) : Clamp01(stateTime)) * Clip()->length : 0;
   for (Bone& bone : bones) {
-    bone.shown = bone.track ? bone.track->Sample(time) : BonePose();
+    bone.shown = bone.track ? bone.track->Sample(time, bone.key) : BonePose();
     if (IsFading()) bone.shown = BonePose::Blend(bone.fadeFrom, bone.shown, SmoothStep(fadeElapsed / fadeLength));
   }
 }

@@ -57,5 +57,18 @@ TEST_F(AnimatorTest, ACopyMadeInMidMotionHasTheSameRestPose) {
   EXPECT_EQ(arm.LocalPosition().y, 10);
 }
 
+TEST_F(AnimatorTest, AConditionOnAParameterTheControllerLacksReadsZero) {
+  Object& figure = Object::Create("Figure");
+  figure.AddChild("Arm", {0, 10, 0});
+  auto& other = figure.Add<Animator>(std::make_shared<AnimatorController>(AnimatorController{
+      .parameters = {{"Speed"}},
+      .states = {{"Idle"}, {"Walk", Lift(0, 1, true)}, {"Run", Lift(0, 1, true)}},
+      .transitions = {{.to = "Run", .conditions = {{"Speed"}, {"Missing"}}, .fadeSeconds = 0},
+                      {.from = "Idle", .to = "Walk", .conditions = {{"Missing", Check::IsClear}}, .fadeSeconds = 0}}}));
+  other.SetFloat("Speed", 1);
+  Step();
+  EXPECT_EQ(other.StateName(), "Walk");
+}
+
 }  // namespace
 }  // namespace vorn
