@@ -152,7 +152,11 @@ Animator::Animator(AnimatorControllerPtr initial) { SetController(std::move(init
 
 void Animator::OnEnable() { LiveAnimators::Get().emplace_back(this); }
 
-void Animator::OnDisable() { std::erase(LiveAnimators::Get(), this); }
+void Animator::OnDisable() {
+  // A body stopped out of view would otherwise keep the pose it had when it was last seen.
+  Pose();
+  std::erase(LiveAnimators::Get(), this);
+}
 
 void Animator::CopyTo(Object& copy, const CopyMap& copies) const {
   auto& twin = copy.Add<Animator>(controller);

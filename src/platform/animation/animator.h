@@ -13,7 +13,8 @@ namespace vorn {
 ///
 /// While a screen is open and a camera is live, a body that no camera and no shadow of it can show keeps its clock,
 /// its state and its events, but its bones stand still until it comes into view; it is posed in the frame in which it
-/// does, before anything of it is drawn. An animator with nothing drawn below it is posed every frame.
+/// does, before anything of it is drawn. An animator with nothing drawn below it is posed every frame, and one that is
+/// switched off is posed for the moment at which it stops.
 class Animator : public Component {
  public:
   explicit Animator(AnimatorControllerPtr initial = {});
