@@ -7,6 +7,7 @@
 #include "platform/render/texture.h"
 #include "platform/render/view.h"
 #include "platform/scene/runtime.h"
+#include "platform/scene/time.h"
 
 namespace vorn {
 namespace {
@@ -86,6 +87,53 @@ struct LiveAnimators : Tracked {
   std::vector<Ref<Animator>> list;
 };
 
+/// The tracks of the clips sampled in this frame, at each time that they were sampled at. Bodies that play one clip in
+/// step, a crowd that walks or townsfolk made together, take the same poses, so one of them samples each track and
+/// the others copy it.
+class SampledClips {
+ public:
+  struct Sampled {
+    AnimationClipPtr clip;
+    float time = 0;
+    std::vector<BonePose> poses;  ///< A track's, once `sampled`.
+    std::vector<size_t> keys;     ///< Where each track was sampled, for the next hint.
+    std::vector<bool> sampled;
+  };
+
+  static Sampled& Of(const AnimationClipPtr& clip, float time) {
+    static SampledClips clips;
+    return clips.Find(clip, time);
+  }
+
+ private:
+  /// Beyond this many in one frame, as when a tool plays a clip through without frames, it starts afresh.
+  static constexpr size_t kMost = 256;
+
+  Sampled& Find(const AnimationClipPtr& clip, float time) {
+    if (std::exchange(frame, Time::FrameCount()) != Time::FrameCount() || used == kMost) Forget();
+    for (size_t i = 0; i < used; ++i) {
+      if (all[i].clip == clip && all[i].time == time) return all[i];
+    }
+    if (used == all.size()) all.emplace_back();
+    Sampled& sampled = all[used++];
+    sampled.clip = clip;
+    sampled.time = time;
+    sampled.poses.resize(clip->tracks.size());
+    sampled.keys.resize(clip->tracks.size());
+    sampled.sampled.assign(clip->tracks.size(), false);
+    return sampled;
+  }
+
+  void Forget() {
+    for (size_t i = 0; i < used; ++i) all[i].clip.reset();
+    used = 0;
+  }
+
+  std::vector<Sampled> all;
+  size_t used = 0;
+  int64_t frame = -1;
+};
+
 bool Holds(Test test, float value, float limit) {
   switch (test) {
     case Test::IsSet: return value != 0;
@@ -104,7 +152,11 @@ Animator::Animator(AnimatorControllerPtr initial) { SetController(std::move(init
 
 void Animator::OnEnable() { LiveAnimators::Get().emplace_back(this); }
 
-void Animator::OnDisable() { std::erase(LiveAnimators::Get(), this); }
+void Animator::OnDisable() {
+  // A body stopped out of view would otherwise keep the pose it had when it was last seen.
+  Pose();
+  std::erase(LiveAnimators::Get(), this);
+}
 
 void Animator::CopyTo(Object& copy, const CopyMap& copies) const {
   auto& twin = copy.Add<Animator>(controller);
@@ -121,12 +173,18 @@ void Animator::SetController(AnimatorControllerPtr replacement) {
   controller = std::move(replacement);
   names.clear();
   values.clear();
+  conditionParameters.clear();
   state = nullptr;
   Rebind();
   if (!controller) return;
   for (const Parameter& parameter : controller->parameters) {
     names.emplace_back(parameter.name);
     values.push_back(parameter.initial);
+  }
+  for (const AnimatorController::Transition& transition : controller->transitions) {
+    for (const AnimatorController::Condition& condition : transition.conditions) {
+      conditionParameters.push_back(IndexOf(condition.parameter));
+    }
   }
   if (!controller->states.empty()) Play(controller->states.front().name);
 }
@@ -181,16 +239,23 @@ float Animator::NormalizedTime() const { return stateTime; }
 
 const AnimationClip* Animator::Clip() const { return state ? state->clip.get() : nullptr; }
 
-bool Animator::Applies(const AnimatorController::Transition& transition) const {
+bool Animator::Applies(const AnimatorController::Transition& transition, const int* parameters) const {
   if (transition.from ? *transition.from != stateHash : transition.to == stateHash) return false;
   if (transition.exitTime && stateTime < *transition.exitTime) return false;
-  return std::ranges::all_of(transition.conditions, [&](const AnimatorController::Condition& condition) {
-    return Holds(condition.test, GetFloat(condition.parameter), condition.value);
-  });
+  for (const AnimatorController::Condition& condition : transition.conditions) {
+    const int index = *parameters++;
+    if (!Holds(condition.test, index < 0 ? 0 : values[index], condition.value)) return false;
+  }
+  return true;
 }
 
 void Animator::TakeTransition() {
-  const auto taken = std::ranges::find_if(controller->transitions, [&](const auto& it) { return Applies(it); });
+  const int* parameters = conditionParameters.data();
+  const auto taken = std::ranges::find_if(controller->transitions, [&](const AnimatorController::Transition& it) {
+    const bool applies = Applies(it, parameters);
+    parameters += it.conditions.size();
+    return applies;
+  });
   if (taken == controller->transitions.end()) return;
   for (const AnimatorController::Condition& condition : taken->conditions) {
     const int index = IndexOf(condition.parameter);
@@ -269,9 +334,22 @@ void Animator::MeasureReach(bool now) {
 }
 
 void Animator::SampleBones() {
-  const float time = Clip() ? (Clip()->loop ? Repeat(stateTime, 1) : Clamp01(stateTime)) * Clip()->length : 0;
+  const AnimationClip* clip = Clip();
+  const float time = clip ? (clip->loop ? Repeat(stateTime, 1) : Clamp01(stateTime)) * clip->length : 0;
+  SampledClips::Sampled* sampled = clip ? &SampledClips::Of(state->clip, time) : nullptr;
   for (Bone& bone : bones) {
-    bone.shown = bone.track ? bone.track->Sample(time) : BonePose();
+    if (bone.track && sampled) {
+      const auto track = static_cast<size_t>(bone.track - clip->tracks.data());
+      if (!sampled->sampled[track]) {
+        sampled->poses[track] = bone.track->Sample(time, bone.key);
+        sampled->keys[track] = bone.key;
+        sampled->sampled[track] = true;
+      }
+      bone.shown = sampled->poses[track];
+      bone.key = sampled->keys[track];
+    } else {
+      bone.shown = BonePose();
+    }
     if (IsFading()) bone.shown = BonePose::Blend(bone.fadeFrom, bone.shown, SmoothStep(fadeElapsed / fadeLength));
   }
 }

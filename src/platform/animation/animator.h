@@ -13,7 +13,8 @@ namespace vorn {
 ///
 /// While a screen is open and a camera is live, a body that no camera and no shadow of it can show keeps its clock,
 /// its state and its events, but its bones stand still until it comes into view; it is posed in the frame in which it
-/// does, before anything of it is drawn. An animator with nothing drawn below it is posed every frame.
+/// does, before anything of it is drawn. An animator with nothing drawn below it is posed every frame, and one that is
+/// switched off is posed for the moment at which it stops.
 class Animator : public Component {
  public:
   explicit Animator(AnimatorControllerPtr initial = {});
@@ -75,6 +76,7 @@ class Animator : public Component {
     BonePose shown;
     BonePose fadeFrom;
     const AnimationClip::Track* track = nullptr;  ///< In the current state's clip.
+    size_t key = 0;                               ///< Where the track was last sampled.
   };
 
   void OnEnable() override;
@@ -83,7 +85,8 @@ class Animator : public Component {
 
   int IndexOf(NameHash parameter) const;
   const AnimationClip* Clip() const;
-  bool Applies(const AnimatorController::Transition& transition) const;
+  /// `parameters` are the places of its conditions' parameters in `values`, -1 for one the controller lacks.
+  bool Applies(const AnimatorController::Transition& transition, const int* parameters) const;
   void TakeTransition();
   void FindTracks();
   /// Works out the pose of the present moment without moving the bones.
@@ -94,6 +97,9 @@ class Animator : public Component {
   AnimatorControllerPtr controller;
   std::vector<NameHash> names;
   std::vector<float> values;
+  /// The place in `values` of every transition's conditions' parameters, one transition after another, so that the
+  /// checks each frame need no search by name.
+  std::vector<int> conditionParameters;
   std::vector<Bone> bones;
   bool bound = false;
   const AnimatorController::State* state = nullptr;

@@ -27,7 +27,9 @@ struct AnimationClip {
     std::string bone;
     std::vector<Key> keys;  ///< In order of time, joined by straight lines.
 
-    BonePose Sample(float time) const;
+    /// `hint` is the caller's to keep between samples of this track, starting at 0: a track sampled forward, a frame
+    /// at a time, then finds its keys in a step instead of a search. Any time gives the same pose whatever the hint.
+    BonePose Sample(float time, size_t& hint) const;
   };
   struct Event {
     float time = 0;

@@ -75,6 +75,19 @@ TEST_F(AnimatorSightTest, ABodyOutOfViewKeepsItsClockAndIsPosedTheFrameItComesIn
   }
 }
 
+TEST_F(AnimatorSightTest, ABodyStoppedOutOfViewStandsAsItDidWhenItStopped) {
+  Screen::Open(true);
+  camera.object.SetPosition({0, 0, -10});
+  Figure away({100, 0, 0});
+  Pass(1.5f);
+  EXPECT_EQ(away.arm.LocalPosition().y, 1);
+  away.animator.SetEnabled(false);
+  const float lift = 2 * std::fmod(away.animator.NormalizedTime(), 1.0f);
+  camera.object.SetPosition({100, 0, -10});
+  Pass(0.5f);
+  EXPECT_NEAR(away.arm.LocalPosition().y, 1 + lift, 1e-4f);
+}
+
 TEST_F(AnimatorSightTest, APictureOnDemandFromAnIdleCameraShowsTheBodyPosed) {
   Screen::Open(true);
   Figure away({100, 0, 0});

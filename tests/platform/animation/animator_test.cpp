@@ -57,5 +57,41 @@ TEST_F(AnimatorTest, ACopyMadeInMidMotionHasTheSameRestPose) {
   EXPECT_EQ(arm.LocalPosition().y, 10);
 }
 
+TEST_F(AnimatorTest, BodiesInStepTakeOnePoseAndTheOthersKeepTheirOwn) {
+  const auto figure = [&](float speed) -> Object& {
+    Object& made = Object::Create("Figure");
+    made.AddChild("Arm", {0, 10, 0});
+    made.Add<Animator>(animator.Controller()).SetFloat("Speed", speed);
+    return made;
+  };
+  animator.SetFloat("Speed", 1);
+  const Object& inStep = figure(1).Child(0);
+  const Object& slower = figure(0.5f).Child(0);
+  Object& waving = figure(1);
+  Pass(0.3f);
+  waving.Get<Animator>()->SetTrigger("Wave");
+  Pass(0.2f);
+  const float risen = arm.LocalPosition().y - 10;
+  EXPECT_GT(risen, 0.3f);
+  EXPECT_EQ(inStep.LocalPosition().y, arm.LocalPosition().y);
+  EXPECT_NEAR(slower.LocalPosition().y - 10, risen / 2, 0.02f);
+  // Halfway through its fade from the walk towards the wave's 4 units.
+  EXPECT_GT(waving.Child(0).LocalPosition().y, 11.5f);
+  EXPECT_LT(waving.Child(0).LocalPosition().y, 13.5f);
+}
+
+TEST_F(AnimatorTest, AConditionOnAParameterTheControllerLacksReadsZero) {
+  Object& figure = Object::Create("Figure");
+  figure.AddChild("Arm", {0, 10, 0});
+  auto& other = figure.Add<Animator>(std::make_shared<AnimatorController>(AnimatorController{
+      .parameters = {{"Speed"}},
+      .states = {{"Idle"}, {"Walk", Lift(0, 1, true)}, {"Run", Lift(0, 1, true)}},
+      .transitions = {{.to = "Run", .conditions = {{"Speed"}, {"Missing"}}, .fadeSeconds = 0},
+                      {.from = "Idle", .to = "Walk", .conditions = {{"Missing", Check::IsClear}}, .fadeSeconds = 0}}}));
+  other.SetFloat("Speed", 1);
+  Step();
+  EXPECT_EQ(other.StateName(), "Walk");
+}
+
 }  // namespace
 }  // namespace vorn
