@@ -60,15 +60,21 @@ void SliceOutlines::Trace(std::span<const BorderFace> faces) {
     const int cell = Off({face.a, face.b});
     if (face.sides & 1 << BorderFace::kLeftSide) {
       const int start = cell - startToCell[BorderFace::kLeftSide];
-      if (lattice[start] & 1 << BorderFace::kLeftSide && !(face.sides == kAllSides && TakeLoneFace(cell, face))) {
-        Follow(start, BorderFace::kLeftSide, kNone);
+      if (lattice[start] & 1 << BorderFace::kLeftSide) {
+        // The new loop took this left side.
+        beside = static_cast<int>(loops.size());
+        if (!(face.sides == kAllSides && TakeLoneFace(cell, face))) {
+          Follow(start, face.a, face.b + 1, BorderFace::kLeftSide, kNone);
+        }
+      } else {
+        beside = leftSideLoop[start];
       }
-      beside = leftSideLoop[start];
     }
     if (face.sides & 1 << BorderFace::kTopSide) {
       const int start = cell - startToCell[BorderFace::kTopSide];
       if (lattice[start] & 1 << BorderFace::kTopSide) {
-        Follow(start, BorderFace::kTopSide, loops[beside].parent == kNone ? beside : loops[beside].parent);
+        Follow(start, face.a + 1, face.b + 1, BorderFace::kTopSide,
+               loops[beside].parent == kNone ? beside : loops[beside].parent);
       }
     }
   }
@@ -107,8 +113,19 @@ bool SliceOutlines::TakeLoneFace(int cell, const BorderFace& face) {
   points.push_back(at);
   points.push_back(at + Vec2i(1, 0));
   points.push_back(at + Vec2i(1, 1));
-  loops.push_back({firstPoint, 4, face.colour, kNone, kNone, index});
+  AddLoop(firstPoint, 4, face.colour, kNone, index);
   return true;
+}
+
+/// Writes the fields one by one in place: a loop built whole on the stack and copied in is read back wider than it was
+/// written, which stalls.
+void SliceOutlines::AddLoop(int first, int count, uint8_t colour, int parent, int index) {
+  Loop& loop = loops.emplace_back();
+  loop.first = first;
+  loop.count = count;
+  loop.colour = colour;
+  loop.parent = parent;
+  loop.lastHole = index;
 }
 
 // The loops below run through local copies, since a byte that is written could alias the faces and the fields.
@@ -124,18 +141,18 @@ void SliceOutlines::MarkEdges(std::span<const BorderFace> faces) {
   }
 }
 
-void SliceOutlines::Follow(int start, int side, int parent) {
+void SliceOutlines::Follow(int start, int x, int y, int side, int parent) {
   const int index = static_cast<int>(loops.size());
   const uint8_t colour = cellColour[start + startToCell[side]];
   const int firstPoint = static_cast<int>(points.size());
 
   uint8_t* const bits = lattice.data();
   int* const leftLoops = leftSideLoop.data();
-  // The point's coordinates go along with its offset, which spares a division at every corner.
-  Vec2i where(start % pitch, start / pitch);
+  // The point's coordinates go along with its offset, which spares a division at every corner. They go as two
+  // numbers: a point kept whole would live in memory, written half by half and read back at once, which stalls.
   for (int at = start;;) {
     // A point stays wherever edges of both directions meet, even another colour's: left out, it would leave a crack.
-    if ((bits[at] & kBothDirections) == kBothDirections) points.push_back(where);
+    if ((bits[at] & kBothDirections) == kBothDirections) points.emplace_back(x, y);
     const int step = runStep[side];
     const uint8_t taken = ~(1 << side);
     const bool left = side == BorderFace::kLeftSide;
@@ -149,7 +166,8 @@ void SliceOutlines::Follow(int start, int side, int parent) {
       if (left) leftLoops[at] = index;
     }
     if (at == start) break;
-    where += kRuns[side] * run;
+    x += kRuns[side].x * run;
+    y += kRuns[side].y * run;
 
     // Edges come from closed face boundaries, so one of the loop's colour always leaves the corner.
     for (const int next : kListOrderAtPoint) {
@@ -162,7 +180,7 @@ void SliceOutlines::Follow(int start, int side, int parent) {
 
   // A start inside a run goes like the run's other inner points.
   if ((bits[start] & kBothDirections) != kBothDirections) bits[start] &= ~kBothDirections;
-  loops.push_back({firstPoint, static_cast<int>(points.size()) - firstPoint, colour, parent, kNone, index});
+  AddLoop(firstPoint, static_cast<int>(points.size()) - firstPoint, colour, parent, index);
   if (parent != kNone) loops[std::exchange(loops[parent].lastHole, index)].nextHole = index;
 }
 

@@ -44,8 +44,10 @@ class SliceOutlines {
 
  private:
   void MarkEdges(std::span<const BorderFace> faces);
-  void Follow(int start, int side, int parent);
+  /// From the edge of `side` that starts at `start`, the offset of the point (x, y).
+  void Follow(int start, int x, int y, int side, int parent);
   bool TakeLoneFace(int cell, const BorderFace& face);
+  void AddLoop(int first, int count, uint8_t colour, int parent, int index);
 
   Vec2i sliceSize;
   int pitch;
