@@ -55,24 +55,20 @@ void SliceOutlines::Trace(std::span<const BorderFace> faces) {
   // lies on an earlier face or on the same face's left or bottom side. An outline is first met at a left side, and a
   // hole at the top side of the cell below it. The latest left side then starts that cell's run of colour, so it lies
   // on the innermost outline round the hole, or on another of its holes.
-  int beside = 0;
+  // Holes are rare, so only the point where that left side starts is kept, and its loop looked up for a hole.
+  int besideStart = 0;
   for (const BorderFace& face : faces) {
     const int cell = Off({face.a, face.b});
     if (face.sides & 1 << BorderFace::kLeftSide) {
-      const int start = cell - startToCell[BorderFace::kLeftSide];
-      if (lattice[start] & 1 << BorderFace::kLeftSide) {
-        // The new loop took this left side.
-        beside = static_cast<int>(loops.size());
-        if (!(face.sides == kAllSides && TakeLoneFace(cell, face))) {
-          Follow(start, face.a, face.b + 1, BorderFace::kLeftSide, kNone);
-        }
-      } else {
-        beside = leftSideLoop[start];
+      besideStart = cell - startToCell[BorderFace::kLeftSide];
+      if (lattice[besideStart] & 1 << BorderFace::kLeftSide && !(face.sides == kAllSides && TakeLoneFace(cell, face))) {
+        Follow(besideStart, face.a, face.b + 1, BorderFace::kLeftSide, kNone);
       }
     }
     if (face.sides & 1 << BorderFace::kTopSide) {
       const int start = cell - startToCell[BorderFace::kTopSide];
       if (lattice[start] & 1 << BorderFace::kTopSide) {
+        const int beside = leftSideLoop[besideStart];
         Follow(start, face.a + 1, face.b + 1, BorderFace::kTopSide,
                loops[beside].parent == kNone ? beside : loops[beside].parent);
       }
