@@ -17,15 +17,17 @@ constexpr int kListOrderAtPoint[] = {BorderFace::kTopSide, BorderFace::kLeftSide
 
 constexpr uint8_t DirectionBit(int side) { return 1 << (kDirectionShift + side % 2); }
 
-/// By a face's sides, and by its corner (x + 2 y): the bits that the face's edges set at that corner.
+/// By a face's sides: the bits that the face's edges set at each corner, a byte for each in the order x + 2 y. One word
+/// holds all four, so a face takes one look into the table.
 constexpr auto kCornerBits = [] {
-  std::array<std::array<uint8_t, 4>, 16> bits{};
+  std::array<uint32_t, 16> bits{};
   for (int sides = 0; sides < 16; ++sides) {
+    const auto set = [&](int corner, uint32_t value) { bits[sides] |= value << 8 * corner; };
     for (int side = 0; side < 4; ++side) {
       if (!(sides >> side & 1)) continue;
       const int startX = kStarts[side].x, startY = kStarts[side].y;
-      bits[sides][startX + 2 * startY] |= 1 << side | DirectionBit(side);
-      bits[sides][startX + kRuns[side].x + 2 * (startY + kRuns[side].y)] |= DirectionBit(side);
+      set(startX + 2 * startY, 1 << side | DirectionBit(side));
+      set(startX + kRuns[side].x + 2 * (startY + kRuns[side].y), DirectionBit(side));
     }
   }
   return bits;
@@ -56,18 +58,22 @@ void SliceOutlines::Trace(std::span<const BorderFace> faces) {
   // hole at the top side of the cell below it. The latest left side then starts that cell's run of colour, so it lies
   // on the innermost outline round the hole, or on another of its holes.
   // Holes are rare, so only the point where that left side starts is kept, and its loop looked up for a hole.
+  // The lattice and its pitch go through local copies, since a byte written could alias the fields.
+  const uint8_t* const marks = lattice.data();
+  const int step = pitch;
   int besideStart = 0;
   for (const BorderFace& face : faces) {
-    const int cell = Off({face.a, face.b});
+    // A left side starts at the cell's upper left corner, a top side at its upper right one.
+    const int cell = face.a + face.b * step;
     if (face.sides & 1 << BorderFace::kLeftSide) {
-      besideStart = cell - startToCell[BorderFace::kLeftSide];
-      if (lattice[besideStart] & 1 << BorderFace::kLeftSide && !(face.sides == kAllSides && TakeLoneFace(cell, face))) {
+      besideStart = cell + step;
+      if (marks[besideStart] & 1 << BorderFace::kLeftSide && !(face.sides == kAllSides && TakeLoneFace(cell, face))) {
         Follow(besideStart, face.a, face.b + 1, BorderFace::kLeftSide, kNone);
       }
     }
     if (face.sides & 1 << BorderFace::kTopSide) {
-      const int start = cell - startToCell[BorderFace::kTopSide];
-      if (lattice[start] & 1 << BorderFace::kTopSide) {
+      const int start = cell + step + 1;
+      if (marks[start] & 1 << BorderFace::kTopSide) {
         const int beside = leftSideLoop[besideStart];
         Follow(start, face.a + 1, face.b + 1, BorderFace::kTopSide,
                loops[beside].parent == kNone ? beside : loops[beside].parent);
@@ -75,9 +81,7 @@ void SliceOutlines::Trace(std::span<const BorderFace> faces) {
     }
   }
 
-  // Through local copies: a byte written could alias the fields.
   uint8_t* const bits = lattice.data();
-  const int step = pitch;
   for (const Vec2i& point : points) bits[point.x + point.y * step] = 0;
 }
 
@@ -85,7 +89,7 @@ void SliceOutlines::Trace(std::span<const BorderFace> faces) {
 /// that follows its edges would turn off to a region of its colour that touches a corner: at its lower left corner the
 /// top side of the cell diagonally below, and at its lower right corner the left side of the one diagonally below, come
 /// first in list order. The cells beside it cannot have its colour, since its sides would then not be borders.
-bool SliceOutlines::TakeLoneFace(int cell, const BorderFace& face) {
+[[gnu::always_inline]] inline bool SliceOutlines::TakeLoneFace(int cell, const BorderFace& face) {
   uint8_t* const bits = lattice.data();
   const int lowerLeft = cell, lowerRight = cell + 1, upperLeft = cell + pitch, upperRight = cell + pitch + 1;
   const auto free = [&](int point, int side) { return (bits[point] >> side & 1) != 0; };
@@ -104,11 +108,14 @@ bool SliceOutlines::TakeLoneFace(int cell, const BorderFace& face) {
   bits[upperRight] &= ~(1 << BorderFace::kTopSide);
   leftSideLoop[upperLeft] = index;
   const int firstPoint = static_cast<int>(points.size());
-  const Vec2i at(face.a, face.b);
-  points.push_back(at + Vec2i(0, 1));
-  points.push_back(at);
-  points.push_back(at + Vec2i(1, 0));
-  points.push_back(at + Vec2i(1, 1));
+  // The four corners go in with one check for room.
+  points.resize(firstPoint + 4);
+  Vec2i* const corners = points.data() + firstPoint;
+  const int a = face.a, b = face.b;
+  corners[0] = {a, b + 1};
+  corners[1] = {a, b};
+  corners[2] = {a + 1, b};
+  corners[3] = {a + 1, b + 1};
   AddLoop(firstPoint, 4, face.colour, kNone, index);
   return true;
 }
@@ -130,10 +137,12 @@ void SliceOutlines::MarkEdges(std::span<const BorderFace> faces) {
   uint8_t* const bits = lattice.data();
   uint8_t* const colours = cellColour.data();
   const std::array<int, 4> corners = cornerSteps;
+  const int step = pitch;
   for (const BorderFace face : faces) {
-    const int cell = Off({face.a, face.b});
+    const int cell = face.a + face.b * step;
     colours[cell] = face.colour;
-    for (int corner = 0; corner < 4; ++corner) bits[cell + corners[corner]] |= kCornerBits[face.sides][corner];
+    const uint32_t set = kCornerBits[face.sides];
+    for (int corner = 0; corner < 4; ++corner) bits[cell + corners[corner]] |= static_cast<uint8_t>(set >> 8 * corner);
   }
 }
 
