@@ -108,14 +108,11 @@ void SliceOutlines::Trace(std::span<const BorderFace> faces) {
   bits[upperRight] &= ~(1 << BorderFace::kTopSide);
   leftSideLoop[upperLeft] = index;
   const int firstPoint = static_cast<int>(points.size());
-  // The four corners go in with one check for room.
-  points.resize(firstPoint + 4);
-  Vec2i* const corners = points.data() + firstPoint;
   const int a = face.a, b = face.b;
-  corners[0] = {a, b + 1};
-  corners[1] = {a, b};
-  corners[2] = {a + 1, b};
-  corners[3] = {a + 1, b + 1};
+  points.emplace_back(a, b + 1);
+  points.emplace_back(a, b);
+  points.emplace_back(a + 1, b);
+  points.emplace_back(a + 1, b + 1);
   AddLoop(firstPoint, 4, face.colour, kNone, index);
   return true;
 }
