@@ -1,6 +1,7 @@
 #include "voxel/region_mesher.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 namespace vorn {
@@ -13,16 +14,20 @@ uint64_t KeyOf(Vec2i offset, bool last) {
   return uint64_t{static_cast<uint32_t>(offset.x)} | uint64_t{static_cast<uint32_t>(offset.y * 2 + last)} << 32;
 }
 
-/// Gives `take` the key of each point of the outline and its holes, until it returns false.
-void ForEachKey(const SliceOutlines& slice, const SliceOutlines::Loop& outline, auto take) {
-  const Vec2i origin = slice.points[outline.first];
-  for (const SliceOutlines::Loop* loop = &outline;; loop = &slice.loops[loop->nextHole]) {
-    const std::span<const Vec2i> ring = slice.PointsOf(*loop);
-    for (size_t i = 0; i + 1 < ring.size(); ++i) {
-      if (!take(KeyOf(ring[i] - origin, false))) return;
-    }
-    if (!take(KeyOf(ring.back() - origin, true)) || loop->nextHole == SliceOutlines::kNone) return;
+/// Four products in flight at once, where one running hash waits on each multiplication in turn.
+uint64_t HashOf(std::span<const uint64_t> words) {
+  constexpr uint64_t kPrime = 0x100000001B3;
+  uint64_t lanes[4] = {0x9E3779B97F4A7C15, 0xC2B2AE3D27D4EB4F, 0x165667B19E3779F9, 0x27D4EB2F165667C5};
+  size_t i = 0;
+  for (; i + 4 <= words.size(); i += 4) {
+    for (int k = 0; k < 4; ++k) lanes[k] = (lanes[k] ^ words[i + k]) * kPrime;
   }
+  for (int k = 0; i < words.size(); ++i, ++k) lanes[k] = (lanes[k] ^ words[i]) * kPrime;
+  uint64_t hash = lanes[0] ^ (lanes[1] >> 1) ^ (lanes[2] << 1) ^ std::rotl(lanes[3], 17) ^ words.size();
+  hash ^= hash >> 32;
+  hash *= 0xD6E8FEB86659FD93;
+  hash ^= hash >> 29;
+  return hash;
 }
 
 }  // namespace
@@ -35,26 +40,20 @@ RegionMesher::Result RegionMesher::CutShape(const SliceOutlines& slice, const Sl
   }
 
   // A shape met before is recognised from the traced rings alone, so that it is neither collected nor joined again.
-  uint64_t hash = 0x9E3779B97F4A7C15;
-  ForEachKey(slice, outline, [&](uint64_t key) {
-    hash = (hash ^ key) * 0x100000001B3;
-    return true;
-  });
-  hash ^= hash >> 32;
-  hash *= 0xD6E8FEB86659FD93;
-  hash ^= hash >> 29;
+  CollectKeys(slice, outline);
+  const uint64_t hash = HashOf(keys);
   if (2 * (known.size() + 1) > slots.size()) {
-    slots.assign(std::max<size_t>(64, 2 * slots.size()), kNone);
+    slots.assign(std::max<size_t>(64, 2 * slots.size()), kEmptySlot);
     for (int i = 0; i < std::ssize(known); ++i) {
       size_t slot = known[i].hash & (slots.size() - 1);
-      while (slots[slot] != kNone) slot = (slot + 1) & (slots.size() - 1);
-      slots[slot] = i;
+      while (slots[slot] != kEmptySlot) slot = (slot + 1) & (slots.size() - 1);
+      slots[slot] = SlotOf(known[i].hash, i);
     }
   }
   bool found = false;
-  const size_t slot = Find(slice, outline, hash, found);
+  const size_t slot = Find(hash, found);
   if (found) {
-    const KnownShape& shape = known[slots[slot]];
+    const KnownShape& shape = known[static_cast<uint32_t>(slots[slot])];
     const std::span<const int> triangles(knownTriangles.data() + shape.triangles, shape.triangleCount);
     if (shape.pointCount == kNone) return {ring, triangles};
     const Vec2i origin = ring.front();
@@ -90,26 +89,19 @@ void RegionMesher::ForgetShapes() {
   knownKeys.clear();
   knownTriangles.clear();
   knownPoints.clear();
-  std::ranges::fill(slots, kNone);
+  std::ranges::fill(slots, kEmptySlot);
 }
 
 /// An open table of a power of two slots, at most half full, whose keys, points and triangles lie in shared lists: a
-/// shape met again costs a hash and a comparison, and a new one no memory of its own.
-size_t RegionMesher::Find(const SliceOutlines& slice, const SliceOutlines::Loop& outline, uint64_t hash,
-                          bool& found) const {
+/// shape met again costs a hash and a comparison, and a new one no memory of its own. A slot holds the top half of its
+/// shape's hash beside the shape's number, so that a probe reads one slot and the shape only where that half matches.
+size_t RegionMesher::Find(uint64_t hash, bool& found) const {
   size_t slot = hash & (slots.size() - 1);
-  for (; slots[slot] != kNone; slot = (slot + 1) & (slots.size() - 1)) {
-    const KnownShape& shape = known[slots[slot]];
-    if (shape.hash != hash) continue;
-    const uint64_t* key = knownKeys.data() + shape.key;
-    bool same = true;
-    int at = 0;
-    ForEachKey(slice, outline, [&](uint64_t word) {
-      same = at < shape.keyLength && key[at] == word;
-      ++at;
-      return same;
-    });
-    if (same && at == shape.keyLength) {
+  for (; slots[slot] != kEmptySlot; slot = (slot + 1) & (slots.size() - 1)) {
+    if ((slots[slot] ^ hash) >> 32 != 0) continue;
+    const KnownShape& shape = known[static_cast<uint32_t>(slots[slot])];
+    if (shape.hash != hash || shape.keyLength != std::ssize(keys)) continue;
+    if (std::equal(keys.begin(), keys.end(), knownKeys.begin() + shape.key)) {
       found = true;
       break;
     }
@@ -117,17 +109,29 @@ size_t RegionMesher::Find(const SliceOutlines& slice, const SliceOutlines::Loop&
   return slot;
 }
 
+/// Lists the key of each point of the outline and its holes, ring by ring.
+void RegionMesher::CollectKeys(const SliceOutlines& slice, const SliceOutlines::Loop& outline) {
+  const Vec2i origin = slice.points[outline.first];
+  keys.clear();
+  for (const SliceOutlines::Loop* loop = &outline;; loop = &slice.loops[loop->nextHole]) {
+    const std::span<const Vec2i> ring = slice.PointsOf(*loop);
+    const size_t at = keys.size();
+    keys.resize(at + ring.size());
+    uint64_t* const words = keys.data() + at;
+    for (size_t i = 0; i < ring.size(); ++i) words[i] = KeyOf(ring[i] - origin, false);
+    words[ring.size() - 1] = KeyOf(ring.back() - origin, true);
+    if (loop->nextHole == SliceOutlines::kNone) return;
+  }
+}
+
 void RegionMesher::Remember(const SliceOutlines& slice, const SliceOutlines::Loop& outline, uint64_t hash, size_t slot,
                             Result cut, bool ownPoints) {
   KnownShape& shape = known.emplace_back();
-  slots[slot] = static_cast<int>(known.size()) - 1;
+  slots[slot] = SlotOf(hash, static_cast<int>(known.size()) - 1);
   shape.hash = hash;
   shape.key = static_cast<int>(knownKeys.size());
-  ForEachKey(slice, outline, [&](uint64_t word) {
-    knownKeys.push_back(word);
-    return true;
-  });
-  shape.keyLength = static_cast<int>(knownKeys.size()) - shape.key;
+  shape.keyLength = static_cast<int>(keys.size());
+  knownKeys.insert(knownKeys.end(), keys.begin(), keys.end());
   shape.triangles = static_cast<int>(knownTriangles.size());
   shape.triangleCount = static_cast<int>(cut.triangles.size());
   knownTriangles.insert(knownTriangles.end(), cut.triangles.begin(), cut.triangles.end());
@@ -228,11 +232,12 @@ std::span<const int> RegionMesher::CutL(std::span<const Vec2i> ring) {
   for (int at = 1; at < kCount; ++at) {
     if (turn(at - 1, at, (at + 1) % kCount) < 0) apex = at;
   }
-  fan.clear();
+  // Into a list of fixed length: a growing list's insert of three goes through a general copy.
   for (int step = 1; step + 1 < kCount; ++step) {
     const int a = (apex + step) % kCount, b = (apex + step + 1) % kCount;
     if (turn(apex, a, b) <= 0) return {};
-    fan.insert(fan.end(), {apex, a, b});
+    int* const three = fan.data() + 3 * (step - 1);
+    three[0] = apex, three[1] = a, three[2] = b;
   }
   return fan;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,10 @@ class RegionMesher {
 
  private:
   static constexpr int kNone = -1;
+  static constexpr uint64_t kEmptySlot = ~uint64_t{0};
+  static uint64_t SlotOf(uint64_t hash, int shape) {
+    return (hash & ~uint64_t{0xFFFFFFFF}) | static_cast<uint32_t>(shape);
+  }
 
   /// One pass of a ring through a point.
   struct Corner {
@@ -54,8 +59,9 @@ class RegionMesher {
     int key = 0, keyLength = 0, triangles = 0, triangleCount = 0;
     int points = 0, pointCount = kNone;  ///< No count where the points are the outline's own.
   };
-  /// The slot of the shape in `slots`, or of the free slot where it belongs; `found` tells which.
-  size_t Find(const SliceOutlines& slice, const SliceOutlines::Loop& outline, uint64_t hash, bool& found) const;
+  void CollectKeys(const SliceOutlines& slice, const SliceOutlines::Loop& outline);
+  /// The slot of the shape whose keys are `keys` in `slots`, or of the free slot where it belongs; `found` tells which.
+  size_t Find(uint64_t hash, bool& found) const;
   void Remember(const SliceOutlines& slice, const SliceOutlines::Loop& outline, uint64_t hash, size_t slot, Result cut,
                 bool ownPoints);
 
@@ -66,15 +72,16 @@ class RegionMesher {
   std::vector<uint32_t> seenIn;  ///< By lattice point: the last call whose ring passed it.
   uint32_t call = 0;
   std::vector<Vec2i> points;
-  std::vector<int> fan;
+  std::array<int, 12> fan;  ///< An L's four triangles.
   std::vector<LatticeTriangulator::Corner> rings;
   LatticeTriangulator triangulator;
 
+  std::vector<uint64_t> keys;  ///< The shape being cut's, from CollectKeys.
   std::vector<KnownShape> known;
   std::vector<uint64_t> knownKeys;
   std::vector<int> knownTriangles;
   std::vector<Vec2i> knownPoints;  ///< From the outline's first point.
-  std::vector<int> slots;          ///< Into `known`, or kNone.
+  std::vector<uint64_t> slots;     ///< The top half of a shape's hash and its place in `known`, or kEmptySlot.
 };
 
 }  // namespace vorn

@@ -57,11 +57,18 @@ namespace {
 /// step past what they need: their memory still doubles as they fill, but a build the size of the last one clears only
 /// that step's entries, which it then drops.
 template <typename First, typename... Rest>
-void MakeRoom(size_t at, size_t count, std::vector<First>& first, std::vector<Rest>&... rest) {
+[[gnu::noinline]] void Grow(size_t size, std::vector<First>& first, std::vector<Rest>&... rest) {
   constexpr size_t kStep = 1024;
-  if (first.size() >= at + count) return;
-  first.resize(at + count + kStep);
-  (rest.resize(at + count + kStep), ...);
+  first.resize(size + kStep);
+  (rest.resize(size + kStep), ...);
+}
+
+/// Checked in place at every polygon; only growing is a call.
+template <typename First, typename... Rest>
+[[gnu::always_inline]] inline void MakeRoom(size_t at, size_t count, std::vector<First>& first,
+                                            std::vector<Rest>&... rest) {
+  if (first.size() < at + count) [[unlikely]]
+    Grow(at + count, first, rest...);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST(RegionMesher, CutsRandomRegionsAsTheRefereeDoes) {
   RandomSource random(27);
   BorderFaceFinder finder;
   Referee referee;
-  int regions = 0, withHoles = 0, touching = 0;
+  int regions = 0, withHoles = 0, touching = 0, large = 0;
   for (int round = 0; regions < 100'000; ++round) {
     const Vec3i size(random.Range(1, 13), random.Range(1, 13), 1);
     const float density = random.Range(0.5f, 0.97f), speckle = random.Range(0.0f, 0.3f);
@@ -112,6 +112,10 @@ TEST(RegionMesher, CutsRandomRegionsAsTheRefereeDoes) {
         if (loop->nextHole == SliceOutlines::kNone) break;
       }
       withHoles += rings.size() > 1;
+      // Past 64 corners the triangulator ranks them by a sort in place of counting.
+      size_t cornerCount = 0;
+      for (const auto& ring : rings) cornerCount += ring.size();
+      large += cornerCount > 64;
       std::map<std::pair<int, int>, int> passes;
       for (const auto& ring : rings) {
         for (const Vec2i& point : ring) ++passes[{point.x, point.y}];
@@ -157,6 +161,7 @@ TEST(RegionMesher, CutsRandomRegionsAsTheRefereeDoes) {
   }
   EXPECT_GT(withHoles, 15'000);
   EXPECT_GT(touching, 15'000);
+  EXPECT_GT(large, 1'000);
 }
 
 /// A small random pattern repeated across a slice, so that most regions are shapes met before, with their holes,

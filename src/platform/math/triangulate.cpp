@@ -1,6 +1,7 @@
 #include "platform/math/triangulate.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <numeric>
 
@@ -145,7 +146,7 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
 
   order.resize(count);
   rank.resize(count);
-  if (!RankSmall()) {
+  if (!RankSmall() && !RankPacked()) {
     keys.resize(count);
     for (int i = 0; i < count; ++i) keys[i] = SweepKey(places[i].point, places[i].pull);
     std::iota(order.begin(), order.end(), 0);
@@ -192,6 +193,36 @@ bool LatticeTriangulator::RankSmall() {
     for (int j = 0; j < count; ++j) before += small[j] < small[i];
     rank[i] = before;
     order[before] = i;
+  }
+  return true;
+}
+
+/// A larger polygon's corners are sorted as plain numbers, each its key in the sweep's order above its corner's number,
+/// where sorting the corners by a key looked up for each comparison waits on every look-up. False, and nothing done,
+/// where a key and a number do not fit in one word.
+bool LatticeTriangulator::RankPacked() {
+  const int count = static_cast<int>(places.size());
+  int top = INT_MIN, bottom = INT_MAX, leftmost = INT_MAX, rightmost = INT_MIN;
+  for (const Place& place : places) {
+    top = std::max(top, place.point.y), bottom = std::min(bottom, place.point.y);
+    leftmost = std::min(leftmost, place.point.x), rightmost = std::max(rightmost, place.point.x);
+  }
+  const int shift = std::bit_width(static_cast<unsigned>(count));
+  const Wide across = (Wide{rightmost} - leftmost + 2) * 16;
+  if ((Wide{top} - bottom + 1) * across >= Wide{1} << (62 - shift)) return false;
+  packed.resize(count);
+  for (int i = 0; i < count; ++i) {
+    const Place& place = places[i];
+    const Wide key = (Wide{top} - place.point.y) * across + (Wide{place.point.x} - leftmost + 1) * 16 +
+                     (1 - place.pull.y) * 3 + (place.pull.x + 1);
+    packed[i] = static_cast<uint64_t>(key) << shift | static_cast<uint64_t>(i);
+  }
+  std::ranges::sort(packed);
+  const uint64_t mask = (uint64_t{1} << shift) - 1;
+  for (int i = 0; i < count; ++i) {
+    const int corner = static_cast<int>(packed[i] & mask);
+    order[i] = corner;
+    rank[corner] = i;
   }
   return true;
 }
@@ -398,8 +429,8 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
 
   // Counter-clockwise from the top runs down the left side. The steps round the ring wrap by a comparison, which costs
   // less than a division.
-  sorted.resize(count);
-  onLeft.resize(count);
+  // Grown only: the lists are written before they are read, so the entries past this piece's need no clearing.
+  if (std::ssize(sorted) < count) sorted.resize(count), onLeft.resize(count), stack.resize(count);
   sorted[0] = corners[top];
   onLeft[0] = true;
   const auto after = [count](int i) { return i + 1 == count ? 0 : i + 1; };
@@ -420,7 +451,6 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
   onLeft[placed] = false;
 
   // The stack never holds more than the piece's corners, so it is a plain array and a depth.
-  stack.resize(count);
   int* const held = stack.data();
   int depth = 0;
   const auto fan = [&](int apex) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -43,6 +44,7 @@ class LatticeTriangulator {
   bool CutFan(std::span<const Vec2i> points, std::span<const Corner> corners);
   void Prepare(std::span<const Vec2i> points, std::span<const Corner> corners);
   bool RankSmall();
+  bool RankPacked();
   void SplitIntoMonotonePieces();
   /// The edge of the status just left of the corner, or kNone.
   int EdgeLeftOf(int corner);
@@ -66,6 +68,7 @@ class LatticeTriangulator {
   std::vector<Place> places;
   std::vector<int> next, previous, rank, order, helper;
   std::vector<int64_t> keys;
+  std::vector<uint64_t> packed;  ///< By place in the sweep: the key and the corner's number, for RankPacked.
   std::vector<Kind> kinds;
   std::vector<uint8_t> uses;  ///< By point: how many corners pass it.
   std::vector<int> passedBy;  ///< By point: the first corner that passes it.
