@@ -1,5 +1,7 @@
 #include "platform/widgets/paint/atlas.h"
 
+#include <bit>
+
 #include "platform/render/texture.h"
 
 namespace vorn {
@@ -35,8 +37,12 @@ Coverage DrawCorner(const Atlas::Corner& corner) {
 Atlas::Tile Atlas::GlyphTile(Glyph glyph, float size, int shift, float outline) {
   const uint64_t key = Steps(size) << 48 | Steps(outline) << 32 | uint64_t{glyph.index} << 16 |
                        static_cast<int>(glyph.font) << 8 | shift;
+  static_assert(std::has_single_bit(kRecentGlyphs));
+  RecentGlyph& recent = recentGlyphs[(key * 0x9E3779B97F4A7C15u) >> (64 - std::countr_zero(kRecentGlyphs))];
+  if (recent.key == key) return recent.tile;
   const auto [entry, isNew] = glyphs.try_emplace(key);
   if (isNew) entry->second = Store(Fonts::Rasterize(glyph, size, static_cast<float>(shift) / kShifts, outline));
+  recent = {key, entry->second};
   return entry->second;
 }
 
@@ -65,6 +71,7 @@ void Atlas::Clear(int newSide) {
   if (std::exchange(side, newSide) != newSide) texture = Texture::MakeAlpha(Vec2i(side));
   shelves.clear();
   glyphs.clear();
+  recentGlyphs.fill({});
   corners.clear();
   full = false;
 }

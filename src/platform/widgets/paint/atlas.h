@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <unordered_map>
 
 #include "platform/math/shapes.h"
@@ -43,6 +44,15 @@ class Atlas {
   struct Shelf {
     int y = 0, height = 0, used = 0;
   };
+  /// The glyph tiles asked for last, in places of their keys: a frame asks for the same few again and again, and
+  /// this finds most of them without a search of the whole map.
+  struct RecentGlyph {
+    uint64_t key = kNoKey;
+    Tile tile;
+  };
+  /// No glyph's key, whose lowest byte is its place within a pixel, a few steps at most.
+  static constexpr uint64_t kNoKey = ~uint64_t{0};
+  static constexpr size_t kRecentGlyphs = 512;
 
   void Clear(int newSide);
   Tile Store(const Coverage& coverage);
@@ -52,6 +62,7 @@ class Atlas {
   int side = 0;
   std::vector<Shelf> shelves;
   std::unordered_map<uint64_t, Tile> glyphs, corners;
+  std::array<RecentGlyph, kRecentGlyphs> recentGlyphs;
   bool full = false;
 };
 
