@@ -1,7 +1,5 @@
 #include "platform/widgets/paint/atlas.h"
 
-#include <bit>
-
 #include "platform/render/texture.h"
 
 namespace vorn {
@@ -37,8 +35,7 @@ Coverage DrawCorner(const Atlas::Corner& corner) {
 Atlas::Tile Atlas::GlyphTile(Glyph glyph, float size, int shift, float outline) {
   const uint64_t key = Steps(size) << 48 | Steps(outline) << 32 | uint64_t{glyph.index} << 16 |
                        static_cast<int>(glyph.font) << 8 | shift;
-  static_assert(std::has_single_bit(kRecentGlyphs));
-  RecentGlyph& recent = recentGlyphs[(key * 0x9E3779B97F4A7C15u) >> (64 - std::countr_zero(kRecentGlyphs))];
+  Recent& recent = PlaceOf(recentGlyphs, key);
   if (recent.key == key) return recent.tile;
   const auto [entry, isNew] = glyphs.try_emplace(key);
   if (isNew) entry->second = Store(Fonts::Rasterize(glyph, size, static_cast<float>(shift) / kShifts, outline));
@@ -47,9 +44,12 @@ Atlas::Tile Atlas::GlyphTile(Glyph glyph, float size, int shift, float outline) 
 }
 
 Atlas::Tile Atlas::CornerTile(const Corner& corner) {
-  const auto [entry, isNew] =
-      corners.try_emplace(Steps(corner.radius) << 32 | Steps(corner.ring) << 16 | Steps(corner.softness));
+  const uint64_t key = Steps(corner.radius) << 32 | Steps(corner.ring) << 16 | Steps(corner.softness);
+  Recent& recent = PlaceOf(recentCorners, key);
+  if (recent.key == key) return recent.tile;
+  const auto [entry, isNew] = corners.try_emplace(key);
   if (isNew) entry->second = Store(DrawCorner(corner));
+  recent = {key, entry->second};
   return entry->second;
 }
 
@@ -73,6 +73,7 @@ void Atlas::Clear(int newSide) {
   glyphs.clear();
   recentGlyphs.fill({});
   corners.clear();
+  recentCorners.fill({});
   full = false;
 }
 
