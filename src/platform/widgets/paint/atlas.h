@@ -68,7 +68,7 @@ class Atlas {
   int side = 0;
   std::vector<Shelf> shelves;
   std::unordered_map<uint64_t, Tile> glyphs, corners;
-  std::array<Recent, 512> recentGlyphs;
+  std::array<Recent, 2048> recentGlyphs;
   std::array<Recent, 64> recentCorners;
   bool full = false;
 };
