@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/texture.h"
+#include "platform/widgets/paint/atlas.h"
 #include "widget_test.h"
 
 namespace vorn {
@@ -41,6 +42,30 @@ TEST_F(WidgetDrawingTest, TextStillShowsAfterItHasFilledTheAtlas) {
   label.text = "■";
   for (label.fontSize = 200; label.fontSize < 300; ++label.fontSize) Step();
   EXPECT_GE(Brightness(Graphics::CaptureScreen(), Screen::Size().x / 2, Screen::Size().y / 2), 250);
+}
+
+TEST_F(WidgetDrawingTest, ATileAskedForAgainAfterTheAtlasGrewComesFromTheGrownOne) {
+  Atlas atlas;
+  const Glyph letter = Fonts::Find(Font::Regular, U'A'), block = Fonts::Find(Font::Regular, U'\u25A0');
+  const Atlas::Tile first = atlas.GlyphTile(letter, 40, 0, 0), corner = atlas.CornerTile({.radius = 12});
+  const Atlas::Tile again = atlas.GlyphTile(letter, 40, 0, 0);
+  EXPECT_EQ(again.uv.Min(), first.uv.Min());
+  EXPECT_EQ(again.uv.Max(), first.uv.Max());
+
+  int paints = 0;
+  Atlas::Tile later, laterCorner;
+  atlas.MakeRoomFor([&] {
+    ++paints;
+    for (int size = 100; size < 300; size += 2) atlas.GlyphTile(block, static_cast<float>(size), 0, 0);
+    later = atlas.GlyphTile(letter, 40, 0, 0);
+    laterCorner = atlas.CornerTile({.radius = 12});
+  });
+  ASSERT_GT(paints, 1);
+  // The same pixels on a texture at least twice as wide.
+  EXPECT_EQ(later.pixels.Size(), first.pixels.Size());
+  EXPECT_LE(later.uv.width, first.uv.width / 2 + 1e-6f);
+  EXPECT_LE(laterCorner.uv.width, corner.uv.width / 2 + 1e-6f);
+  EXPECT_EQ(atlas.GlyphTile(letter, 40, 0, 0).uv.Min(), later.uv.Min());
 }
 
 TEST_F(WidgetDrawingTest, AnEmojiDrawsInItsOwnColoursAndAJoinerDrawsNothing) {

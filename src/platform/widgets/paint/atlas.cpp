@@ -35,15 +35,21 @@ Coverage DrawCorner(const Atlas::Corner& corner) {
 Atlas::Tile Atlas::GlyphTile(Glyph glyph, float size, int shift, float outline) {
   const uint64_t key = Steps(size) << 48 | Steps(outline) << 32 | uint64_t{glyph.index} << 16 |
                        static_cast<int>(glyph.font) << 8 | shift;
+  Recent& recent = PlaceOf(recentGlyphs, key);
+  if (recent.key == key) return recent.tile;
   const auto [entry, isNew] = glyphs.try_emplace(key);
   if (isNew) entry->second = Store(Fonts::Rasterize(glyph, size, static_cast<float>(shift) / kShifts, outline));
+  recent = {key, entry->second};
   return entry->second;
 }
 
 Atlas::Tile Atlas::CornerTile(const Corner& corner) {
-  const auto [entry, isNew] =
-      corners.try_emplace(Steps(corner.radius) << 32 | Steps(corner.ring) << 16 | Steps(corner.softness));
+  const uint64_t key = Steps(corner.radius) << 32 | Steps(corner.ring) << 16 | Steps(corner.softness);
+  Recent& recent = PlaceOf(recentCorners, key);
+  if (recent.key == key) return recent.tile;
+  const auto [entry, isNew] = corners.try_emplace(key);
   if (isNew) entry->second = Store(DrawCorner(corner));
+  recent = {key, entry->second};
   return entry->second;
 }
 
@@ -65,7 +71,9 @@ void Atlas::Clear(int newSide) {
   if (std::exchange(side, newSide) != newSide) texture = Texture::MakeAlpha(Vec2i(side));
   shelves.clear();
   glyphs.clear();
+  recentGlyphs.fill({});
   corners.clear();
+  recentCorners.fill({});
   full = false;
 }
 

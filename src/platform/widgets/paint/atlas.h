@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <unordered_map>
 
 #include "platform/math/shapes.h"
@@ -43,6 +45,20 @@ class Atlas {
   struct Shelf {
     int y = 0, height = 0, used = 0;
   };
+  /// A tile asked for lately, in a place given by its key: a frame asks for the same few again and again, and these
+  /// find most of them without a search of the whole map.
+  struct Recent {
+    uint64_t key = kNoKey;
+    Tile tile;
+  };
+  /// No glyph's key, whose lowest byte is its place within a pixel, a few steps at most, nor a corner's.
+  static constexpr uint64_t kNoKey = ~uint64_t{0};
+
+  template <size_t kCount>
+  static Recent& PlaceOf(std::array<Recent, kCount>& recent, uint64_t key) {
+    static_assert(std::has_single_bit(kCount));
+    return recent[(key * 0x9E3779B97F4A7C15u) >> (64 - std::countr_zero(kCount))];
+  }
 
   void Clear(int newSide);
   Tile Store(const Coverage& coverage);
@@ -52,6 +68,8 @@ class Atlas {
   int side = 0;
   std::vector<Shelf> shelves;
   std::unordered_map<uint64_t, Tile> glyphs, corners;
+  std::array<Recent, 2048> recentGlyphs;
+  std::array<Recent, 64> recentCorners;
   bool full = false;
 };
 
