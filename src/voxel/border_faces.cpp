@@ -1,5 +1,6 @@
 #include "voxel/border_faces.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/math/byte_lanes.h"
@@ -15,11 +16,17 @@ class BitGrid {
  public:
   BitGrid(ByteSpan bytes, Vec3i size, std::vector<CellBits>& storage)
       : words((size.x + kWordBits - 1) / kWordBits), pitchz(words + 1), pitchy(pitchz * (size.z + 1)), bits(storage) {
-    bits.assign(pitchy * (size.y + 3), {});
+    // Every word inside the grid is written whole below, so only the rim is cleared: a slab before the first layer
+    // and two after the last, and in each layer the row before the first and the word after each row.
+    bits.resize(pitchy * (size.y + 3));
+    std::fill_n(bits.begin(), pitchy, CellBits{});
+    std::fill(bits.begin() + (size.y + 1) * pitchy, bits.end(), CellBits{});
     const Bytes nothing(size.x);
     for (int y = 0; y < size.y; ++y) {
+      std::fill_n(Row(y, -1), pitchz, CellBits{});
       for (int z = 0; z < size.z; ++z) {
         const uint8_t* cells = &bytes[DenseIndex({0, y, z}, size)];
+        Row(y, z)[words] = {};
         ReadRow(Row(y, z), cells, y ? cells - size.x * size.z : nothing.data(), z ? cells - size.x : nothing.data(),
                 size.x);
       }
@@ -39,41 +46,50 @@ class BitGrid {
   const int words;
 
  private:
+  /// Adds one step's cells to `word` from bit `shift` on: the lanes of `sixteen` from lane `skip` on, each compared
+  /// with its lanes of `previous`, `under` and `back`.
+  [[gnu::always_inline]] static void AddStep(CellBits& word, int shift, ByteLanes sixteen, ByteLanes previous,
+                                             ByteLanes under, ByteLanes back, int skip) {
+    const Word occupied = (~EqualLanes(sixteen, ByteLanes{}) & 0xFFFF) >> skip;
+    if (!occupied) return;
+    word.occupied |= occupied << shift;
+    word.likePrevious[0] |= (occupied & EqualLanes(sixteen, previous) >> skip) << shift;
+    word.likePrevious[1] |= (occupied & EqualLanes(sixteen, under) >> skip) << shift;
+    word.likePrevious[2] |= (occupied & EqualLanes(sixteen, back) >> skip) << shift;
+  }
+
+  /// Writes each word of the row whole.
   static void ReadRow(CellBits* row, const uint8_t* cells, const uint8_t* below, const uint8_t* behind, int length) {
-    int x = 0;
     // Sixteen cells a step, compared all at once. A step never crosses a word's end.
     static_assert(kWordBits % 16 == 0);
     const ByteLanes zero{};
     ByteLanes before = zero;
-    for (; x + 16 <= length; x += 16) {
-      const ByteLanes sixteen = LoadLanes(cells + x);
-      const ByteLanes previous = ShiftedIn(before, sixteen);
-      before = sixteen;
-      const Word occupied = ~EqualLanes(sixteen, zero) & 0xFFFF;
-      if (!occupied) continue;
-      CellBits& target = row[x / kWordBits];
-      const int shift = x % kWordBits;
-      target.occupied |= occupied << shift;
-      target.likePrevious[0] |= (occupied & EqualLanes(sixteen, previous)) << shift;
-      target.likePrevious[1] |= (occupied & EqualLanes(sixteen, LoadLanes(below + x))) << shift;
-      target.likePrevious[2] |= (occupied & EqualLanes(sixteen, LoadLanes(behind + x))) << shift;
+    for (int start = 0; start < length; start += kWordBits) {
+      CellBits word;
+      const int end = std::min(start + kWordBits, length);
+      int x = start;
+      for (; x + 16 <= end; x += 16) {
+        const ByteLanes sixteen = LoadLanes(cells + x);
+        AddStep(word, x - start, sixteen, ShiftedIn(before, sixteen), LoadLanes(below + x), LoadLanes(behind + x), 0);
+        before = sixteen;
+      }
+      if (x < end && length > 16) {
+        // The last few cells go as the last sixteen of the row, of which those already read are shifted out.
+        const int at = length - 16;
+        AddStep(word, x - start, LoadLanes(cells + at), LoadLanes(cells + at - 1), LoadLanes(below + at),
+                LoadLanes(behind + at), 16 - (length - x));
+      } else if (x < end) {
+        // A row shorter than a step goes through copies padded with empty cells.
+        const auto padded = [&](const uint8_t* from) {
+          uint8_t copy[16] = {};
+          std::memcpy(copy, from, length);
+          return LoadLanes(copy);
+        };
+        const ByteLanes sixteen = padded(cells);
+        AddStep(word, 0, sixteen, ShiftedIn(zero, sixteen), padded(below), padded(behind), 0);
+      }
+      row[start / kWordBits] = word;
     }
-    if (x == length) return;
-    // The last few cells go as one more step, through copies padded with empty cells.
-    const auto padded = [&](const uint8_t* from) {
-      uint8_t copy[16] = {};
-      std::memcpy(copy, from + x, length - x);
-      return LoadLanes(copy);
-    };
-    const ByteLanes sixteen = padded(cells);
-    const Word occupied = ~EqualLanes(sixteen, zero) & 0xFFFF;
-    if (!occupied) return;
-    CellBits& target = row[x / kWordBits];
-    const int shift = x % kWordBits;
-    target.occupied |= occupied << shift;
-    target.likePrevious[0] |= (occupied & EqualLanes(sixteen, ShiftedIn(before, sixteen))) << shift;
-    target.likePrevious[1] |= (occupied & EqualLanes(sixteen, padded(below))) << shift;
-    target.likePrevious[2] |= (occupied & EqualLanes(sixteen, padded(behind))) << shift;
   }
 
   const int pitchz, pitchy;
