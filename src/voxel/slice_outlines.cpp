@@ -1,6 +1,7 @@
 #include "voxel/slice_outlines.h"
 
 #include <array>
+#include <cstring>
 
 namespace vorn {
 namespace {
@@ -14,6 +15,9 @@ constexpr Vec2i kStarts[] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
 // The edges that leave one point in the order the faces list them: the cells round the point come row by row.
 constexpr int kListOrderAtPoint[] = {BorderFace::kTopSide, BorderFace::kLeftSide, BorderFace::kRightSide,
                                      BorderFace::kBottomSide};
+
+// Wiping a row of marks costs about this many bytes' worth for each corner cleared one by one.
+constexpr size_t kWipeBytesPerCorner = 16;
 
 constexpr uint8_t DirectionBit(int side) { return 1 << (kDirectionShift + side % 2); }
 
@@ -81,8 +85,17 @@ void SliceOutlines::Trace(std::span<const BorderFace> faces) {
     }
   }
 
+  // Only the loops' corners keep marks. Where they are dense in the rows the faces cover, those rows are wiped whole,
+  // which is cheaper than a store for each corner.
+  if (faces.empty()) return;
   uint8_t* const bits = lattice.data();
-  for (const Vec2i& point : points) bits[point.x + point.y * step] = 0;
+  const size_t from = faces.front().b * static_cast<size_t>(step);
+  const size_t to = (faces.back().b + 2) * static_cast<size_t>(step);
+  if (to - from <= kWipeBytesPerCorner * points.size()) {
+    std::memset(bits + from, 0, to - from);
+  } else {
+    for (const Vec2i& point : points) bits[point.x + point.y * step] = 0;
+  }
 }
 
 /// A face whose region is itself, as most are in a detailed model, is its own loop of four corners, unless the loop
