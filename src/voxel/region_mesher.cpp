@@ -30,6 +30,15 @@ uint64_t HashOf(std::span<const uint64_t> words) {
   return hash;
 }
 
+/// Room for `count` entries at the front of a list that only grows: a list emptied and filled again for each shape
+/// would clear every entry it adds before it is written.
+template <typename T>
+T* RoomFor(std::vector<T>& list, size_t count) {
+  if (list.size() < count) [[unlikely]]
+    list.resize(std::max(count, 2 * list.size()));
+  return list.data();
+}
+
 }  // namespace
 
 RegionMesher::Result RegionMesher::CutShape(const SliceOutlines& slice, const SliceOutlines::Loop& outline) {
@@ -41,7 +50,7 @@ RegionMesher::Result RegionMesher::CutShape(const SliceOutlines& slice, const Sl
 
   // A shape met before is recognised from the traced rings alone, so that it is neither collected nor joined again.
   CollectKeys(slice, outline);
-  const uint64_t hash = HashOf(keys);
+  const uint64_t hash = HashOf(Keys());
   if (2 * (known.size() + 1) > slots.size()) {
     slots.assign(std::max<size_t>(64, 2 * slots.size()), kEmptySlot);
     for (int i = 0; i < std::ssize(known); ++i) {
@@ -57,9 +66,9 @@ RegionMesher::Result RegionMesher::CutShape(const SliceOutlines& slice, const Sl
     const std::span<const int> triangles(knownTriangles.data() + shape.triangles, shape.triangleCount);
     if (shape.pointCount == kNone) return {ring, triangles};
     const Vec2i origin = ring.front();
-    points.resize(shape.pointCount);
-    for (int i = 0; i < shape.pointCount; ++i) points[i] = origin + knownPoints[shape.points + i];
-    return {points, triangles};
+    Vec2i* const moved = RoomFor(placed, shape.pointCount);
+    for (int i = 0; i < shape.pointCount; ++i) moved[i] = origin + knownPoints[shape.points + i];
+    return {{moved, static_cast<size_t>(shape.pointCount)}, triangles};
   }
 
   Result cut;
@@ -68,17 +77,17 @@ RegionMesher::Result RegionMesher::CutShape(const SliceOutlines& slice, const Sl
   // copied whole stalls on reading back its two halves as one.
   if (ownPoints) {
     // Its corners are its vertices, in order.
-    rings.resize(outline.count);
-    for (int i = 0; i < outline.count; ++i) rings[i].vertex = i, rings[i].next = i + 1;
-    rings.back().next = 0;
-    cut = {ring, triangulator.Cut(ring, rings)};
+    LatticeTriangulator::Corner* const corner = RoomFor(rings, outline.count);
+    for (int i = 0; i < outline.count; ++i) corner[i].vertex = i, corner[i].next = i + 1;
+    corner[outline.count - 1].next = 0;
+    cut = {ring, triangulator.Cut(ring, {corner, static_cast<size_t>(outline.count)})};
   } else {
     CollectCorners(slice, outline);
     JoinTouchingHoles();
     NumberVertices();
-    rings.resize(corners.size());
-    for (size_t i = 0; i < corners.size(); ++i) rings[i].vertex = corners[i].vertex, rings[i].next = corners[i].next;
-    cut = {points, triangulator.Cut(points, rings)};
+    LatticeTriangulator::Corner* const corner = RoomFor(rings, corners.size());
+    for (size_t i = 0; i < corners.size(); ++i) corner[i].vertex = corners[i].vertex, corner[i].next = corners[i].next;
+    cut = {points, triangulator.Cut(points, {corner, corners.size()})};
   }
   Remember(slice, outline, hash, slot, cut, ownPoints);
   return cut;
@@ -100,8 +109,8 @@ size_t RegionMesher::Find(uint64_t hash, bool& found) const {
   for (; slots[slot] != kEmptySlot; slot = (slot + 1) & (slots.size() - 1)) {
     if ((slots[slot] ^ hash) >> 32 != 0) continue;
     const KnownShape& shape = known[static_cast<uint32_t>(slots[slot])];
-    if (shape.hash != hash || shape.keyLength != std::ssize(keys)) continue;
-    if (std::equal(keys.begin(), keys.end(), knownKeys.begin() + shape.key)) {
+    if (shape.hash != hash || shape.keyLength != static_cast<int>(keyCount)) continue;
+    if (std::equal(keys.data(), keys.data() + keyCount, knownKeys.begin() + shape.key)) {
       found = true;
       break;
     }
@@ -112,12 +121,11 @@ size_t RegionMesher::Find(uint64_t hash, bool& found) const {
 /// Lists the key of each point of the outline and its holes, ring by ring.
 void RegionMesher::CollectKeys(const SliceOutlines& slice, const SliceOutlines::Loop& outline) {
   const Vec2i origin = slice.points[outline.first];
-  keys.clear();
+  keyCount = 0;
   for (const SliceOutlines::Loop* loop = &outline;; loop = &slice.loops[loop->nextHole]) {
     const std::span<const Vec2i> ring = slice.PointsOf(*loop);
-    const size_t at = keys.size();
-    keys.resize(at + ring.size());
-    uint64_t* const words = keys.data() + at;
+    uint64_t* const words = RoomFor(keys, keyCount + ring.size()) + keyCount;
+    keyCount += ring.size();
     for (size_t i = 0; i < ring.size(); ++i) words[i] = KeyOf(ring[i] - origin, false);
     words[ring.size() - 1] = KeyOf(ring.back() - origin, true);
     if (loop->nextHole == SliceOutlines::kNone) return;
@@ -130,8 +138,8 @@ void RegionMesher::Remember(const SliceOutlines& slice, const SliceOutlines::Loo
   slots[slot] = SlotOf(hash, static_cast<int>(known.size()) - 1);
   shape.hash = hash;
   shape.key = static_cast<int>(knownKeys.size());
-  shape.keyLength = static_cast<int>(keys.size());
-  knownKeys.insert(knownKeys.end(), keys.begin(), keys.end());
+  shape.keyLength = static_cast<int>(keyCount);
+  knownKeys.insert(knownKeys.end(), keys.data(), keys.data() + keyCount);
   shape.triangles = static_cast<int>(knownTriangles.size());
   shape.triangleCount = static_cast<int>(cut.triangles.size());
   knownTriangles.insert(knownTriangles.end(), cut.triangles.begin(), cut.triangles.end());

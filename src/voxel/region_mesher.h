@@ -72,11 +72,14 @@ class RegionMesher {
   std::vector<uint32_t> seenIn;  ///< By lattice point: the last call whose ring passed it.
   uint32_t call = 0;
   std::vector<Vec2i> points;
-  std::array<int, 12> fan;  ///< An L's four triangles.
-  std::vector<LatticeTriangulator::Corner> rings;
+  std::vector<Vec2i> placed;  ///< Only grown: a known shape's own points, moved to where it lies now.
+  std::array<int, 12> fan;    ///< An L's four triangles.
+  std::vector<LatticeTriangulator::Corner> rings;  ///< Only grown.
   LatticeTriangulator triangulator;
 
-  std::vector<uint64_t> keys;  ///< The shape being cut's, from CollectKeys.
+  std::vector<uint64_t> keys;  ///< Only grown: the shape being cut's are the first `keyCount`, from CollectKeys.
+  size_t keyCount = 0;
+  std::span<const uint64_t> Keys() const { return {keys.data(), keyCount}; }
   std::vector<KnownShape> known;
   std::vector<uint64_t> knownKeys;
   std::vector<int> knownTriangles;

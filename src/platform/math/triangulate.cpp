@@ -15,12 +15,12 @@ Wide Cross(Vec2i a, Vec2i b) { return Wide{a.x} * b.y - Wide{a.y} * b.x; }
 Wide Dot(Vec2i a, Vec2i b) { return Wide{a.x} * b.x + Wide{a.y} * b.y; }
 int SignOf(Wide value) { return (value > 0) - (value < 0); }
 
-/// As one step: a list's insert of an initialiser list goes through a general copy.
-void AppendThree(std::vector<int>& list, int a, int b, int c) {
-  const size_t at = list.size();
-  list.resize(at + 3);
-  int* const three = list.data() + at;
-  three[0] = a, three[1] = b, three[2] = c;
+/// Room for `count` entries at the front of a list that only grows: a list emptied and filled again for each polygon
+/// would clear every entry it adds before it is written.
+int* RoomFor(std::vector<int>& list, size_t count) {
+  if (list.size() < count) [[unlikely]]
+    list.resize(std::max(count, 2 * list.size()));
+  return list.data();
 }
 
 /// The sign of a + e b + e^2 c for a vanishing e.
@@ -45,32 +45,35 @@ int64_t SweepKey(Vec2i point, Vec2i pull) {
 }
 
 std::span<const int> LatticeTriangulator::Cut(std::span<const Vec2i> points, std::span<const Corner> corners) {
-  triangles.clear();
-  triangleCorners.clear();
+  triangleCount = 0;
+  cornerCount = 0;
   flats.clear();
   failed = false;
-  if (corners.size() < 3 || CutFan(points, corners)) return triangles;
+  if (corners.size() < 3 || CutFan(points, corners)) return {triangles.data(), triangleCount};
   Prepare(points, corners);
   SplitIntoMonotonePieces();
-  if (failed) return triangles;
-  piece.clear();
+  if (failed) return {};
+  // The pieces are walked into a list that only grows, long enough for a walk that runs one past the corners.
+  int* const walk = RoomFor(piece, order.size() + 1);
+  size_t length = 0;
   if (diagonals.empty()) {
-    for (int at = 0; piece.size() < order.size() && (piece.empty() || at != 0); at = next[at]) piece.push_back(at);
+    for (int at = 0; length < order.size() && (length == 0 || at != 0); at = next[at]) walk[length++] = at;
   }
-  if (piece.size() == order.size()) {
-    CutMonotone(piece);  // One ring, monotone already.
+  if (length == order.size()) {
+    CutMonotone({walk, length});  // One ring, monotone already.
   } else if (!CutPiecesOfLoneDiagonals()) {
     CollectSpokes();
     CutPieces();
   }
   if (failed) {
-    triangleCorners.clear();
-    return triangles;
+    cornerCount = 0;
+    return {};
   }
   FlipFlatTriangles();
-  triangles.resize(triangleCorners.size());
-  for (size_t i = 0; i < triangleCorners.size(); ++i) triangles[i] = corners[triangleCorners[i]].vertex;
-  return triangles;
+  int* const vertices = RoomFor(triangles, cornerCount);
+  for (size_t i = 0; i < cornerCount; ++i) vertices[i] = corners[triangleCorners[i]].vertex;
+  triangleCount = cornerCount;
+  return {vertices, triangleCount};
 }
 
 /// Most regions of a detailed model are one ring with a single corner that turns back, such as an L, which that corner
@@ -91,14 +94,15 @@ bool LatticeTriangulator::CutFan(std::span<const Vec2i> points, std::span<const 
   }
   if (steps + 1 != count) return false;  // More than one ring.
   const Vec2i from = points[corners[apex].vertex];
+  int* const three = RoomFor(triangles, 3 * static_cast<size_t>(count - 2));
+  size_t written = 0;
   for (int at = corners[apex].next; corners[at].next != apex; at = corners[at].next) {
     const int a = corners[at].vertex, b = corners[corners[at].next].vertex;
-    if (Cross(points[a] - from, points[b] - from) <= 0) {
-      triangles.clear();
-      return false;
-    }
-    AppendThree(triangles, corners[apex].vertex, a, b);
+    if (Cross(points[a] - from, points[b] - from) <= 0) return false;
+    three[written] = corners[apex].vertex, three[written + 1] = a, three[written + 2] = b;
+    written += 3;
   }
+  triangleCount = written;
   return true;
 }
 
@@ -346,10 +350,11 @@ void LatticeTriangulator::CutPieces() {
   for (int first = 0; first < count; ++first) {
     for (int slot = spokeStart[first]; slot < spokeStart[first + 1]; ++slot) {
       if (walked[slot]) continue;
-      piece.clear();
+      int* const walk = piece.data();  // Made long enough by Cut.
+      size_t length = 0;
       for (int at = first, along = slot; !walked[along];) {
         walked[along] = 1;
-        piece.push_back(at);
+        walk[length++] = at;
         const int to = spokes[along];
         // Turn at `to` to the spoke just clockwise of the way back.
         int back;
@@ -361,12 +366,12 @@ void LatticeTriangulator::CutPieces() {
         }
         along = back - 1;
         at = to;
-        if (piece.size() > order.size()) {
+        if (length > order.size()) {
           failed = true;
           return;
         }
       }
-      CutMonotone(piece);
+      CutMonotone({walk, length});
       if (failed) return;
     }
   }
@@ -387,20 +392,21 @@ bool LatticeTriangulator::CutPiecesOfLoneDiagonals() {
   for (int first = 0; first < count; ++first) {
     for (const uint8_t way : {kSide, kDiagonal}) {
       if (walked[first] & way || (way == kDiagonal && partner[first] == kNone)) continue;
-      piece.clear();
+      int* const walk = piece.data();  // Made long enough by Cut.
+      size_t length = 0;
       for (int at = first, along = way; !(walked[at] & along);) {
         walked[at] |= along;
-        piece.push_back(at);
+        walk[length++] = at;
         const int to = along == kSide ? next[at] : partner[at];
         // Arriving along a side, the diagonal is the first way clockwise of the way back; along the diagonal, the side.
         along = along == kSide && partner[to] != kNone ? kDiagonal : kSide;
         at = to;
-        if (piece.size() > order.size()) {
+        if (length > order.size()) {
           failed = true;
           return true;
         }
       }
-      CutMonotone(piece);
+      CutMonotone({walk, length});
       if (failed) return true;
     }
   }
@@ -418,8 +424,9 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
   }
   // Each step changes the stack's depth by one less than the triangles it makes, so a piece gives exactly one triangle
   // fewer than its corners minus one, whatever its shape: their room is made once.
-  emitted = triangleCorners.size();
-  triangleCorners.resize(emitted + 3 * (count - 2));
+  emitted = cornerCount;
+  cornerCount += 3 * (count - 2);
+  RoomFor(triangleCorners, cornerCount);
   const auto byRank = [&](int a, int b) { return rank[corners[a]] < rank[corners[b]]; };
   int top = 0, bottom = 0;
   for (int i = 1; i < count; ++i) {
@@ -472,7 +479,12 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
       const bool ear =
           onLeft[j] ? Turn(sorted[seen], sorted[last], sorted[j]) > 0 : Turn(sorted[j], sorted[last], sorted[seen]) > 0;
       if (!ear) break;
-      Emit(sorted[j], sorted[last], sorted[seen]);
+      // The test above has turned the ear already: counter-clockwise it runs from j to the corner on the far side.
+      if (onLeft[j]) {
+        Store(sorted[j], sorted[seen], sorted[last]);
+      } else {
+        Store(sorted[j], sorted[last], sorted[seen]);
+      }
       last = seen;
       --depth;
     }
@@ -484,6 +496,10 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
 
 inline void LatticeTriangulator::Emit(int a, int b, int c) {
   if (Turn(a, b, c) < 0) std::swap(b, c);
+  Store(a, b, c);
+}
+
+inline void LatticeTriangulator::Store(int a, int b, int c) {
   // Noted as it comes, so that a polygon with none skips the mending.
   if (Cross(places[b].point - places[a].point, places[c].point - places[a].point) == 0) {
     flats.push_back(static_cast<int>(emitted));
@@ -512,13 +528,13 @@ void LatticeTriangulator::FlipFlatTriangles() {
     return longest;
   };
 
-  for (int steps = 0; !flats.empty() && steps < 8 * std::ssize(triangleCorners); ++steps) {
+  for (int steps = 0; !flats.empty() && steps < 8 * static_cast<int>(cornerCount); ++steps) {
     const auto longest = std::ranges::max_element(flats, {}, [&](int t) { return measure(t).first; });
     const int t = *longest, middle = measure(t).second;
     int* corner = &triangleCorners[t];
     const int z = corner[middle], x = corner[(middle + 1) % 3], y = corner[(middle + 2) % 3];
     int beyond = kNone, w = kNone;
-    for (int u = 0; u < std::ssize(triangleCorners) && beyond == kNone; u += 3) {
+    for (int u = 0; u < static_cast<int>(cornerCount) && beyond == kNone; u += 3) {
       const int* other = &triangleCorners[u];
       for (int k = 0; k < 3; ++k) {
         if (other[k] == y && other[(k + 1) % 3] == x) beyond = u, w = other[(k + 2) % 3];

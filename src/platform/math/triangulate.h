@@ -55,6 +55,8 @@ class LatticeTriangulator {
   bool CutPiecesOfLoneDiagonals();
   void CutMonotone(std::span<const int> corners);
   void Emit(int a, int b, int c);
+  /// Writes a triangle whose corners come counter-clockwise already.
+  void Store(int a, int b, int c);
   void FlipFlatTriangles();
 
   bool Above(int a, int b) const { return rank[a] < rank[b]; }
@@ -63,7 +65,7 @@ class LatticeTriangulator {
   /// The sign of the dot product of b - a and c - a.
   int DotSign(int a, int b, int c) const;
   /// Whether `corner` lies to the right of the edge that starts at `edge` and runs down.
-  bool RightOfEdge(int edge, int corner) const { return Turn(edge, next[edge], corner) > 0; }
+  [[gnu::always_inline]] bool RightOfEdge(int edge, int corner) const { return Turn(edge, next[edge], corner) > 0; }
 
   std::vector<Place> places;
   std::vector<int> next, previous, rank, order, helper;
@@ -75,12 +77,13 @@ class LatticeTriangulator {
   std::vector<int> status;    ///< The edges that have the area to their right, left to right along the sweep.
   std::vector<std::pair<int, int>> diagonals;
   std::vector<int> spokeStart, spokes,
-      fill;                     ///< By corner: the corners it is joined to, counter-clockwise from `next`.
-  std::vector<uint8_t> walked;  ///< By spoke, or by corner where each has one diagonal at most.
-  std::vector<int> partner;     ///< By corner: the other end of its diagonal.
-  std::vector<int> piece, sorted, stack;
-  std::vector<uint8_t> onLeft;  ///< By place in `sorted`.
-  std::vector<int> triangleCorners, triangles;
+      fill;                               ///< By corner: the corners it is joined to, counter-clockwise from `next`.
+  std::vector<uint8_t> walked;            ///< By spoke, or by corner where each has one diagonal at most.
+  std::vector<int> partner;               ///< By corner: the other end of its diagonal.
+  std::vector<int> piece, sorted, stack;  ///< Only grown.
+  std::vector<uint8_t> onLeft;            ///< By place in `sorted`.
+  std::vector<int> triangleCorners, triangles;  ///< Only grown: the counts below tell what this polygon uses.
+  size_t cornerCount = 0, triangleCount = 0;
   size_t emitted = 0;      ///< The triangle corners written so far.
   std::vector<int> flats;  ///< Triangles with no area once every corner is back on its point.
   bool failed = false;     ///< The rings cross, or do not close.
