@@ -4,6 +4,8 @@
 #include <bit>
 #include <functional>
 
+#include "platform/math/grown_list.h"
+
 namespace vorn {
 
 namespace {
@@ -28,15 +30,6 @@ uint64_t HashOf(std::span<const uint64_t> words) {
   hash *= 0xD6E8FEB86659FD93;
   hash ^= hash >> 29;
   return hash;
-}
-
-/// Room for `count` entries at the front of a list that only grows: a list emptied and filled again for each shape
-/// would clear every entry it adds before it is written.
-template <typename T>
-T* RoomFor(std::vector<T>& list, size_t count) {
-  if (list.size() < count) [[unlikely]]
-    list.resize(std::max(count, 2 * list.size()));
-  return list.data();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <climits>
 #include <numeric>
 
+#include "platform/math/grown_list.h"
+
 namespace vorn {
 namespace {
 
@@ -14,14 +16,6 @@ Vec2i Sign(Vec2i v) { return {(v.x > 0) - (v.x < 0), (v.y > 0) - (v.y < 0)}; }
 Wide Cross(Vec2i a, Vec2i b) { return Wide{a.x} * b.y - Wide{a.y} * b.x; }
 Wide Dot(Vec2i a, Vec2i b) { return Wide{a.x} * b.x + Wide{a.y} * b.y; }
 int SignOf(Wide value) { return (value > 0) - (value < 0); }
-
-/// Room for `count` entries at the front of a list that only grows: a list emptied and filled again for each polygon
-/// would clear every entry it adds before it is written.
-int* RoomFor(std::vector<int>& list, size_t count) {
-  if (list.size() < count) [[unlikely]]
-    list.resize(std::max(count, 2 * list.size()));
-  return list.data();
-}
 
 /// The sign of a + e b + e^2 c for a vanishing e.
 int SignOf(Wide a, Wide b, Wide c) { return a ? SignOf(a) : b ? SignOf(b) : SignOf(c); }
