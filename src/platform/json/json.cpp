@@ -144,13 +144,18 @@ double Json::AsNumber() const {
 }
 
 const Json* Json::Find(std::string_view key, JsonKeys keys) const {
-  if (!IsObject()) return nullptr;
-  const Json* loose = nullptr;
-  for (const auto& [name, member] : AsObject()) {
-    if (name == key) return &member;
-    if (keys == JsonKeys::IgnoreCase && !loose && EqualsIgnoringCase(name, key)) loose = &member;
+  const Object* members = std::get_if<Object>(&value);
+  if (!members) return nullptr;
+  // Most names differ from the key in length or first letter, which is cheaper to see than a whole comparison.
+  for (const auto& [name, member] : *members) {
+    if (name.size() == key.size() && (key.empty() || name[0] == key[0]) && name == key) return &member;
   }
-  return loose;
+  if (keys == JsonKeys::IgnoreCase) {
+    for (const auto& [name, member] : *members) {
+      if (EqualsIgnoringCase(name, key)) return &member;
+    }
+  }
+  return nullptr;
 }
 
 const Json& Json::operator[](std::string_view key) const {
