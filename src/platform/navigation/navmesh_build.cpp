@@ -3,7 +3,9 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/log/log.h"
@@ -60,6 +62,86 @@ std::vector<unsigned char> MarkWalkable(std::span<const Vec3> corners, float max
   return areas;
 }
 
+/// The triangles worth rasterising, with their areas.
+struct Rasterised {
+  std::vector<Vec3> corners;
+  std::vector<unsigned char> areas;
+};
+
+/// Leaves out the level undersides that lie lowest where they are, like the bottoms of the ground's slabs: whatever
+/// meets them in a column reaches at least as high, so their spans are either merged into one that already covers
+/// them or stay alone at the foot of the column, where no walker stands and nothing lies below to be roofed over.
+/// The neighbourhood is a coarse grid of the lowest height that any triangle reaches in each bucket, which can only
+/// keep too much.
+Rasterised WithoutBuriedUndersides(std::span<const Vec3> corners, std::vector<unsigned char> areas, const Bounds& box,
+                                   float cellSize) {
+  constexpr float kBucket = 2;
+  const int columns = std::max(1, static_cast<int>(std::ceil((box.max.x - box.min.x) / kBucket)));
+  const int rows = std::max(1, static_cast<int>(std::ceil((box.max.z - box.min.z) / kBucket)));
+  const size_t triangles = areas.size();
+  // The buckets a triangle's footprint, one cell wider each way, falls in.
+  const auto buckets = [&](size_t i, auto&& visit) {
+    const Vec3 low = glm::min(corners[3 * i], glm::min(corners[3 * i + 1], corners[3 * i + 2]));
+    const Vec3 high = glm::max(corners[3 * i], glm::max(corners[3 * i + 1], corners[3 * i + 2]));
+    if (high.x < box.min.x - cellSize || low.x > box.max.x + cellSize || high.z < box.min.z - cellSize ||
+        low.z > box.max.z + cellSize)
+      return;
+    const auto bucket = [](float at, float from, int count) {
+      return std::clamp(static_cast<int>(std::floor((at - from) / kBucket)), 0, count - 1);
+    };
+    const int x0 = bucket(low.x - cellSize, box.min.x, columns), x1 = bucket(high.x + cellSize, box.min.x, columns);
+    const int z0 = bucket(low.z - cellSize, box.min.z, rows), z1 = bucket(high.z + cellSize, box.min.z, rows);
+    for (int z = z0; z <= z1; ++z)
+      for (int x = x0; x <= x1; ++x) visit(x + z * columns, low.y, high.y);
+  };
+  std::vector<float> lowest(static_cast<size_t>(columns * rows), std::numeric_limits<float>::infinity());
+  for (size_t i = 0; i < triangles; ++i)
+    buckets(i, [&](int at, float low, float) { lowest[at] = std::min(lowest[at], low); });
+
+  Rasterised kept;
+  kept.corners.reserve(corners.size());
+  kept.areas.reserve(triangles);
+  for (size_t i = 0; i < triangles; ++i) {
+    const Vec3 a = corners[3 * i], b = corners[3 * i + 1], c = corners[3 * i + 2];
+    bool buried = false;
+    if (areas[i] == RC_NULL_AREA && glm::cross(b - a, c - a).y < 0) {
+      buried = true;
+      buckets(i, [&](int at, float, float high) { buried = buried && lowest[at] >= high; });
+    }
+    if (buried) continue;
+    kept.corners.insert(kept.corners.end(), {a, b, c});
+    kept.areas.push_back(areas[i]);
+  }
+  return kept;
+}
+
+/// Takes the walkers' radius off the walkable spans when it is one cell or less: those on the border of the walkable
+/// area (a side that leads nowhere or to a span that cannot be walked) go, which is what the general erosion by a
+/// distance field gives for that radius.
+void ErodeOneCell(rcCompactHeightfield& open) {
+  std::vector<int> border;
+  for (int y = 0; y < open.height; ++y) {
+    for (int x = 0; x < open.width; ++x) {
+      const rcCompactCell& cell = open.cells[x + y * open.width];
+      for (int i = static_cast<int>(cell.index), end = i + static_cast<int>(cell.count); i < end; ++i) {
+        if (open.areas[i] == RC_NULL_AREA) continue;
+        const rcCompactSpan& span = open.spans[i];
+        for (int direction = 0; direction < 4; ++direction) {
+          const int link = rcGetCon(span, direction);
+          if (link != RC_NOT_CONNECTED) {
+            const int nx = x + rcGetDirOffsetX(direction), ny = y + rcGetDirOffsetY(direction);
+            const int neighbour = static_cast<int>(open.cells[nx + ny * open.width].index) + link;
+            if (open.areas[neighbour] != RC_NULL_AREA) continue;
+          }
+          border.push_back(i);
+          break;
+        }
+      }
+    }
+  }
+  for (const int i : border) open.areas[i] = RC_NULL_AREA;
+}
+
 }  // namespace
 
 NavMeshData::NavMeshData() = default;
@@ -86,15 +168,21 @@ std::unique_ptr<NavMeshData> BuildNavMeshData(std::span<const Vec3> corners, con
   Context context;
   const Owned<rcFreeHeightField, rcHeightfield> solid{rcAllocHeightfield()};
   if (!rcCreateHeightfield(&context, *solid, width, depth, &box.min.x, &box.max.x, cs, ch)) return nullptr;
-  const std::vector<unsigned char> areas = MarkWalkable(corners, settings.maxSlope);
-  const int triangles = static_cast<int>(areas.size());
-  if (!rcRasterizeTriangles(&context, &corners[0].x, areas.data(), triangles, *solid, walkableClimb)) return nullptr;
+  const Rasterised input = WithoutBuriedUndersides(corners, MarkWalkable(corners, settings.maxSlope), box, cs);
+  const int triangles = static_cast<int>(input.areas.size());
+  if (triangles > 0 &&
+      !rcRasterizeTriangles(&context, &input.corners[0].x, input.areas.data(), triangles, *solid, walkableClimb))
+    return nullptr;
   rcFilterLowHangingWalkableObstacles(&context, walkableClimb, *solid);
   rcFilterWalkableLowHeightSpans(&context, walkableHeight, *solid);
 
   const Owned<rcFreeCompactHeightfield, rcCompactHeightfield> open{rcAllocCompactHeightfield()};
   if (!rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *solid, *open)) return nullptr;
-  if (!rcErodeWalkableArea(&context, walkableRadius, *open)) return nullptr;
+  if (walkableRadius <= 1) {
+    if (walkableRadius == 1) ErodeOneCell(*open);
+  } else if (!rcErodeWalkableArea(&context, walkableRadius, *open)) {
+    return nullptr;
+  }
   if (!rcBuildRegionsMonotone(&context, *open, 0, kMinRegionCells, kNoMerging)) return nullptr;
 
   const Owned<rcFreeContourSet, rcContourSet> outlines{rcAllocContourSet()};
