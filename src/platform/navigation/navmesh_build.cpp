@@ -68,14 +68,16 @@ struct Rasterised {
   std::vector<unsigned char> areas;
 };
 
-/// Leaves out the level undersides that lie lowest where they are, like the bottoms of the ground's slabs: whatever
-/// meets them in a column reaches at least as high, so their spans are either merged into one that already covers
-/// them or stay alone at the foot of the column, where no walker stands and nothing lies below to be roofed over.
-/// The neighbourhood is a coarse grid of the lowest height that any triangle reaches in each bucket, which can only
-/// keep too much.
-Rasterised WithoutBuriedUndersides(std::span<const Vec3> corners, std::vector<unsigned char> areas, const Bounds& box,
-                                   float cellSize) {
+/// Leaves out the unwalkable faces that lie below everything that is kept where they are, like the bottoms and the
+/// sides of the ground's slabs under the pavement. In a column their spans end no higher than any kept span does,
+/// so they either merge into a kept span, lowering only its foot, or stay beneath all of them, where nobody stands and
+/// nothing lies below to be roofed over: the walkable spans come out the same. "Where they are" is a coarse grid of
+/// buckets holding the lowest height that a kept triangle reaches in each, which can only keep too much. Keeping a
+/// face lowers its buckets and may keep others in turn, until none changes; if that takes long, everything is kept.
+Rasterised WithoutBuriedFaces(std::span<const Vec3> corners, const std::vector<unsigned char>& areas, const Bounds& box,
+                              float cellSize) {
   constexpr float kBucket = 2;
+  constexpr int kMaxRounds = 8;
   const int columns = std::max(1, static_cast<int>(std::ceil((box.max.x - box.min.x) / kBucket)));
   const int rows = std::max(1, static_cast<int>(std::ceil((box.max.z - box.min.z) / kBucket)));
   const size_t triangles = areas.size();
@@ -95,21 +97,38 @@ Rasterised WithoutBuriedUndersides(std::span<const Vec3> corners, std::vector<un
       for (int x = x0; x <= x1; ++x) visit(x + z * columns, low.y, high.y);
   };
   std::vector<float> lowest(static_cast<size_t>(columns * rows), std::numeric_limits<float>::infinity());
-  for (size_t i = 0; i < triangles; ++i)
+  const auto lower = [&](size_t i) {
     buckets(i, [&](int at, float low, float) { lowest[at] = std::min(lowest[at], low); });
+  };
+  std::vector<char> keep(triangles);
+  std::vector<size_t> buried;
+  for (size_t i = 0; i < triangles; ++i) {
+    keep[i] = areas[i] != RC_NULL_AREA;
+    if (keep[i])
+      lower(i);
+    else
+      buried.push_back(i);
+  }
+  bool settled = false;
+  for (int round = 0; round < kMaxRounds && !settled; ++round) {
+    std::vector<size_t> surfacing;
+    std::erase_if(buried, [&](size_t i) {
+      bool below = true;
+      buckets(i, [&](int at, float, float high) { below = below && lowest[at] >= high; });
+      if (!below) surfacing.push_back(i);
+      return !below;
+    });
+    for (const size_t i : surfacing) keep[i] = true, lower(i);
+    settled = surfacing.empty();
+  }
+  if (!settled) std::ranges::fill(keep, true);
 
   Rasterised kept;
   kept.corners.reserve(corners.size());
   kept.areas.reserve(triangles);
   for (size_t i = 0; i < triangles; ++i) {
-    const Vec3 a = corners[3 * i], b = corners[3 * i + 1], c = corners[3 * i + 2];
-    bool buried = false;
-    if (areas[i] == RC_NULL_AREA && glm::cross(b - a, c - a).y < 0) {
-      buried = true;
-      buckets(i, [&](int at, float, float high) { buried = buried && lowest[at] >= high; });
-    }
-    if (buried) continue;
-    kept.corners.insert(kept.corners.end(), {a, b, c});
+    if (!keep[i]) continue;
+    kept.corners.insert(kept.corners.end(), {corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]});
     kept.areas.push_back(areas[i]);
   }
   return kept;
@@ -168,7 +187,8 @@ std::unique_ptr<NavMeshData> BuildNavMeshData(std::span<const Vec3> corners, con
   Context context;
   const Owned<rcFreeHeightField, rcHeightfield> solid{rcAllocHeightfield()};
   if (!rcCreateHeightfield(&context, *solid, width, depth, &box.min.x, &box.max.x, cs, ch)) return nullptr;
-  const Rasterised input = WithoutBuriedUndersides(corners, MarkWalkable(corners, settings.maxSlope), box, cs);
+  const std::vector<unsigned char> areas = MarkWalkable(corners, settings.maxSlope);
+  const Rasterised input = WithoutBuriedFaces(corners, areas, box, cs);
   const int triangles = static_cast<int>(input.areas.size());
   if (triangles > 0 &&
       !rcRasterizeTriangles(&context, &input.corners[0].x, input.areas.data(), triangles, *solid, walkableClimb))
