@@ -11,8 +11,8 @@
 #include "platform/log/log.h"
 #include "platform/navigation/navmesh_data.h"
 
-// From triangles to walkable polygons: the triangles are rasterised into columns of solid spans, the tops with room
-// above them are kept, shrunk by the walkers' radius, cut into regions, traced and cut into triangles.
+// From triangles to walkable polygons: the triangles that can matter are rasterised into columns of solid spans, the
+// tops with room above them are kept, shrunk by the walkers' radius, cut into regions, traced and cut into triangles.
 //
 // The build is the cheap road through the pipeline, which a rebuild round a walking pet needs: regions are swept
 // row by row rather than grown from a distance field and not merged, polygons stay triangles (merging them costs more
@@ -134,9 +134,9 @@ Rasterised WithoutBuriedFaces(std::span<const Vec3> corners, const std::vector<u
   return kept;
 }
 
-/// Takes the walkers' radius off the walkable spans when it is one cell or less: those on the border of the walkable
-/// area (a side that leads nowhere or to a span that cannot be walked) go, which is what the general erosion by a
-/// distance field gives for that radius.
+/// Takes a radius of one cell off the walkable spans: those on the border of the walkable area (a side that leads
+/// nowhere or to a span that cannot be walked) go, which is what the general erosion by a distance field gives for
+/// that radius.
 void ErodeOneCell(rcCompactHeightfield& open) {
   std::vector<int> border;
   for (int y = 0; y < open.height; ++y) {
