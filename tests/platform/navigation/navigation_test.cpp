@@ -145,6 +145,24 @@ TEST_F(NavigationTest, SamplePositionFindsTheNearestWalkablePointWithinTheDistan
   }
 }
 
+TEST_F(NavigationTest, UndersidesRoofWhatLiesBelowThem) {
+  Block({-6, 0.75f, 6}, {4, 0.5f, 4});   // A bench whose underside, at 0.5, is too low to walk under.
+  Block({-6, 1.35f, -6}, {4, 0.3f, 4});  // A canopy whose underside, at 1.2, is not.
+  Block({6, -1.6f, 6}, {4, 0.2f, 4});    // A deck under the floor, roofed by the floor's underside at -1.
+  ASSERT_TRUE(surface.BuildNavMesh());
+  const struct {
+    Vec3 point;
+    bool walkable;
+  } cases[] = {
+      {{-6, 0, 6}, false},    {{-6, 1, 6}, true},     {{-6, 0, -6}, true},
+      {{-6, 1.5f, -6}, true}, {{6, -1.5f, 6}, false}, {{6, 0, 6}, true},
+  };
+  for (const auto& [point, walkable] : cases) {
+    const std::optional<Vec3> found = NavMeshSurface::SamplePosition(kOrigin + point + Vec3(0, 0.05f, 0), 0.25f);
+    EXPECT_EQ(found.has_value(), walkable) << point.x << " " << point.y << " " << point.z;
+  }
+}
+
 TEST_F(NavigationTest, WarpPutsTheAgentOnTheSurfaceAndDropsItsPath) {
   ASSERT_TRUE(surface.BuildNavMesh());
   NavMeshAgent& agent = Walker({-4, 0, 0});
