@@ -30,12 +30,19 @@ int64_t SweepKey(Vec2i point, Vec2i pull) {
 }  // namespace
 
 // Inlined into every sweep step: a call each time costs more than the sum.
-[[gnu::always_inline]] inline int LatticeTriangulator::Turn(int a, int b, int c) const {
+[[gnu::always_inline]] inline int LatticeTriangulator::Turn(int a, int b, int c, bool& flat) const {
   const Place &pa = places[a], &pb = places[b], &pc = places[c];
   const Vec2i ab = pb.point - pa.point, ac = pc.point - pa.point;
-  if (const Wide turn = Cross(ab, ac)) return SignOf(turn);
+  const Wide turn = Cross(ab, ac);
+  flat = turn == 0;
+  if (turn) return SignOf(turn);
   const Vec2i abPull = pb.pull - pa.pull, acPull = pc.pull - pa.pull;
   return SignOf(0, Cross(ab, acPull) + Cross(abPull, ac), Cross(abPull, acPull));
+}
+
+[[gnu::always_inline]] inline int LatticeTriangulator::Turn(int a, int b, int c) const {
+  bool flat;
+  return Turn(a, b, c, flat);
 }
 
 std::span<const int> LatticeTriangulator::Cut(std::span<const Vec2i> points, std::span<const Corner> corners) {
@@ -179,7 +186,11 @@ bool LatticeTriangulator::RankSmall() {
   // from -4 to 12. The corner's number below makes every key its own, as the keys of one polygon are already.
   const Wide across = (Wide{rightmost} - leftmost + 2) * 16;
   if ((Wide{top} - bottom + 1) * across * kMost > INT32_MAX) return false;
-  int32_t small[kMost];
+  // Padded with keys after every corner's to whole blocks of eight, which the count below takes with no scalar tail.
+  constexpr int kBlock = 8;
+  const int padded = (count + kBlock - 1) / kBlock * kBlock;
+  alignas(32) int32_t small[kMost];
+  for (int i = count; i < padded; ++i) small[i] = INT32_MAX;
   for (int i = 0; i < count; ++i) {
     const Place& place = places[i];
     const Wide key = (Wide{top} - place.point.y) * across + (Wide{place.point.x} - leftmost + 1) * 16 +
@@ -188,7 +199,7 @@ bool LatticeTriangulator::RankSmall() {
   }
   for (int i = 0; i < count; ++i) {
     int before = 0;
-    for (int j = 0; j < count; ++j) before += small[j] < small[i];
+    for (int j = 0; j < padded; ++j) before += small[j] < small[i];
     rank[i] = before;
     order[before] = i;
   }
@@ -470,14 +481,16 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
     int last = held[--depth];
     while (depth > 0) {
       const int seen = held[depth - 1];
-      const bool ear =
-          onLeft[j] ? Turn(sorted[seen], sorted[last], sorted[j]) > 0 : Turn(sorted[j], sorted[last], sorted[seen]) > 0;
+      bool flat;
+      const bool ear = onLeft[j] ? Turn(sorted[seen], sorted[last], sorted[j], flat) > 0
+                                 : Turn(sorted[j], sorted[last], sorted[seen], flat) > 0;
       if (!ear) break;
-      // The test above has turned the ear already: counter-clockwise it runs from j to the corner on the far side.
+      // The test above has turned the ear already: counter-clockwise it runs from j to the corner on the far side. The
+      // same three points in the same turn, so whether they lie on one line is known too.
       if (onLeft[j]) {
-        Store(sorted[j], sorted[seen], sorted[last]);
+        Store(sorted[j], sorted[seen], sorted[last], flat);
       } else {
-        Store(sorted[j], sorted[last], sorted[seen]);
+        Store(sorted[j], sorted[last], sorted[seen], flat);
       }
       last = seen;
       --depth;
@@ -489,15 +502,14 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
 }
 
 inline void LatticeTriangulator::Emit(int a, int b, int c) {
-  if (Turn(a, b, c) < 0) std::swap(b, c);
-  Store(a, b, c);
+  bool flat;
+  if (Turn(a, b, c, flat) < 0) std::swap(b, c);
+  Store(a, b, c, flat);
 }
 
-inline void LatticeTriangulator::Store(int a, int b, int c) {
+inline void LatticeTriangulator::Store(int a, int b, int c, bool flat) {
   // Noted as it comes, so that a polygon with none skips the mending.
-  if (Cross(places[b].point - places[a].point, places[c].point - places[a].point) == 0) {
-    flats.push_back(static_cast<int>(emitted));
-  }
+  if (flat) flats.push_back(static_cast<int>(emitted));
   int* const three = triangleCorners.data() + emitted;
   three[0] = a, three[1] = b, three[2] = c;
   emitted += 3;

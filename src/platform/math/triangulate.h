@@ -55,13 +55,15 @@ class LatticeTriangulator {
   bool CutPiecesOfLoneDiagonals();
   void CutMonotone(std::span<const int> corners);
   void Emit(int a, int b, int c);
-  /// Writes a triangle whose corners come counter-clockwise already.
-  void Store(int a, int b, int c);
+  /// Writes a triangle whose corners come counter-clockwise already; `flat` where its points lie on one line.
+  void Store(int a, int b, int c, bool flat);
   void FlipFlatTriangles();
 
   bool Above(int a, int b) const { return rank[a] < rank[b]; }
   /// The sign of the turn a, b, c: positive counter-clockwise.
   int Turn(int a, int b, int c) const;
+  /// As above, and whether the three points, each on its point, lie on one line.
+  int Turn(int a, int b, int c, bool& flat) const;
   /// The sign of the dot product of b - a and c - a.
   int DotSign(int a, int b, int c) const;
   /// Whether `corner` lies to the right of the edge that starts at `edge` and runs down.
