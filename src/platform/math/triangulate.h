@@ -69,11 +69,13 @@ class LatticeTriangulator {
   /// Whether `corner` lies to the right of the edge that starts at `edge` and runs down.
   [[gnu::always_inline]] bool RightOfEdge(int edge, int corner) const { return Turn(edge, next[edge], corner) > 0; }
 
+  /// By corner, only grown: the polygon being cut uses the first `polygonCorners`.
   std::vector<Place> places;
   std::vector<int> next, previous, rank, order, helper;
   std::vector<int64_t> keys;
   std::vector<uint64_t> packed;  ///< By place in the sweep: the key and the corner's number, for RankPacked.
-  std::vector<Kind> kinds;
+  std::vector<Kind> kinds;       ///< Only grown, as the lists above.
+  size_t polygonCorners = 0;
   std::vector<uint8_t> uses;  ///< By point: how many corners pass it.
   std::vector<int> passedBy;  ///< By point: the first corner that passes it.
   std::vector<int> status;    ///< The edges that have the area to their right, left to right along the sweep.
