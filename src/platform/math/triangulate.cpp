@@ -30,12 +30,19 @@ int64_t SweepKey(Vec2i point, Vec2i pull) {
 }  // namespace
 
 // Inlined into every sweep step: a call each time costs more than the sum.
-[[gnu::always_inline]] inline int LatticeTriangulator::Turn(int a, int b, int c) const {
+[[gnu::always_inline]] inline int LatticeTriangulator::Turn(int a, int b, int c, bool& flat) const {
   const Place &pa = places[a], &pb = places[b], &pc = places[c];
   const Vec2i ab = pb.point - pa.point, ac = pc.point - pa.point;
-  if (const Wide turn = Cross(ab, ac)) return SignOf(turn);
+  const Wide turn = Cross(ab, ac);
+  flat = turn == 0;
+  if (turn) return SignOf(turn);
   const Vec2i abPull = pb.pull - pa.pull, acPull = pc.pull - pa.pull;
   return SignOf(0, Cross(ab, acPull) + Cross(abPull, ac), Cross(abPull, acPull));
+}
+
+[[gnu::always_inline]] inline int LatticeTriangulator::Turn(int a, int b, int c) const {
+  bool flat;
+  return Turn(a, b, c, flat);
 }
 
 std::span<const int> LatticeTriangulator::Cut(std::span<const Vec2i> points, std::span<const Corner> corners) {
@@ -48,12 +55,12 @@ std::span<const int> LatticeTriangulator::Cut(std::span<const Vec2i> points, std
   SplitIntoMonotonePieces();
   if (failed) return {};
   // The pieces are walked into a list that only grows, long enough for a walk that runs one past the corners.
-  int* const walk = RoomFor(piece, order.size() + 1);
+  int* const walk = RoomFor(piece, polygonCorners + 1);
   size_t length = 0;
   if (diagonals.empty()) {
-    for (int at = 0; length < order.size() && (length == 0 || at != 0); at = next[at]) walk[length++] = at;
+    for (int at = 0; length < polygonCorners && (length == 0 || at != 0); at = next[at]) walk[length++] = at;
   }
-  if (length == order.size()) {
+  if (length == polygonCorners) {
     CutMonotone({walk, length});  // One ring, monotone already.
   } else if (!CutPiecesOfLoneDiagonals()) {
     CollectSpokes();
@@ -102,8 +109,9 @@ bool LatticeTriangulator::CutFan(std::span<const Vec2i> points, std::span<const 
 
 void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const Corner> corners) {
   const int count = static_cast<int>(corners.size());
-  next.resize(count);
-  previous.resize(count);
+  polygonCorners = corners.size();
+  RoomFor(next, count);
+  RoomFor(previous, count);
   for (int i = 0; i < count; ++i) {
     next[i] = corners[i].next;
     previous[next[i]] = i;
@@ -112,7 +120,7 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
   // Where there are as many points as corners, no point is passed twice and none is drawn in.
   shared = std::ssize(points) != count;
   uses.assign(shared ? points.size() : 0, 0);
-  passedBy.resize(uses.size());
+  RoomFor(passedBy, uses.size());
   for (int i = 0; shared && i < count; ++i) {
     const int vertex = corners[i].vertex;
     if (uses[vertex]++ == 0) {
@@ -130,7 +138,7 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
     }
   }
 
-  places.resize(count);
+  RoomFor(places, count);
   for (int i = 0; i < count; ++i) {
     const Vec2i point = points[corners[i].vertex];
     if (!shared || uses[corners[i].vertex] < 2) {
@@ -142,20 +150,20 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
     places[i] = {point, Sign(toPrevious) + Sign(toNext)};
   }
 
-  order.resize(count);
-  rank.resize(count);
+  RoomFor(order, count);
+  RoomFor(rank, count);
   if (!RankSmall() && !RankPacked()) {
     keys.resize(count);
     for (int i = 0; i < count; ++i) keys[i] = SweepKey(places[i].point, places[i].pull);
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, {}, [&](int i) { return keys[i]; });
+    std::iota(order.begin(), order.begin() + count, 0);
+    std::sort(order.begin(), order.begin() + count, [&](int a, int b) { return keys[a] < keys[b]; });
     for (int i = 0; i < count; ++i) rank[order[i]] = i;
   }
 
   // Looked up rather than branched on: the kinds follow one another with no pattern to guess.
   static constexpr Kind kKinds[] = {Kind::Merge,      Kind::End,        Kind::LeftChain, Kind::LeftChain,
                                     Kind::RightChain, Kind::RightChain, Kind::Split,     Kind::Start};
-  kinds.resize(count);
+  RoomFor(kinds, count);
   for (int i = 0; i < count; ++i) {
     const int before = previous[i], after = next[i];
     const int beforeBelow = Above(i, before), afterBelow = Above(i, after), convex = Turn(before, i, after) > 0;
@@ -168,10 +176,10 @@ void LatticeTriangulator::Prepare(std::span<const Vec2i> points, std::span<const
 /// nothing done, where the polygon is too large or too spread out for that.
 bool LatticeTriangulator::RankSmall() {
   constexpr int kMost = 64;
-  const int count = static_cast<int>(places.size());
+  const int count = static_cast<int>(polygonCorners);
   if (count > kMost) return false;
   int top = INT_MIN, bottom = INT_MAX, leftmost = INT_MAX, rightmost = INT_MIN;
-  for (const Place& place : places) {
+  for (const Place& place : std::span(places.data(), polygonCorners)) {
     top = std::max(top, place.point.y), bottom = std::min(bottom, place.point.y);
     leftmost = std::min(leftmost, place.point.x), rightmost = std::max(rightmost, place.point.x);
   }
@@ -179,7 +187,11 @@ bool LatticeTriangulator::RankSmall() {
   // from -4 to 12. The corner's number below makes every key its own, as the keys of one polygon are already.
   const Wide across = (Wide{rightmost} - leftmost + 2) * 16;
   if ((Wide{top} - bottom + 1) * across * kMost > INT32_MAX) return false;
-  int32_t small[kMost];
+  // Padded with keys after every corner's to whole blocks of eight, which the count below takes with no scalar tail.
+  constexpr int kBlock = 8;
+  const int padded = (count + kBlock - 1) / kBlock * kBlock;
+  alignas(32) int32_t small[kMost];
+  for (int i = count; i < padded; ++i) small[i] = INT32_MAX;
   for (int i = 0; i < count; ++i) {
     const Place& place = places[i];
     const Wide key = (Wide{top} - place.point.y) * across + (Wide{place.point.x} - leftmost + 1) * 16 +
@@ -188,7 +200,7 @@ bool LatticeTriangulator::RankSmall() {
   }
   for (int i = 0; i < count; ++i) {
     int before = 0;
-    for (int j = 0; j < count; ++j) before += small[j] < small[i];
+    for (int j = 0; j < padded; ++j) before += small[j] < small[i];
     rank[i] = before;
     order[before] = i;
   }
@@ -199,9 +211,9 @@ bool LatticeTriangulator::RankSmall() {
 /// where sorting the corners by a key looked up for each comparison waits on every look-up. False, and nothing done,
 /// where a key and a number do not fit in one word.
 bool LatticeTriangulator::RankPacked() {
-  const int count = static_cast<int>(places.size());
+  const int count = static_cast<int>(polygonCorners);
   int top = INT_MIN, bottom = INT_MAX, leftmost = INT_MAX, rightmost = INT_MIN;
-  for (const Place& place : places) {
+  for (const Place& place : std::span(places.data(), polygonCorners)) {
     top = std::max(top, place.point.y), bottom = std::min(bottom, place.point.y);
     leftmost = std::min(leftmost, place.point.x), rightmost = std::max(rightmost, place.point.x);
   }
@@ -259,11 +271,11 @@ void LatticeTriangulator::EraseEdge(int edge) {
 void LatticeTriangulator::SplitIntoMonotonePieces() {
   status.clear();
   diagonals.clear();
-  helper.resize(order.size());
+  RoomFor(helper, polygonCorners);
   const auto joinMerge = [&](int corner, int edge) {
     if (edge != kNone && kinds[helper[edge]] == Kind::Merge) diagonals.emplace_back(corner, helper[edge]);
   };
-  for (const int corner : order) {
+  for (const int corner : std::span(order.data(), polygonCorners)) {
     const int incoming = previous[corner];
     switch (kinds[corner]) {
       case Kind::Start: InsertEdge(corner); break;
@@ -306,7 +318,7 @@ void LatticeTriangulator::SplitIntoMonotonePieces() {
 /// Lists at each corner the corners it is joined to, counter-clockwise from the next one, so that the pieces can be
 /// walked with the area on the left.
 void LatticeTriangulator::CollectSpokes() {
-  const int count = static_cast<int>(order.size());
+  const int count = static_cast<int>(polygonCorners);
   spokeStart.assign(count + 1, 0);
   for (int i = 0; i < count; ++i) spokeStart[i + 1] = 1;
   for (const auto& [a, b] : diagonals) ++spokeStart[a + 1], ++spokeStart[b + 1];
@@ -340,7 +352,7 @@ int LatticeTriangulator::DotSign(int a, int b, int c) const {
 
 void LatticeTriangulator::CutPieces() {
   walked.assign(spokes.size(), 0);
-  const int count = static_cast<int>(order.size());
+  const int count = static_cast<int>(polygonCorners);
   for (int first = 0; first < count; ++first) {
     for (int slot = spokeStart[first]; slot < spokeStart[first + 1]; ++slot) {
       if (walked[slot]) continue;
@@ -360,7 +372,7 @@ void LatticeTriangulator::CutPieces() {
         }
         along = back - 1;
         at = to;
-        if (length > order.size()) {
+        if (length > polygonCorners) {
           failed = true;
           return;
         }
@@ -376,7 +388,7 @@ void LatticeTriangulator::CutPieces() {
 /// CutPieces finds them, with nothing to sort. False, and nothing done, where a corner has two diagonals.
 bool LatticeTriangulator::CutPiecesOfLoneDiagonals() {
   constexpr uint8_t kSide = 1, kDiagonal = 2;
-  const int count = static_cast<int>(order.size());
+  const int count = static_cast<int>(polygonCorners);
   partner.assign(count, kNone);
   for (const auto& [a, b] : diagonals) {
     if (partner[a] != kNone || partner[b] != kNone) return false;
@@ -395,7 +407,7 @@ bool LatticeTriangulator::CutPiecesOfLoneDiagonals() {
         // Arriving along a side, the diagonal is the first way clockwise of the way back; along the diagonal, the side.
         along = along == kSide && partner[to] != kNone ? kDiagonal : kSide;
         at = to;
-        if (length > order.size()) {
+        if (length > polygonCorners) {
           failed = true;
           return true;
         }
@@ -470,14 +482,16 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
     int last = held[--depth];
     while (depth > 0) {
       const int seen = held[depth - 1];
-      const bool ear =
-          onLeft[j] ? Turn(sorted[seen], sorted[last], sorted[j]) > 0 : Turn(sorted[j], sorted[last], sorted[seen]) > 0;
+      bool flat;
+      const bool ear = onLeft[j] ? Turn(sorted[seen], sorted[last], sorted[j], flat) > 0
+                                 : Turn(sorted[j], sorted[last], sorted[seen], flat) > 0;
       if (!ear) break;
-      // The test above has turned the ear already: counter-clockwise it runs from j to the corner on the far side.
+      // The test above has turned the ear already: counter-clockwise it runs from j to the corner on the far side. The
+      // same three points in the same turn, so whether they lie on one line is known too.
       if (onLeft[j]) {
-        Store(sorted[j], sorted[seen], sorted[last]);
+        Store(sorted[j], sorted[seen], sorted[last], flat);
       } else {
-        Store(sorted[j], sorted[last], sorted[seen]);
+        Store(sorted[j], sorted[last], sorted[seen], flat);
       }
       last = seen;
       --depth;
@@ -489,15 +503,14 @@ void LatticeTriangulator::CutMonotone(std::span<const int> corners) {
 }
 
 inline void LatticeTriangulator::Emit(int a, int b, int c) {
-  if (Turn(a, b, c) < 0) std::swap(b, c);
-  Store(a, b, c);
+  bool flat;
+  if (Turn(a, b, c, flat) < 0) std::swap(b, c);
+  Store(a, b, c, flat);
 }
 
-inline void LatticeTriangulator::Store(int a, int b, int c) {
+inline void LatticeTriangulator::Store(int a, int b, int c, bool flat) {
   // Noted as it comes, so that a polygon with none skips the mending.
-  if (Cross(places[b].point - places[a].point, places[c].point - places[a].point) == 0) {
-    flats.push_back(static_cast<int>(emitted));
-  }
+  if (flat) flats.push_back(static_cast<int>(emitted));
   int* const three = triangleCorners.data() + emitted;
   three[0] = a, three[1] = b, three[2] = c;
   emitted += 3;

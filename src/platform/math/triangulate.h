@@ -55,23 +55,27 @@ class LatticeTriangulator {
   bool CutPiecesOfLoneDiagonals();
   void CutMonotone(std::span<const int> corners);
   void Emit(int a, int b, int c);
-  /// Writes a triangle whose corners come counter-clockwise already.
-  void Store(int a, int b, int c);
+  /// Writes a triangle whose corners come counter-clockwise already; `flat` where its points lie on one line.
+  void Store(int a, int b, int c, bool flat);
   void FlipFlatTriangles();
 
   bool Above(int a, int b) const { return rank[a] < rank[b]; }
   /// The sign of the turn a, b, c: positive counter-clockwise.
   int Turn(int a, int b, int c) const;
+  /// As above, and whether the three points, each on its point, lie on one line.
+  int Turn(int a, int b, int c, bool& flat) const;
   /// The sign of the dot product of b - a and c - a.
   int DotSign(int a, int b, int c) const;
   /// Whether `corner` lies to the right of the edge that starts at `edge` and runs down.
   [[gnu::always_inline]] bool RightOfEdge(int edge, int corner) const { return Turn(edge, next[edge], corner) > 0; }
 
+  /// By corner, only grown: the polygon being cut uses the first `polygonCorners`.
   std::vector<Place> places;
   std::vector<int> next, previous, rank, order, helper;
   std::vector<int64_t> keys;
   std::vector<uint64_t> packed;  ///< By place in the sweep: the key and the corner's number, for RankPacked.
-  std::vector<Kind> kinds;
+  std::vector<Kind> kinds;       ///< Only grown, as the lists above.
+  size_t polygonCorners = 0;
   std::vector<uint8_t> uses;  ///< By point: how many corners pass it.
   std::vector<int> passedBy;  ///< By point: the first corner that passes it.
   std::vector<int> status;    ///< The edges that have the area to their right, left to right along the sweep.
