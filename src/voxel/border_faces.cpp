@@ -10,6 +10,10 @@ namespace {
 
 using Word = uint64_t;
 constexpr int kWordBits = 64;
+/// How far past a list's end the finder asks for memory to be brought in for writing. Across x every face goes to a
+/// different slice's list, too many ends at once for the processor to see coming; asking costs nothing where the
+/// memory is already there, and a request past the end of a list's memory is harmless.
+constexpr int kPrefetchAhead = 128;
 
 /// The grid as bits, with an empty rim.
 class BitGrid {
@@ -132,6 +136,7 @@ void Collect(const BitGrid& grid, const CellBits* here, Vec3i first, const uint8
       face->b = static_cast<uint16_t>(cell[kAxes.b]);
       face->colour = cells[bit];
       face->sides = sidesAt(bit);
+      __builtin_prefetch(reinterpret_cast<const char*>(face) + kPrefetchAhead, 1);
     }
   } else {
     // The row lies in one slice, whose list grows once for all of its faces.
@@ -142,6 +147,7 @@ void Collect(const BitGrid& grid, const CellBits* here, Vec3i first, const uint8
       const int bit = std::countr_zero(open);
       *face = {static_cast<uint16_t>(first.x + bit), b, cells[bit], sidesAt(bit)};
     }
+    __builtin_prefetch(reinterpret_cast<const char*>(face) + kPrefetchAhead, 1);
   }
 }
 
