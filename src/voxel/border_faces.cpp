@@ -10,6 +10,10 @@ namespace {
 
 using Word = uint64_t;
 constexpr int kWordBits = 64;
+/// How far past a list's end the finder asks for memory to be brought in for writing. Across x every face goes to a
+/// different slice's list, too many ends at once for the processor to see coming; asking costs nothing where the
+/// memory is already there, and a request past the end of a list's memory is harmless.
+constexpr int kPrefetchAhead = 128;
 
 /// The grid as bits, with an empty rim.
 class BitGrid {
@@ -127,20 +131,23 @@ void Collect(const BitGrid& grid, const CellBits* here, Vec3i first, const uint8
     for (; open; open &= open - 1) {
       const int bit = std::countr_zero(open);
       const Vec3i cell = first + Vec3i(bit, 0, 0);
-      faces[0][cell.x][kFar].emplace_back(cell[kAxes.a], cell[kAxes.b], cells[bit], sidesAt(bit));
+      BorderFace* const face = faces[0][cell.x][kFar].Extend(1);
+      face->a = static_cast<uint16_t>(cell[kAxes.a]);
+      face->b = static_cast<uint16_t>(cell[kAxes.b]);
+      face->colour = cells[bit];
+      face->sides = sidesAt(bit);
+      __builtin_prefetch(reinterpret_cast<const char*>(face) + kPrefetchAhead, 1);
     }
   } else {
     // The row lies in one slice, whose list grows once for all of its faces.
     static_assert(kAxes.a == 0);
-    std::vector<BorderFace>& list = faces[kAxes.axis][first[kAxes.axis]][kFar];
-    const size_t at = list.size();
-    list.resize(at + std::popcount(open));
-    BorderFace* face = list.data() + at;
+    BorderFace* face = faces[kAxes.axis][first[kAxes.axis]][kFar].Extend(std::popcount(open));
     const auto b = static_cast<uint16_t>(first[kAxes.b]);
     for (; open; open &= open - 1, ++face) {
       const int bit = std::countr_zero(open);
       *face = {static_cast<uint16_t>(first.x + bit), b, cells[bit], sidesAt(bit)};
     }
+    __builtin_prefetch(reinterpret_cast<const char*>(face) + kPrefetchAhead, 1);
   }
 }
 
@@ -151,11 +158,18 @@ void CollectEachFacing(auto&&... args) {
 
 }  // namespace
 
+void FaceList::Grow(size_t needed) {
+  capacity = std::max({needed, 2 * capacity, size_t{256}});
+  auto grown = std::make_unique_for_overwrite<BorderFace[]>(capacity);
+  std::copy_n(items.get(), count, grown.get());
+  items = std::move(grown);
+}
+
 const BorderFaces& BorderFaceFinder::Find(ByteSpan bytes, Vec3i size) {
   for (int axis = 0; axis < 3; ++axis) {
     faces[axis].resize(size[axis]);
     for (auto& facings : faces[axis]) {
-      for (auto& list : facings) list.clear();
+      for (FaceList& list : facings) list.Clear();
     }
   }
   BitGrid grid(bytes, size, bits);
