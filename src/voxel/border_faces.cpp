@@ -158,13 +158,6 @@ void CollectEachFacing(auto&&... args) {
 
 }  // namespace
 
-void FaceList::Grow(size_t needed) {
-  capacity = std::max({needed, 2 * capacity, size_t{256}});
-  auto grown = std::make_unique_for_overwrite<BorderFace[]>(capacity);
-  std::copy_n(items.get(), count, grown.get());
-  items = std::move(grown);
-}
-
 const BorderFaces& BorderFaceFinder::Find(ByteSpan bytes, Vec3i size) {
   for (int axis = 0; axis < 3; ++axis) {
     faces[axis].resize(size[axis]);

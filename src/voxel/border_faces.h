@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <vector>
 
+#include "platform/math/grown_list.h"
 #include "voxel/bound.h"
 
 namespace vorn {
@@ -24,32 +24,8 @@ struct BorderFace {
   uint8_t sides = 0;  ///< A bit for each side at which the region ends.
 };
 
-/// Faces that are each written once where they will stay: room is made without clearing it first, and without a check
-/// for room on every face. It keeps its memory when emptied.
-class FaceList {
- public:
-  const BorderFace* begin() const { return items.get(); }
-  const BorderFace* end() const { return items.get() + count; }
-  const BorderFace* data() const { return items.get(); }
-  size_t size() const { return count; }
-  bool empty() const { return count == 0; }
-  void Clear() { count = 0; }
-
-  /// Room for `more` faces, which the caller writes.
-  [[gnu::always_inline]] BorderFace* Extend(size_t more) {
-    if (count + more > capacity) [[unlikely]]
-      Grow(count + more);
-    BorderFace* const at = items.get() + count;
-    count += more;
-    return at;
-  }
-
- private:
-  void Grow(size_t needed);
-
-  std::unique_ptr<BorderFace[]> items;
-  size_t count = 0, capacity = 0;
-};
+/// Faces that are each written once where they will stay.
+using FaceList = GrownList<BorderFace>;
 
 /// By axis, by slice, and by facing (0 toward the negative side); each list row by row.
 using BorderFaces = std::array<std::vector<std::array<FaceList, 2>>, 3>;
