@@ -1,10 +1,25 @@
 #include "platform/widgets/paint/draw_list.h"
 
+#include <span>
+
 namespace vorn {
 namespace {
 
 /// Tells the shader that a vertex has no sprite, so that plain shapes can ride along in a sprite's batch.
 constexpr Vec2 kNoSprite{-16};
+/// In a sprite's batch every pixel samples the sprite too, which a software renderer pays for by the pixel: a plain
+/// shape that covers more than this share of the screen (a backdrop, a card) starts a batch of its own instead.
+constexpr float kLargestRider = 1.0f / 16;
+
+/// The share of the screen that a polygon in clip space covers.
+float ScreenShare(std::span<const Vec4> corners) {
+  float twiceArea = 0;
+  for (size_t i = 0, last = corners.size() - 1; i < corners.size(); last = i++) {
+    const Vec2 from = Vec2(corners[last]) / corners[last].w, to = Vec2(corners[i]) / corners[i].w;
+    twiceArea += from.x * to.y - to.x * from.y;
+  }
+  return std::abs(twiceArea) / 8;  // Clip space spans 2 by 2.
+}
 
 }  // namespace
 
@@ -15,8 +30,9 @@ void DrawList::Clear() {
   held.clear();
 }
 
-DrawList::Batch& DrawList::BatchFor(Texture* sprite) {
-  const bool fits = !batches.empty() && (!sprite || batches.back().sprite == sprite) &&
+DrawList::Batch& DrawList::BatchFor(Texture* sprite, bool large) {
+  const bool fits = !batches.empty() &&
+                    (sprite ? batches.back().sprite == sprite : !(large && batches.back().sprite)) &&
                     batches.back().roundClip == roundClip && batches.back().roundClipRadius == roundClipRadius;
   if (!fits) batches.push_back({sprite, roundClip, roundClipRadius, static_cast<uint32_t>(indices.size())});
   return batches.back();
@@ -39,14 +55,16 @@ void DrawList::Add(const Quad& quad) {
     if (polygon.size() < 3) return;
   }
 
-  Batch& batch = BatchFor(quad.sprite);
+  corners.clear();
+  for (const Vec2& point : polygon)
+    corners.push_back(localToClip[0] * point.x + localToClip[1] * point.y + localToClip[3]);
+  Batch& batch = BatchFor(quad.sprite, !quad.sprite && ScreenShare(corners) > kLargestRider);
   const auto first = static_cast<uint32_t>(vertices.size());
   const bool flat = quad.bottom == quad.top;
   const Color32 flatColor = quad.top;
-  for (const Vec2& point : polygon) {
-    const Vec2 t = (point - min) / quad.area.Size();
-    vertices.push_back({localToClip[0] * point.x + localToClip[1] * point.y + localToClip[3],
-                        quad.atlasUv.Min() + quad.atlasUv.Size() * t,
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 t = (polygon[i] - min) / quad.area.Size();
+    vertices.push_back({corners[i], quad.atlasUv.Min() + quad.atlasUv.Size() * t,
                         quad.sprite ? quad.spriteUv.Min() + quad.spriteUv.Size() * t : kNoSprite,
                         flat ? flatColor : Color32(Lerp(quad.bottom, quad.top, t.y))});
   }

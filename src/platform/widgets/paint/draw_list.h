@@ -49,9 +49,11 @@ class DrawList {
   std::vector<Batch> batches;
 
  private:
-  Batch& BatchFor(Texture* sprite);
+  /// A `large` plain shape does not ride along in a sprite's batch.
+  Batch& BatchFor(Texture* sprite, bool large);
 
   std::vector<Vec2> polygon, kept;
+  std::vector<Vec4> corners;
   std::vector<TexturePtr> held;
 };
 
