@@ -1,7 +1,5 @@
 #include "platform/widgets/paint/draw_list.h"
 
-#include <span>
-
 namespace vorn {
 namespace {
 
@@ -11,12 +9,12 @@ constexpr Vec2 kNoSprite{-16};
 /// shape that covers more than this share of the screen (a backdrop, a card) starts a batch of its own instead.
 constexpr float kLargestRider = 1.0f / 16;
 
-/// The share of the screen that a polygon in clip space covers.
-float ScreenShare(std::span<const Vec4> corners) {
+/// The share of the screen that a polygon's corners in clip space cover.
+float ScreenShare(std::span<const DrawList::Vertex> corners) {
   float twiceArea = 0;
   for (size_t i = 0, last = corners.size() - 1; i < corners.size(); last = i++) {
-    const Vec2 from = Vec2(corners[last]) / corners[last].w, to = Vec2(corners[i]) / corners[i].w;
-    twiceArea += from.x * to.y - to.x * from.y;
+    const Vec4 from = corners[last].position, to = corners[i].position;
+    twiceArea += (from.x * to.y - to.x * from.y) / (from.w * to.w);
   }
   return std::abs(twiceArea) / 8;  // Clip space spans 2 by 2.
 }
@@ -30,10 +28,10 @@ void DrawList::Clear() {
   held.clear();
 }
 
-DrawList::Batch& DrawList::BatchFor(Texture* sprite, bool large) {
-  const bool fits = !batches.empty() &&
-                    (sprite ? batches.back().sprite == sprite : !(large && batches.back().sprite)) &&
-                    batches.back().roundClip == roundClip && batches.back().roundClipRadius == roundClipRadius;
+DrawList::Batch& DrawList::BatchFor(Texture* sprite, std::span<const Vertex> corners) {
+  const Batch* last = batches.empty() ? nullptr : &batches.back();
+  const bool fits = last && last->roundClip == roundClip && last->roundClipRadius == roundClipRadius &&
+                    (sprite ? last->sprite == sprite : !last->sprite || ScreenShare(corners) <= kLargestRider);
   if (!fits) batches.push_back({sprite, roundClip, roundClipRadius, static_cast<uint32_t>(indices.size())});
   return batches.back();
 }
@@ -55,19 +53,17 @@ void DrawList::Add(const Quad& quad) {
     if (polygon.size() < 3) return;
   }
 
-  corners.clear();
-  for (const Vec2& point : polygon)
-    corners.push_back(localToClip[0] * point.x + localToClip[1] * point.y + localToClip[3]);
-  Batch& batch = BatchFor(quad.sprite, !quad.sprite && ScreenShare(corners) > kLargestRider);
   const auto first = static_cast<uint32_t>(vertices.size());
   const bool flat = quad.bottom == quad.top;
   const Color32 flatColor = quad.top;
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 t = (polygon[i] - min) / quad.area.Size();
-    vertices.push_back({corners[i], quad.atlasUv.Min() + quad.atlasUv.Size() * t,
+  for (const Vec2& point : polygon) {
+    const Vec2 t = (point - min) / quad.area.Size();
+    vertices.push_back({localToClip[0] * point.x + localToClip[1] * point.y + localToClip[3],
+                        quad.atlasUv.Min() + quad.atlasUv.Size() * t,
                         quad.sprite ? quad.spriteUv.Min() + quad.spriteUv.Size() * t : kNoSprite,
                         flat ? flatColor : Color32(Lerp(quad.bottom, quad.top, t.y))});
   }
+  Batch& batch = BatchFor(quad.sprite, std::span(vertices).subspan(first));
   for (uint32_t i = first + 2; i < vertices.size(); ++i) {
     for (const uint32_t index : {first, i - 1, i}) indices.push_back(index);
   }
