@@ -2,6 +2,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/paint/atlas.h"
+#include "platform/widgets/paint/draw_list.h"
 #include "widget_test.h"
 
 namespace vorn {
@@ -124,6 +125,26 @@ TEST_F(WidgetDrawingTest, TwentyNameTagsTakeOneDrawCall) {
   }
   Step();
   EXPECT_EQ(Graphics::LastFrame().drawCalls, before + 1);
+}
+
+TEST_F(WidgetDrawingTest, SmallPlainShapesRideInASpritesBatchAndLargeOnesDrawApart) {
+  const SpritePtr photo = Sprite::Make(Image(2, 2, kWhite));
+  DrawList list;
+  list.localToClip = Mat4(1);  // The quads are given in clip space, which spans 2 by 2.
+  const auto add = [&](Rect area, Texture* sprite) { list.Add({.area = area, .sprite = sprite}); };
+  const Rect small{-0.9f, -0.9f, 0.2f, 0.2f}, screen{-1, -1, 2, 2};
+  add(small, photo->texture.get());
+  add(small, nullptr);  // A label on the photo.
+  ASSERT_EQ(list.batches.size(), 1u);
+  add(screen, nullptr);  // A backdrop over it all.
+  add(small, nullptr);   // And a label on the backdrop.
+  ASSERT_EQ(list.batches.size(), 2u);
+  EXPECT_EQ(list.batches[1].sprite, nullptr);
+  EXPECT_EQ(list.batches[1].firstIndex, 12u);
+  EXPECT_EQ(list.batches[1].indexCount, 12u);
+  add(small, photo->texture.get());
+  add(screen, nullptr);
+  EXPECT_EQ(list.batches.size(), 4u);
 }
 
 }  // namespace

@@ -5,6 +5,19 @@ namespace {
 
 /// Tells the shader that a vertex has no sprite, so that plain shapes can ride along in a sprite's batch.
 constexpr Vec2 kNoSprite{-16};
+/// In a sprite's batch every pixel samples the sprite too, which a software renderer pays for by the pixel: a plain
+/// shape that covers more than this share of the screen (a backdrop, a card) starts a batch of its own instead.
+constexpr float kLargestRider = 1.0f / 16;
+
+/// The share of the screen that a polygon's corners in clip space cover.
+float ScreenShare(std::span<const DrawList::Vertex> corners) {
+  float twiceArea = 0;
+  for (size_t i = 0, last = corners.size() - 1; i < corners.size(); last = i++) {
+    const Vec4 from = corners[last].position, to = corners[i].position;
+    twiceArea += (from.x * to.y - to.x * from.y) / (from.w * to.w);
+  }
+  return std::abs(twiceArea) / 8;  // Clip space spans 2 by 2.
+}
 
 }  // namespace
 
@@ -15,9 +28,10 @@ void DrawList::Clear() {
   held.clear();
 }
 
-DrawList::Batch& DrawList::BatchFor(Texture* sprite) {
-  const bool fits = !batches.empty() && (!sprite || batches.back().sprite == sprite) &&
-                    batches.back().roundClip == roundClip && batches.back().roundClipRadius == roundClipRadius;
+DrawList::Batch& DrawList::BatchFor(Texture* sprite, std::span<const Vertex> corners) {
+  const Batch* last = batches.empty() ? nullptr : &batches.back();
+  const bool fits = last && last->roundClip == roundClip && last->roundClipRadius == roundClipRadius &&
+                    (sprite ? last->sprite == sprite : !last->sprite || ScreenShare(corners) <= kLargestRider);
   if (!fits) batches.push_back({sprite, roundClip, roundClipRadius, static_cast<uint32_t>(indices.size())});
   return batches.back();
 }
@@ -39,7 +53,6 @@ void DrawList::Add(const Quad& quad) {
     if (polygon.size() < 3) return;
   }
 
-  Batch& batch = BatchFor(quad.sprite);
   const auto first = static_cast<uint32_t>(vertices.size());
   const bool flat = quad.bottom == quad.top;
   const Color32 flatColor = quad.top;
@@ -50,6 +63,7 @@ void DrawList::Add(const Quad& quad) {
                         quad.sprite ? quad.spriteUv.Min() + quad.spriteUv.Size() * t : kNoSprite,
                         flat ? flatColor : Color32(Lerp(quad.bottom, quad.top, t.y))});
   }
+  Batch& batch = BatchFor(quad.sprite, std::span(vertices).subspan(first));
   for (uint32_t i = first + 2; i < vertices.size(); ++i) {
     for (const uint32_t index : {first, i - 1, i}) indices.push_back(index);
   }

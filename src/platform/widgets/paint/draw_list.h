@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -49,7 +50,8 @@ class DrawList {
   std::vector<Batch> batches;
 
  private:
-  Batch& BatchFor(Texture* sprite);
+  /// The batch for a shape of these corners; a large plain one does not ride along in a sprite's batch.
+  Batch& BatchFor(Texture* sprite, std::span<const Vertex> corners);
 
   std::vector<Vec2> polygon, kept;
   std::vector<TexturePtr> held;
