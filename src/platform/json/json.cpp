@@ -15,56 +15,6 @@ using Tree = nlohmann::ordered_json;
 
 constexpr size_t kMaxDepth = 64;
 
-/// Builds values straight from the parser's events. The method names are the library's.
-class Builder {
- public:
-  Json result;
-
-  bool null() { return Add(nullptr); }
-  bool boolean(bool flag) { return Add(flag); }
-  bool number_integer(int64_t number) { return Add(number); }
-  bool number_unsigned(uint64_t number) { return number > INT64_MAX ? Add(static_cast<double>(number)) : Add(number); }
-  bool number_float(double number, const std::string&) { return Add(number); }
-  bool string(std::string& text) { return Add(std::move(text)); }
-  bool binary(Tree::binary_t&) { return false; }
-  bool start_object(size_t) { return Open(); }
-  bool start_array(size_t) { return Open(); }
-  bool end_object() { return Close(std::move(open.back().members)); }
-  bool end_array() { return Close(std::move(open.back().items)); }
-  bool key(std::string& name) {
-    open.back().members.emplace_back(std::move(name), nullptr);
-    return true;
-  }
-  bool parse_error(size_t, const std::string&, const Tree::exception&) { return false; }
-
- private:
-  struct Container {
-    Json::Array items;
-    Json::Object members;
-  };
-
-  bool Open() {
-    open.emplace_back();
-    return open.size() <= kMaxDepth;
-  }
-  bool Close(Json container) {
-    open.pop_back();
-    return Add(std::move(container));
-  }
-  bool Add(Json value) {
-    if (open.empty()) {
-      result = std::move(value);
-    } else if (open.back().members.empty()) {
-      open.back().items.push_back(std::move(value));
-    } else {
-      open.back().members.back().second = std::move(value);
-    }
-    return true;
-  }
-
-  std::vector<Container> open;
-};
-
 Tree ToTree(const Json& json) {
   if (json.IsBool()) return json.AsBool();
   if (json.IsInteger()) return json.AsInteger();
@@ -96,6 +46,97 @@ const T& Expect(const auto& value, const char* kind) {
 }
 
 }  // namespace
+
+/// Builds values straight from the parser's events. The method names are the library's. The members and items of
+/// the open containers wait on two stacks, the innermost on top, so that each container is made once at its full
+/// size when it closes, and each value is made in its place.
+class Json::Builder {
+ public:
+  Json result;
+
+  Builder() = default;
+  Builder(const Builder&) = delete;
+  Builder& operator=(const Builder&) = delete;
+  /// Empties the stacks, which a refused text leaves half full, and gives back what a long text made them take.
+  ~Builder() {
+    constexpr size_t kKept = 1024;
+    open.clear();
+    members.clear();
+    items.clear();
+    if (members.capacity() > kKept) members.shrink_to_fit();
+    if (items.capacity() > kKept) items.shrink_to_fit();
+  }
+
+  bool null() { return Add(nullptr); }
+  bool boolean(bool flag) { return Add(flag); }
+  bool number_integer(int64_t number) { return Add(number); }
+  bool number_unsigned(uint64_t number) {
+    return number > INT64_MAX ? Add(static_cast<double>(number)) : Add(static_cast<int64_t>(number));
+  }
+  bool number_float(double number, const std::string&) { return Add(number); }
+  bool string(std::string& text) { return Add(std::move(text)); }
+  bool binary(Tree::binary_t&) { return false; }
+  bool start_object(size_t) { return Open(true); }
+  bool start_array(size_t) { return Open(false); }
+  bool end_object() {
+    const size_t first = open.back().first;
+    Object object(std::make_move_iterator(members.begin() + first), std::make_move_iterator(members.end()));
+    members.resize(first);
+    open.pop_back();
+    return Add(std::move(object));
+  }
+  bool end_array() {
+    const size_t first = open.back().first;
+    Array array(std::make_move_iterator(items.begin() + first), std::make_move_iterator(items.end()));
+    items.resize(first);
+    open.pop_back();
+    return Add(std::move(array));
+  }
+  bool key(std::string& name) {
+    members.emplace_back(std::move(name), nullptr);
+    return true;
+  }
+  bool parse_error(size_t, const std::string&, const Tree::exception&) { return false; }
+
+ private:
+  struct Container {
+    bool object;
+    size_t first;  ///< Of its members or items on their stack.
+  };
+
+  bool Open(bool object) {
+    open.push_back({object, object ? members.size() : items.size()});
+    return open.size() <= kMaxDepth;
+  }
+  template <class T>
+  bool Add(T&& made) {
+    if (open.empty()) {
+      result.value = std::forward<T>(made);
+    } else if (open.back().object) {
+      members.back().second.value = std::forward<T>(made);
+    } else {
+      items.emplace_back().value = std::forward<T>(made);
+    }
+    return true;
+  }
+
+  /// Kept from text to text on each thread, so that a parse seldom allocates its stacks. Only one parse runs on a
+  /// thread at a time.
+  struct Stacks {
+    std::vector<Container> open;
+    Object members;
+    Array items;
+  };
+  static Stacks& Kept() {
+    thread_local Stacks stacks;
+    return stacks;
+  }
+
+  Stacks& stacks = Kept();
+  std::vector<Container>& open = stacks.open;
+  Object& members = stacks.members;
+  Array& items = stacks.items;
+};
 
 Json::Json() = default;
 Json::Json(std::nullptr_t) {}

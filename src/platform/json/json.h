@@ -80,6 +80,8 @@ class Json {
   bool operator==(const Json& other) const;
 
  private:
+  class Builder;
+
   std::variant<std::nullptr_t, bool, int64_t, double, std::string, Array, Object> value;
 };
 

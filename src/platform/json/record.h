@@ -87,7 +87,7 @@ void ReadJson(const Json& json, T& value, JsonKeys keys = JsonKeys::Exact) {
     value = json;
   } else if constexpr (detail::kIs<T, std::optional>) {
     value.reset();
-    if (!json.IsNull()) ReadJson(json, value.emplace(typename T::value_type()), keys);
+    if (!json.IsNull()) ReadJson(json, value.emplace(), keys);
   } else if (json.IsNull()) {
     return;
   } else if constexpr (JsonRecord<T>) {

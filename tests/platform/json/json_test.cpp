@@ -38,5 +38,16 @@ TEST(JsonRecord, RefusesWhatDoesNotFit) {
   }
 }
 
+TEST(Json, BuildsNestedValuesInOrderAfterARefusedText) {
+  const Json expected =
+      Json::Array{Json::Object{{"a", Json::Array{1, Json::Object{{"b", Json::Array{}}, {"c", nullptr}}, "x"}},
+                               {"d", Json::Object{}}},
+                  Json::Array{Json::Array{true}, 2.5}, "last"};
+  constexpr std::string_view kText = R"([{"a":[1,{"b":[],"c":null},"x"],"d":{}},[[true],2.5],"last"])";
+  EXPECT_FALSE(Json::TryParse(R"([{"a":[1,{"b":[2,3)"));
+  EXPECT_EQ(Json::Parse(kText), expected);
+  EXPECT_EQ(Json::Parse(kText).Dump(), kText);
+}
+
 }  // namespace
 }  // namespace vorn
