@@ -1,12 +1,42 @@
 #include "platform/image/image.h"
 
 #include <stb_image.h>
-#include <stb_image_write.h>
+#include <zlib.h>
 
 #include <climits>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/log/log.h"
+
+namespace vorn {
+namespace {
+
+/// zlib's default level. A personal world's thumbnail comes out a quarter smaller than from the writer's own coder,
+/// and the whole PNG takes about two thirds of the time.
+constexpr int kDeflateLevel = 6;
+
+/// Deflates the writer's filtered rows with the system's zlib, into memory that the writer frees.
+unsigned char* Deflate(unsigned char* data, int length, int* outLength, int /*writerLevel*/) {
+  uLongf size = compressBound(static_cast<uLong>(length));
+  auto* out = static_cast<unsigned char*>(std::malloc(size));
+  if (!out) return nullptr;
+  if (compress2(out, &size, data, static_cast<uLong>(length), kDeflateLevel) != Z_OK) {
+    std::free(out);
+    return nullptr;
+  }
+  *outLength = static_cast<int>(size);
+  return out;
+}
+
+}  // namespace
+}  // namespace vorn
+
+// The writer is built here, private to this file, so that its PNGs are deflated by zlib rather than its own coder.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBIW_ZLIB_COMPRESS vorn::Deflate
+#include <stb_image_write.h>
 
 namespace vorn {
 namespace {
