@@ -52,13 +52,20 @@ bool GoesOnAfter(ByteSpan bytes, ByteSpan signature) {
 
 /// The pixels as files store them, top row first.
 Bytes FileRows(const Image& image, int channels) {
-  Bytes rows;
-  rows.reserve(image.Pixels().size() * channels);
+  Bytes rows(image.Pixels().size() * channels);
+  uint8_t* out = rows.data();
   for (int y = image.Height() - 1; y >= 0; --y) {
-    for (int x = 0; x < image.Width(); ++x) {
-      const Color32 pixel = image.At(x, y);
-      const uint8_t values[] = {pixel.r, pixel.g, pixel.b, pixel.a};
-      rows.insert(rows.end(), values, values + channels);
+    const Color32* row = image.Pixels().data() + static_cast<size_t>(y) * image.Width();
+    // A pixel is laid out as a file's RGBA, so such a row is copied whole.
+    if (channels == kRgba) {
+      std::memcpy(out, row, static_cast<size_t>(image.Width()) * kRgba);
+      out += static_cast<size_t>(image.Width()) * kRgba;
+      continue;
+    }
+    for (int x = 0; x < image.Width(); ++x, out += kRgb) {
+      out[0] = row[x].r;
+      out[1] = row[x].g;
+      out[2] = row[x].b;
     }
   }
   return rows;
