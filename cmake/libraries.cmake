@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FMT REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_mixer x11 glesv2 freetype2 icu-uc icu-i18n bullet-float64 stb libavcodec libavformat libavutil libswscale
+  sdl2 SDL2_mixer x11 glesv2 freetype2 icu-uc icu-i18n bullet-float64 stb zlib libavcodec libavformat libavutil libswscale
   libcurl libenet libsodium spdlog tinygltf)
 pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET libmicrohttpd libenet libsodium sqlite3)
 
