@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "platform/log/log.h"
@@ -57,6 +58,7 @@ Bytes FileRows(const Image& image, int channels) {
   for (int y = image.Height() - 1; y >= 0; --y) {
     const Color32* row = image.Pixels().data() + static_cast<size_t>(y) * image.Width();
     // A pixel is laid out as a file's RGBA, so such a row is copied whole.
+    static_assert(sizeof(Color32) == kRgba);
     if (channels == kRgba) {
       std::memcpy(out, row, static_cast<size_t>(image.Width()) * kRgba);
       out += static_cast<size_t>(image.Width()) * kRgba;
