@@ -78,20 +78,8 @@ class Json::Builder {
   bool binary(Tree::binary_t&) { return false; }
   bool start_object(size_t) { return Open(true); }
   bool start_array(size_t) { return Open(false); }
-  bool end_object() {
-    const size_t first = open.back().first;
-    Object object(std::make_move_iterator(members.begin() + first), std::make_move_iterator(members.end()));
-    members.resize(first);
-    open.pop_back();
-    return Add(std::move(object));
-  }
-  bool end_array() {
-    const size_t first = open.back().first;
-    Array array(std::make_move_iterator(items.begin() + first), std::make_move_iterator(items.end()));
-    items.resize(first);
-    open.pop_back();
-    return Add(std::move(array));
-  }
+  bool end_object() { return Close(members); }
+  bool end_array() { return Close(items); }
   bool key(std::string& name) {
     members.emplace_back(std::move(name), nullptr);
     return true;
@@ -107,6 +95,15 @@ class Json::Builder {
   bool Open(bool object) {
     open.push_back({object, object ? members.size() : items.size()});
     return open.size() <= kMaxDepth;
+  }
+  /// Makes the innermost container from the top of its stack, and places it.
+  template <class Stack>
+  bool Close(Stack& stack) {
+    const size_t first = open.back().first;
+    Stack container(std::make_move_iterator(stack.begin() + first), std::make_move_iterator(stack.end()));
+    stack.resize(first);
+    open.pop_back();
+    return Add(std::move(container));
   }
   template <class T>
   bool Add(T&& made) {
