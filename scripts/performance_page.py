@@ -288,7 +288,8 @@ for case, what, limit in (("InventoryLoad", "the inventory's loading: a 1,000-li
                           ("CategoryRebuild", "the inventory window showing a category of 200 items again", 8)):
     row = next((row for name, row in shop.items() if name.startswith(case)), None)
     if row:
-        aim_row(what, f"under {limit} ms", f"{number(row['real_time'], 2)} ms", load_of([row]), verdict(row["real_time"] < limit))
+        aim_row(f"{what} (median of {row.get('repetitions', 1)})", f"under {limit} ms", f"{number(row['real_time'], 2)} ms",
+                load_of([row]), verdict(row["real_time"] < limit))
 myworld = median_rows("myworld")
 for name, row in myworld.items():
     if name.startswith("Thumbnail/"):
