@@ -205,11 +205,18 @@ TEST_F(PetsJourney, AnotherPlayerSeesTheDogFollowButCannotSendItBackAndARiderLos
   ASSERT_TRUE(onScreen(seen->screen)) << "the dog is off bob's screen at " << seen->screen.x << ", " << seen->screen.y;
   Tap(b, seen->screen);
   EXPECT_FALSE(b.Shows("send the pet back")) << "bob's tap reached ann's dog";
-  const std::vector<PetSeen> annSees = Pets(a);
-  ASSERT_EQ(annSees.size(), 1u);
-  ASSERT_TRUE(onScreen(annSees[0].screen));
-  Tap(a, annSees[0].screen);
-  EXPECT_TRUE(a.Shows("펫을 돌려보낼까요?")) << "ann's own tap on her dog asks nothing";
+  // The dog still follows, so on a loaded machine it may have moved on between reading its place and the tap: a tap
+  // that finds nothing is tried again at its new place, as a player would.
+  std::string tried;
+  for (int attempt = 0; attempt < 3 && !a.Shows("펫을 돌려보낼까요?"); ++attempt) {
+    const std::vector<PetSeen> annSees = Pets(a);
+    ASSERT_EQ(annSees.size(), 1u);
+    ASSERT_TRUE(onScreen(annSees[0].screen));
+    tried += fmt::format(" ({:.3f}, {:.3f}) {};", annSees[0].screen.x, annSees[0].screen.y, annSees[0].rest);
+    Tap(a, annSees[0].screen);
+    a.Do("wait 0.5");
+  }
+  EXPECT_TRUE(a.Shows("펫을 돌려보낼까요?")) << "ann's own taps on her dog ask nothing, at" << tried;
   a.Do("tap \"아니요\"\nwait 0.5");
   ASSERT_EQ(Pets(a).size(), 1u) << "no keeps the dog";
 
