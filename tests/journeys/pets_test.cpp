@@ -78,6 +78,23 @@ class PetsJourney : public Journey {
   static void Tap(Game& game, Vec2 screen) {
     game.Do(fmt::format("drag {:.3f} {:.3f} {:.3f} {:.3f} 0.05\nwait 0.5", screen.x, screen.y, screen.x, screen.y));
   }
+  /// Taps the player's own pet until `question` shows, three times at most, reading its place anew before each tap:
+  /// on a loaded machine a pet that is still moving may have left the spot by the time the tap comes, and a player
+  /// would tap again. Gives where each tap went, for a failure's message.
+  static std::string TapOwnPetUntil(Game& game, const std::string& question) {
+    std::string tried;
+    for (int attempt = 0; attempt < 3 && !game.Shows(question); ++attempt) {
+      const std::vector<PetSeen> pets = Pets(game);
+      if (pets.size() != 1 || pets[0].screen.x < 0 || pets[0].screen.x > 1 || pets[0].screen.y < 0 ||
+          pets[0].screen.y > 1) {
+        return tried + fmt::format(" no single pet on screen: {} pets;", pets.size());
+      }
+      tried += fmt::format(" ({:.3f}, {:.3f}) {};", pets[0].screen.x, pets[0].screen.y, pets[0].rest);
+      Tap(game, pets[0].screen);
+      game.Do("wait 0.5");
+    }
+    return tried;
+  }
   /// Adopts and names the dog, which then comes out.
   static void Adopt(Game& game, const std::string& name, const Words& words = kEnglish, const std::string& shot = "") {
     game.Do("tap Shop\nwait 3");
@@ -141,14 +158,7 @@ TEST_F(PetsJourney, TheDogIsNamedObeysEatsWalksAndIsSentBack) {
   a.Do("call Player Place 17.5 0 114.5\nwait 3");
   Say(a, "기다려");
   a.Do("wait 1.5");
-  std::string tried;
-  for (int attempt = 0; attempt < 3 && !a.Shows("send the pet back"); ++attempt) {
-    const PetSeen dog = Pets(a).at(0);
-    ASSERT_GE(dog.screen.x, 0) << dog.rest;
-    tried += fmt::format(" ({:.3f}, {:.3f}) {};", dog.screen.x, dog.screen.y, dog.rest);
-    Tap(a, dog.screen);
-    a.Do("wait 0.5");
-  }
+  const std::string tried = TapOwnPetUntil(a, "send the pet back");
   ASSERT_TRUE(a.Shows("send the pet back")) << "taps at" << tried << " standing at " << a.Do("where").at(0) << "\n"
                                             << fmt::format("{}", fmt::join(a.Do("dump"), "\n"));
   a.Do("tap Yes\nwait 1");
@@ -205,17 +215,8 @@ TEST_F(PetsJourney, AnotherPlayerSeesTheDogFollowButCannotSendItBackAndARiderLos
   ASSERT_TRUE(onScreen(seen->screen)) << "the dog is off bob's screen at " << seen->screen.x << ", " << seen->screen.y;
   Tap(b, seen->screen);
   EXPECT_FALSE(b.Shows("send the pet back")) << "bob's tap reached ann's dog";
-  // The dog still follows, so on a loaded machine it may have moved on between reading its place and the tap: a tap
-  // that finds nothing is tried again at its new place, as a player would.
-  std::string tried;
-  for (int attempt = 0; attempt < 3 && !a.Shows("펫을 돌려보낼까요?"); ++attempt) {
-    const std::vector<PetSeen> annSees = Pets(a);
-    ASSERT_EQ(annSees.size(), 1u);
-    ASSERT_TRUE(onScreen(annSees[0].screen));
-    tried += fmt::format(" ({:.3f}, {:.3f}) {};", annSees[0].screen.x, annSees[0].screen.y, annSees[0].rest);
-    Tap(a, annSees[0].screen);
-    a.Do("wait 0.5");
-  }
+  // The dog still follows, so a tap that finds nothing is tried again at its new place.
+  const std::string tried = TapOwnPetUntil(a, "펫을 돌려보낼까요?");
   EXPECT_TRUE(a.Shows("펫을 돌려보낼까요?")) << "ann's own taps on her dog ask nothing, at" << tried;
   a.Do("tap \"아니요\"\nwait 0.5");
   ASSERT_EQ(Pets(a).size(), 1u) << "no keeps the dog";
