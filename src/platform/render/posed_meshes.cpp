@@ -41,7 +41,11 @@ PosedMeshes& PosedMeshes::Get() {
 PosedMeshes::PosedMeshes() : geometry(kPosedLayout) {}
 
 void PosedMeshes::Clear() {
-  drawn.clear();
+  // The last view's list, as far as it went. What lies past it on the GPU is never drawn.
+  runs.resize(runsKept);
+  drawn.resize(drawnKept);
+  runsKept = 0;
+  drawnKept = 0;
   ++views;
   if (std::exchange(tidiedInFrame, Time::FrameCount()) != Time::FrameCount()) Tidy();
 }
@@ -110,7 +114,19 @@ IndexRange PosedMeshes::Add(const Renderer& renderer, size_t subMesh) {
   slot.lastFrame = Time::FrameCount();
   if (slot.posedInView != views) Pose(slot);
   const Mesh::Part& part = slot.mesh->Parts()[subMesh];
-  const auto first = static_cast<uint32_t>(drawn.size());
+  const uint32_t first = drawnKept;
+  drawnKept += part.indexCount;
+  // A slot's indices stay as they are until the slots are packed again, which forgets the list.
+  const Run run{.slot = static_cast<size_t>(renderer.posedAt), .subMesh = subMesh, .mirrored = slot.mirrored};
+  if (runsKept < runs.size() && runs[runsKept] == run) {
+    ++runsKept;
+    return {first, part.indexCount};
+  }
+  runs.resize(runsKept);
+  runs.push_back(run);
+  ++runsKept;
+  drawn.resize(first);
+  drawnChanged = true;
   const auto source = std::span(indices).subspan(slot.firstIndex + part.firstIndex, part.indexCount);
   drawn.insert(drawn.end(), source.begin(), source.end());
   // A mirrored transform turns clockwise into anticlockwise, so each triangle turns back.
@@ -119,12 +135,14 @@ IndexRange PosedMeshes::Add(const Renderer& renderer, size_t subMesh) {
 }
 
 void PosedMeshes::Upload() {
-  if (drawn.empty()) return;
+  const auto list = std::span(drawn).first(drawnKept);
+  if (list.empty()) return;
   if (std::exchange(verticesChanged, false) || !geometry.IsUploaded()) {
-    geometry.Upload(vertices, drawn);
-  } else {
-    geometry.UploadIndices(drawn);
+    geometry.Upload(vertices, list);
+  } else if (drawnChanged) {
+    geometry.UploadIndices(list);
   }
+  drawnChanged = false;
 }
 
 void PosedMeshes::Remove(const Renderer& renderer) {
@@ -149,6 +167,8 @@ void PosedMeshes::Tidy() {
   slots.clear();
   vertices.clear();
   indices.clear();
+  runs.clear();
+  drawn.clear();
   poseCount = 0;
   wasted = 0;
   for (Slot& slot : kept) {

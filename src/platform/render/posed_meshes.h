@@ -7,8 +7,9 @@ namespace vorn {
 class Renderer;
 
 /// Meshes that move or bend, kept on the GPU as they were built and moved there by transforms that change each frame:
-/// one for a renderer that moves, one for each bind pose of a skin. A frame costs the CPU the transforms and the
-/// indices of what a view shows, so that a crowd costs no more than its bones.
+/// one for a renderer that moves, one for each bind pose of a skin. A frame costs the CPU the transforms, and the
+/// indices of what a view shows only where they differ from the last view's, so that a crowd costs no more than its
+/// bones.
 class PosedMeshes {
  public:
   /// A vertex as built, with up to four transforms of the palette that take it into the world.
@@ -50,11 +51,25 @@ class PosedMeshes {
   /// Drops what is no longer drawn, and packs the rest again once as much is wasted as is used.
   void Tidy();
 
+  /// A sub-mesh's indices in the view's list, as they were copied there.
+  struct Run {
+    size_t slot = 0;
+    size_t subMesh = 0;
+    bool mirrored = false;
+    bool operator==(const Run&) const = default;
+  };
+
   std::vector<Slot> slots;
   std::vector<PosedVertex> vertices;
   std::vector<uint32_t> indices;
-  /// The view's list, into `geometry`.
+  /// The view's list, into `geometry`. The next view keeps the part of it that it adds again in the same order.
   std::vector<uint32_t> drawn;
+  std::vector<Run> runs;
+  /// How much of `runs` and of `drawn` the view has added so far.
+  size_t runsKept = 0;
+  uint32_t drawnKept = 0;
+  /// Whether the GPU's copy of the list may differ from it.
+  bool drawnChanged = false;
   uint32_t poseCount = 0;
   size_t wasted = 0;
   uint64_t views = 0;

@@ -130,6 +130,38 @@ TEST_F(PictureTest, AMovingMirroredMeshKeepsItsShapeWhileManyOthersComeAndGo) {
   EXPECT_TRUE(Near(At({-2, 2, 0}), kRed));
 }
 
+TEST_F(PictureTest, MovingMeshesInOneDrawShowEachChangeToWhichOfThemAreSeenAndHowTheyTurn) {
+  // One material, so that the three are one draw; each picture is taken twice, the second time from the list that
+  // the first one left.
+  const MaterialPtr red = Unlit(kRed);
+  std::vector<SkinnedMeshRenderer*> flags;
+  for (const float x : {-2.0f, 0.0f, 2.0f}) {
+    Object& flag = Object::Create("Flag");
+    flag.SetPosition({x, 0, 0});
+    flags.push_back(&flag.Add<SkinnedMeshRenderer>(Mesh::Make(MeshData::Quad()), red));
+  }
+  const auto shows = [&](std::array<bool, 3> seen) {
+    for (int picture = 0; picture < 2; ++picture) {
+      for (size_t i = 0; i < seen.size(); ++i) {
+        const Vec3 at = flags[i]->object.Position();
+        EXPECT_TRUE(Near(At(at), seen[i] ? kRed : kBlack)) << "flag " << i << ", picture " << picture;
+      }
+    }
+  };
+  shows({true, true, true});
+  flags[1]->SetEnabled(false);
+  shows({true, false, true});
+  flags[1]->SetEnabled(true);
+  shows({true, true, true});
+  flags[2]->object.SetLocalScale({-1, 1, 1});
+  shows({true, true, true});
+  flags[0]->object.SetEulerAngles({0, 180, 0});
+  shows({false, true, true});
+  flags[2]->object.SetLocalScale({1, 1, 1});
+  flags[0]->object.SetEulerAngles({0, 0, 0});
+  shows({true, true, true});
+}
+
 TEST_F(PictureTest, ASpriteShowsItsRegionAndLaterPatches) {
   const SpritePtr sprite = Sprite::Make(Image(4, 2, kRed), {.smooth = false});
   sprite->rect = {2, 0, 2, 2};
