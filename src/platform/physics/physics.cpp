@@ -6,8 +6,9 @@
 
 namespace vorn {
 
-std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
-  const auto hits = PhysicsWorld::Get().Raycast(ray, maxDistance, {layers, triggers}, true);
+std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers,
+                                       const Object* except) {
+  const auto hits = PhysicsWorld::Get().Raycast(ray, maxDistance, {layers, triggers, except}, true);
   return hits.empty() ? std::nullopt : std::optional(hits.front());
 }
 

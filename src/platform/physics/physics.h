@@ -19,9 +19,10 @@ struct Physics {
   static constexpr float kFar = 10000;
   static constexpr LayerMask kDefaultLayers = ~Layers::Mask("IgnoreRaycast");
 
-  /// The nearest hit. A ray does not hit a box, sphere or capsule that it starts in.
+  /// The nearest hit. A ray does not hit a box, sphere or capsule that it starts in. The colliders of `except`, and of
+  /// the objects below it, are passed over without a look at their shapes.
   static std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = kFar, LayerMask layers = kDefaultLayers,
-                                       Triggers triggers = Triggers::Ignore);
+                                       Triggers triggers = Triggers::Ignore, const Object* except = nullptr);
   /// One hit for each collider, nearest first.
   static std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = kFar, LayerMask layers = kDefaultLayers,
                                         Triggers triggers = Triggers::Ignore);

@@ -34,7 +34,11 @@ void BlobShadow::OnLateFrame() {
   }
   if (wanted && groundedAt == feet && groundedFacing == facing && groundedScale == scale && blob->Enabled()) return;
   std::optional<RayHit> ground;
-  if (wanted) ground = Physics::Raycast({feet + kUp * kKneeHeight * scale, -kUp}, kReach * scale, kGround);
+  // The ray starts inside the body's own capsule, which it never hits, so the body's colliders go unasked.
+  if (wanted) {
+    ground = Physics::Raycast({feet + kUp * kKneeHeight * scale, -kUp}, kReach * scale, kGround, Triggers::Ignore,
+                              &body->object);
+  }
   blob->SetEnabled(ground.has_value());
   groundedAt.reset();
   if (!ground) return;

@@ -124,6 +124,13 @@ TEST_P(PhysicsTest, RaysAndBoxesMeetCollidersAtOnceAndByLayer) {
   EXPECT_NEAR(hit->normal.y, 1, 0.01f);
   EXPECT_EQ(Physics::RaycastAll(down).size(), 2u);
   EXPECT_NEAR(Physics::Raycast(down, 20, Layers::Mask("Default"))->distance, 9, 0.01f);
+  // Passing over an object passes over what lies below it too.
+  Object& holder = Object::Create("Holder");
+  block.object.SetParent(&holder);
+  for (const Object* except : {&block.object, &holder}) {
+    EXPECT_NEAR(Physics::Raycast(down, 20, Physics::kDefaultLayers, Triggers::Ignore, except)->distance, 9, 0.01f);
+  }
+  block.object.SetParent(nullptr);
   EXPECT_THAT(Physics::OverlapBox(kOrigin + Vec3(0, 3.5f, 4), Vec3(0.2f)), testing::ElementsAre(&block));
   block.object.Move(kRight * 3.0f);
   EXPECT_FALSE(Physics::Raycast(down, 8));
